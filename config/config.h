@@ -1,0 +1,69 @@
+#pragma once
+// The settings record, its file BREVIUM.CFG and the file-existence test.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace brevium {
+
+// A length byte followed by `Capacity` character bytes. The bytes after
+// the length are kept as loaded; a length above the capacity counts as
+// the capacity wherever the text is used.
+template <std::size_t Capacity>
+struct TConfigString {
+  std::uint8_t Length;
+  char Chars[Capacity];
+
+  std::size_t Size() const { return Length < Capacity ? Length : Capacity; }
+  std::string_view Text() const { return std::string_view(Chars, Size()); }
+  // Stores at most `Capacity` characters; the bytes after them stay.
+  void Set(std::string_view text);
+};
+
+#pragma pack(push, 1)
+struct TNewsConfig {
+  std::uint16_t FromLabelColor;
+  std::uint16_t SysopNameColor;
+  std::uint16_t DateTimeColor;
+  std::uint16_t BorderColor;
+  std::uint16_t NewsletterColor;
+  std::uint16_t BbsStyle;
+  std::uint16_t RipStyle;
+  std::uint8_t RipEnabled;
+  TConfigString<64> OutputPath;
+  TConfigString<64> ReservedPath;
+  std::uint8_t AppendNewsletter;
+  std::uint8_t AddNoStop;
+  std::uint8_t AddCls;
+  TConfigString<32> FromName;
+  std::uint8_t ReservedFlag;
+};
+#pragma pack(pop)
+
+static_assert(sizeof(TNewsConfig) == 182);
+
+// The one settings record of the process, zero-filled at start.
+extern TNewsConfig Config;
+
+// The record with every field at its default.
+TNewsConfig DefaultConfig();
+
+// Fills Config from BREVIUM.CFG in the current directory (up to 182 bytes;
+// the rest keeps its zeros), or sets the defaults when there is no such
+// file. Throws dos::DosError when the file exists but cannot be read.
+void LoadConfig();
+
+// Writes Config to BREVIUM.CFG in the current directory: the new 182 bytes
+// are written beside the old file and put in its place only when
+// complete. Throws dos::DosError on any failure; Config is unchanged.
+void SaveConfig();
+
+// True when a directory search finds an ordinary file of that name
+// (wildcards allowed); directories, hidden files and invalid paths: false.
+bool FileExists(std::string_view name);
+
+// A toggle byte counts as on only when it holds exactly 1.
+inline bool IsOn(std::uint8_t toggle) { return toggle == 1; }
+
+}  // namespace brevium

@@ -1,0 +1,50 @@
+#pragma once
+// Failures of DOS services, carried as DOS run-time error numbers.
+#include <stdexcept>
+#include <string>
+
+namespace dos {
+
+// DOS run-time error numbers used by the program.
+enum : int {
+  deFileNotFound = 2,
+  dePathNotFound = 3,
+  deTooManyOpenFiles = 4,
+  deAccessDenied = 5,
+  deInvalidHandle = 6,
+  deNotEnoughMemory = 8,
+  deInvalidDrive = 15,
+  deNoMoreFiles = 18,
+  deDiskReadError = 100,
+  deDiskWriteError = 101,
+  deFileNotOpen = 103,
+};
+
+// The file operation that failed, named in messages ("writing", "creating").
+enum class FileOp {
+  Open, Create, Append, Read, Write, Close, Rename, Replace, Delete,
+  MakeDir, ChangeDir, GetDir, Find
+};
+
+// "Disk write error", "File not found", ... for a DOS error number.
+std::string ReasonText(int code);
+
+// The verb of an operation for messages: "reading", "creating", "writing",
+// "deleting", "renaming", ...
+std::string OperationVerb(FileOp op);
+
+// Maps an errno value to the nearest DOS error number for an operation.
+int DosErrorFromErrno(int err, FileOp op);
+
+class DosError : public std::runtime_error {
+public:
+  DosError(int code, FileOp op, std::string fileName);
+  DosError(int code, FileOp op, std::string fileName, std::string reason);
+
+  int Code;
+  FileOp Operation;
+  std::string FileName;  // full DOS name of the file, code page 437
+  std::string Reason;    // short reason, "Disk write error"
+};
+
+}  // namespace dos

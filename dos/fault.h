@@ -1,0 +1,33 @@
+#pragma once
+// The seam every file operation goes through: tests make a chosen
+// operation on a chosen file fail with a chosen DOS error number.
+#include <string>
+#include <vector>
+
+#include "dos_error.h"
+
+namespace dos {
+
+struct Fault {
+  FileOp Op;
+  std::string FileName;  // last component, case-insensitive; empty = any file
+  int Code;              // DOS error number to report
+  int Skip = 0;          // matching calls that succeed before the failure
+  int Times = 1;         // failures after the skipped calls (-1: every time)
+};
+
+// Installs faults for the lifetime of this object. Not nested.
+class ScopedFaults {
+public:
+  explicit ScopedFaults(std::vector<Fault> faults);
+  ~ScopedFaults();
+  ScopedFaults(const ScopedFaults&) = delete;
+  ScopedFaults& operator=(const ScopedFaults&) = delete;
+  int Triggered() const;  // failures reported so far
+};
+
+// Called by every operation of dos/ before it acts: throws the installed
+// DosError when a fault matches (`dosName` is the full DOS name).
+void CheckFault(FileOp op, const std::string& dosName);
+
+}  // namespace dos

@@ -1,0 +1,85 @@
+#pragma once
+// File operations with DOS semantics. Every failure throws DosError with
+// the DOS error number, the operation and the file's full DOS name.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "dos_error.h"
+
+namespace dos {
+
+// An open file, closed by Close() (which reports errors) or, silently, by
+// the destructor.
+class DosFile {
+public:
+  DosFile() = default;
+  ~DosFile();
+  DosFile(DosFile&& other) noexcept;
+  DosFile& operator=(DosFile&& other) noexcept;
+  DosFile(const DosFile&) = delete;
+  DosFile& operator=(const DosFile&) = delete;
+
+  static DosFile OpenRead(std::string_view dosName);   // 2, 3, 5, 15
+  static DosFile Create(std::string_view dosName);     // existing file emptied
+  static DosFile OpenAppend(std::string_view dosName); // at its end; 2 when missing
+
+  // Up to `size` bytes; 0 at the end of the file. Throws 100 on failure.
+  std::size_t Read(void* buffer, std::size_t size);
+  // All bytes or an error: a short write or a full disk throws 101.
+  void Write(const void* data, std::size_t size);
+  void Write(std::string_view text) { Write(text.data(), text.size()); }
+  // Throws on failure; the file counts as closed afterwards either way.
+  void Close();
+
+  bool IsOpen() const { return Handle >= 0; }
+  const std::string& DosName() const { return Name; }
+
+private:
+  DosFile(int handle, std::string name) : Handle(handle), Name(std::move(name)) {}
+  int Handle = -1;
+  std::string Name;
+};
+
+// Renames a file. Never replaces an existing file (error 5 then).
+void RenameFile(std::string_view fromDos, std::string_view toDos);
+
+// Puts the complete file `fromDos` in place of `toDos` in one step (the old
+// `toDos`, if any, is gone afterwards; on failure nothing has changed).
+void ReplaceFile(std::string_view fromDos, std::string_view toDos);
+
+// Deletes a file: 2 when missing, 5 for a directory or a read-only file.
+void DeleteFile(std::string_view dosName);
+
+// Reads text lines ending at CR LF or LF alone, through a fixed buffer.
+class TextReader {
+public:
+  explicit TextReader(DosFile& file) : File(file) {}
+  // Reads the next line into `line`, keeping at most `keep` characters and
+  // skipping the rest of a longer line. False at the end of the file (a
+  // last line without line end still counts as a line).
+  bool ReadLine(std::string& line, std::size_t keep);
+private:
+  bool Fill();
+  DosFile& File;
+  char Buffer[8192];
+  std::size_t Pos = 0;
+  std::size_t End = 0;
+  bool AtEnd = false;
+};
+
+// Writes text through a fixed buffer; Flush() or Close of the writer's
+// user must follow. Errors surface as DosError from Write or Flush.
+class TextWriter {
+public:
+  explicit TextWriter(DosFile& file) : File(file) {}
+  void Write(std::string_view text);
+  void WriteLine(std::string_view text);  // text + CR LF
+  void Flush();
+private:
+  DosFile& File;
+  char Buffer[8192];
+  std::size_t Used = 0;
+};
+
+}  // namespace dos

@@ -1,0 +1,52 @@
+#pragma once
+// DOS names over a POSIX file system: drives, "\" separators, names found
+// case-insensitively, and the DOS form of directories.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "dos_error.h"
+
+namespace dos {
+
+// The directory a drive letter maps to: $BREVIUM_DRIVE_X, or "/" for C:
+// when that is not set. Nothing for any other unmapped drive.
+std::optional<std::string> DriveRoot(char letter);
+
+// Resolves a DOS name ("C:\BBS\NEWS\NEWSLTR.BBS", "BREVIUM", "..\OUT",
+// "D:NAME") to a POSIX path. "\" and "/" both separate; "." and ".." work;
+// each existing component is found case-insensitively (an exact match
+// wins, else the first case variant in byte order); a component that does
+// not exist keeps the name as given. Relative names start at the current
+// directory. Throws DosError with `op`: 15 for an unmapped drive, 3 when a
+// directory on the way is missing or not a directory.
+std::string ResolvePath(std::string_view dosName, FileOp op);
+
+// The DOS form of an existing POSIX directory: drive letter, ":\", upper
+// case, from the most specific mapped drive that covers it; a component
+// whose upper-case form would name another entry keeps its case; outside
+// every drive the POSIX form. Characters without a CP437 form become "?".
+std::string DosFormOfDirectory(const std::string& posixDir);
+
+// The full DOS name of a file name as the editor and messages show it:
+// the DOS form of its directory followed by "\" and the name in upper
+// case ("BREVIUM" in /srv/bbs gives "C:\SRV\BBS\BREVIUM"). Never throws:
+// a name that cannot be resolved is expanded against the current directory
+// as text.
+std::string ExpandDosName(std::string_view dosName);
+
+// Current directory, in DOS form ("C:\SRV\BBS").
+std::string GetCurrentDirectory();
+
+// The drive letter of the current directory ('C'), or 0 outside every drive.
+char CurrentDrive();
+
+// Changes the current directory (a leading "X:" changes drive too).
+// Throws DosError: 15 invalid drive, 3 path not found.
+void ChangeDirectory(std::string_view dosPath);
+
+// Creates one directory; its parent must exist. Throws DosError: 3 path
+// not found, 5 access denied (also when the name exists).
+void MakeDirectory(std::string_view dosPath);
+
+}  // namespace dos

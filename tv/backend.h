@@ -1,0 +1,63 @@
+#pragma once
+// What the framework needs of a terminal. The ncurses backend and the
+// headless test backend implement it; no view ever talks to one.
+#include <cstdint>
+#include <vector>
+
+#include "event.h"
+#include "geometry.h"
+
+namespace tv {
+
+// A screen cell: a code page 437 character byte and a PC text attribute
+// (background high nibble, foreground low nibble).
+struct TScreenCell {
+  std::uint8_t ch = ' ';
+  std::uint8_t attr = 0x07;
+  friend bool operator==(const TScreenCell&, const TScreenCell&) = default;
+};
+
+// The whole screen as the program last composed it.
+struct TScreenBuffer {
+  int width = 0;
+  int height = 0;
+  std::vector<TScreenCell> cells;  // row-major, width * height
+
+  void Resize(int w, int h) { width = w; height = h; cells.assign(std::size_t(w) * std::size_t(h), TScreenCell{}); }
+  TScreenCell& at(int x, int y) { return cells[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
+  const TScreenCell& at(int x, int y) const { return cells[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
+};
+
+enum class TColorMode { Color, BlackWhite, Monochrome };
+
+struct TCursorState {
+  TPoint where;          // screen cell
+  bool visible = false;
+  bool block = false;    // overwrite mode shows a block cursor
+};
+
+class TBackend {
+public:
+  virtual ~TBackend() = default;
+
+  virtual TPoint ScreenSize() const = 0;
+  virtual TColorMode ColorMode() const = 0;
+
+  // Sends the cells that differ from what was last sent, and the cursor.
+  virtual void Flush(const TScreenBuffer& screen, const TCursorState& cursor) = 0;
+
+  // Waits up to timeoutMs (-1: no limit) for input and decodes one event.
+  // False when the time ran out with nothing decoded. A resize or a
+  // resume after suspension yields evResize (the next Flush then sends
+  // every cell); a terminating signal yields evTerminate.
+  virtual bool WaitEvent(TEvent& event, int timeoutMs) = 0;
+
+  virtual void Beep() = 0;
+
+  // Hands the terminal back (normal modes, cursor shown, screen left as the
+  // shell expects) and takes it again; around a child process.
+  virtual void Suspend() = 0;
+  virtual void Resume() = 0;
+};
+
+}  // namespace tv
