@@ -1,0 +1,36 @@
+#pragma once
+// The program's own commands and help contexts.
+#include <cstdint>
+
+namespace brevium {
+
+enum : std::uint16_t {
+  cmInformation = 50,
+  cmCreateNewsletter = 100,
+  cmDeleteNewsletter = 102,
+  cmFromLabelColor = 150,
+  cmSysopNameColor = 151,
+  cmDateTimeColor = 152,
+  cmBorderColor = 153,
+  cmNewsletterColor = 154,
+  cmNewsletterStyle = 155,
+  cmRipSetup = 160,
+  cmSetup = 165,
+  cmSaveConfig = 170,
+  cmShell = 175,
+  cmChangeDirectory = 180,
+};
+
+enum : std::uint16_t {
+  hcNewsletterMenu = 1,
+  hcOptionsMenu = 2,
+  hcUtilitiesMenu = 3,
+  hcNewsletterEditor = 4,
+  hcColorDialog = 5,
+  hcBbsStyleDialog = 6,
+  hcRipStyleDialog = 7,
+  hcSetupDialog = 8,
+  hcChangeDirectory = 9,
+};
+
+}  // namespace brevium

@@ -1,0 +1,26 @@
+#pragma once
+// Line source and sink over open dos files, through their fixed buffers.
+#include "file.h"
+#include "line_stream.h"
+
+namespace brevium {
+
+class FileLineSource : public LineSource {
+public:
+  explicit FileLineSource(dos::DosFile& file) : Reader(file) {}
+  bool ReadLine(std::string& line, std::size_t keep) override { return Reader.ReadLine(line, keep); }
+private:
+  dos::TextReader Reader;
+};
+
+// Flush() must follow the last write; the destructor does not write.
+class FileLineSink : public LineSink {
+public:
+  explicit FileLineSink(dos::DosFile& file) : Writer(file) {}
+  void Write(std::string_view bytes) override { Writer.Write(bytes); }
+  void Flush() { Writer.Flush(); }
+private:
+  dos::TextWriter Writer;
+};
+
+}  // namespace brevium

@@ -1,0 +1,24 @@
+#pragma once
+// Names of the newsletter files and the temporaries beside them.
+#include <string>
+#include <string_view>
+
+namespace brevium {
+
+inline constexpr std::string_view BbsNewsletterName = "NEWSLTR.BBS";
+inline constexpr std::string_view RipNewsletterName = "NEWSLTR.RIP";
+// The previous newsletter while an appending pass puts the new one in
+// front of it.
+inline constexpr std::string_view AppendTempName = "4759318.$$$";
+// The new newsletter while a replacing pass writes it; it takes the old
+// file's place only when complete. "$" in the extension keeps these out of
+// the way of the sysop's own files; one left by a killed run holds only an
+// unfinished newsletter and is simply written over.
+inline constexpr std::string_view BbsReplaceTempName = "NEWSLTR.$BB";
+inline constexpr std::string_view RipReplaceTempName = "NEWSLTR.$RI";
+
+// Empty for an empty OutputPath, else OutputPath followed by one "\" (a
+// path that already ends in a separator gets none).
+std::string OutputPrefixOf(std::string_view outputPath);
+
+}  // namespace brevium

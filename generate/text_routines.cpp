@@ -1,0 +1,59 @@
+#include "text_routines.h"
+
+#include "clock.h"
+
+namespace brevium {
+namespace {
+
+constexpr std::string_view Digits36 = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+// n with a leading "0" when it has one digit.
+std::string TwoDigits(int n) {
+  std::string text = std::to_string(n);
+  return text.size() < 2 ? "0" + text : text;
+}
+
+}  // namespace
+
+std::string Spaces(int hi, int lo) {
+  if (lo > hi) return {};
+  return std::string(static_cast<std::size_t>(hi - lo + 1), ' ');
+}
+
+std::string CentreText(std::string_view s) {
+  const long blanks = 39 - static_cast<long>(s.size() / 2);
+  std::string result;
+  if (blanks > 0) result.assign(static_cast<std::size_t>(blanks), ' ');
+  result += s;
+  return result;
+}
+
+std::string DateText() {
+  const dos::DosDateTime now = dos::CurrentClock().Now();
+  const std::string year = std::to_string(now.Year);
+  return TwoDigits(now.Month) + "/" + TwoDigits(now.Day) + "/" +
+         year.substr(year.size() < 2 ? year.size() : 2);
+}
+
+std::string TimeText() {
+  const dos::DosDateTime now = dos::CurrentClock().Now();
+  return TwoDigits(now.Hour) + ":" + TwoDigits(now.Minute) + ":" + TwoDigits(now.Second);
+}
+
+std::string ColourCode(unsigned n) {
+  static constexpr std::string_view Hex = "0123456789ABCDEF";
+  std::string code = "@0";
+  code += Hex[n & 0x0F];
+  code += '@';
+  return code;
+}
+
+std::string MegaNum2(unsigned n) {
+  n %= 36 * 36;
+  std::string text;
+  text += Digits36[n / 36];
+  text += Digits36[n % 36];
+  return text;
+}
+
+}  // namespace brevium

@@ -1,0 +1,33 @@
+#pragma once
+// Small text routines shared by the BBS and RIP writers.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace brevium {
+
+inline constexpr std::string_view VersionText = "3.90 -> v4";
+
+// hi - lo + 1 blanks; empty when lo > hi. The writers pass the fixed
+// width as hi and the length of the text as lo.
+std::string Spaces(int hi, int lo);
+
+// s with 39 - (length div 2) blanks in front (none when that is 0 or less).
+std::string CentreText(std::string_view s);
+
+// The date of dos::CurrentClock() as MM/DD/YY.
+std::string DateText();
+
+// The time of dos::CurrentClock() as HH:MM:SS (24-hour clock).
+std::string TimeText();
+
+// The Wildcat! colour code "@0X@" of colour n (X one uppercase hex digit).
+// Only the low four bits of n count, so no n leads outside the digits;
+// the writers never pass a colour outside 1..15.
+std::string ColourCode(unsigned n);
+
+// The two-character base-36 MegaNum of n; n is taken modulo 1296 so the
+// result always has two digits.
+std::string MegaNum2(unsigned n);
+
+}  // namespace brevium

@@ -1,0 +1,99 @@
+"""The program in a real terminal: start, screen, exit, redirected output,
+saving the settings, resizing, a tiny terminal."""
+
+import os
+import re
+import sys
+
+from tmux_driver import Terminal, check, scratch_directory
+
+BREVIUM = sys.argv[1]
+DEFAULT_SETTINGS = (bytes([7, 0, 15, 0, 11, 0, 1, 0, 3, 0, 1, 0, 1, 0, 0]))
+
+
+def start(cwd, width=80, height=25, command=None):
+    term = Terminal(command or BREVIUM, cwd, width, height)
+    term.wait_for("Newsletter")
+    return term
+
+
+def test_start_screen_and_exit():
+    cwd = scratch_directory()
+    with start(cwd) as term:
+        lines = term.lines()
+        check(lines[0].startswith("  Newsletter  Options  Utilities"), "menu bar: %r" % lines[0])
+        check(re.fullmatch(r"\d\d:\d\d:\d\d ", lines[0][70:79]) is not None, "clock: %r" % lines[0])
+        status = lines[24]
+        for item in ["F1 Help", "F5 Done", "Alt-X Exit", "Alt-I Information", "F10 Menu"]:
+            check(item in status, "status line lacks %r: %r" % (item, status))
+        term.keys("M-x")
+        status_code = term.exit_status()
+        check(status_code == 0, "exit code %d" % status_code)
+        lines = term.lines()
+        check(lines[0] == "Thank you for using Brevium! v3.90 -> v4", "farewell: %r" % lines[0])
+        check(all(not l.strip() for l in lines[1:]), "screen not cleared:\n" + term.screen())
+        coloured = term.screen(colours=True).split("\n")[0]
+        check(re.search(r"\x1b\[(97|1;37|37;1)m", coloured) or re.search(r"\x1b\[[0-9;]*97", coloured),
+              "farewell is not white: %r" % coloured)
+    check(not os.path.exists(os.path.join(cwd, "BREVIUM.CFG")), "a settings file was written")
+
+
+def test_loading_goes_to_standard_output():
+    cwd = scratch_directory()
+    with Terminal("%s > out.txt" % BREVIUM, cwd) as term:
+        term.wait_for("Newsletter")
+        term.keys("M-x")
+        check(term.exit_status() == 0, "exit code")
+    with open(os.path.join(cwd, "out.txt"), "rb") as f:
+        data = f.read()
+    check(data == b"Loading....", "standard output: %r" % data)
+
+
+def test_save_configuration_writes_the_settings_file():
+    cwd = scratch_directory()
+    with start(cwd) as term:
+        term.keys("M-o")
+        term.wait_for("Save Configuration")
+        term.keys("s")
+        path = os.path.join(cwd, "BREVIUM.CFG")
+        term.wait_until(lambda: os.path.exists(path) and os.path.getsize(path) == 182,
+                        "BREVIUM.CFG of 182 bytes")
+        term.keys("M-x")
+        check(term.exit_status() == 0, "exit code")
+    with open(path, "rb") as f:
+        data = f.read()
+    check(data[:15] == DEFAULT_SETTINGS, "settings head: %r" % data[:15])
+    check(data[148] == 9 and data[149:158] == b"The Sysop", "FromName: %r" % data[148:158])
+
+
+def test_resize_relays_out_the_screen():
+    cwd = scratch_directory()
+    with start(cwd) as term:
+        term.resize(100, 30)
+        term.wait_until(lambda: "F10 Menu" in term.lines()[29], "status line on row 30")
+        lines = term.lines()
+        check(re.fullmatch(r"\d\d:\d\d:\d\d ", lines[0][91:100]) is not None, "clock: %r" % lines[0])
+        term.resize(60, 20)
+        term.wait_until(lambda: "Alt-X Exit" in term.lines()[19], "status line on row 20")
+        term.keys("M-x")
+        check(term.exit_status() == 0, "exit code")
+
+
+def test_tiny_terminal_does_not_crash():
+    cwd = scratch_directory()
+    with Terminal(BREVIUM, cwd, 20, 5) as term:
+        term.wait_until(lambda: term.screen().strip() != "" and "Loading" not in term.lines()[0],
+                        "the interface")
+        term.keys("F10", "Down", "Escape", "Escape")
+        term.keys("M-x")
+        check(term.exit_status() == 0, "exit code")
+
+
+if __name__ == "__main__":
+    tests = [v for k, v in sorted(globals().items()) if k.startswith("test_")]
+    only = sys.argv[2] if len(sys.argv) > 2 else None
+    for test in tests:
+        if only and test.__name__ != only:
+            continue
+        test()
+        print("ok", test.__name__)

@@ -1,0 +1,107 @@
+"""Drives a program in a real terminal: a private tmux server per test."""
+
+import os
+import shlex
+import subprocess
+import tempfile
+import time
+
+
+class Terminal:
+    """One tmux window running one command, kept after the command exits."""
+
+    def __init__(self, command, cwd, width=80, height=25, env=None):
+        self.socket = "brevium-e2e-%d-%d" % (os.getpid(), int(time.time() * 1000) % 100000)
+        self.cwd = cwd
+        environment = {"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"}
+        environment.update(env or {})
+        exports = " ".join("%s=%s" % (k, shlex.quote(v)) for k, v in environment.items())
+        self._tmux("-f", "/dev/null", "new-session", "-d", "-x", str(width), "-y", str(height),
+                   "-c", cwd, "sh")
+        self._tmux("set-option", "-g", "remain-on-exit", "on")
+        self._tmux("set-option", "-g", "window-size", "manual")
+        self._tmux("set-option", "-g", "escape-time", "0")
+        self._tmux("set-option", "-g", "status", "off")
+        # Replace the shell by the program so its exit status is the pane's.
+        self._tmux("respawn-pane", "-k", "-c", cwd,
+                   "exec env %s sh -c %s" % (exports, shlex.quote(command)))
+
+    def _tmux(self, *args, check=True):
+        result = subprocess.run(["tmux", "-L", self.socket] + list(args),
+                                capture_output=True, text=True)
+        if check and result.returncode != 0:
+            raise RuntimeError("tmux %s: %s" % (" ".join(args), result.stderr.strip()))
+        return result.stdout
+
+    def keys(self, *keys):
+        """Named tmux keys: "F5", "Enter", "Escape", "M-x", "Down", ..."""
+        for key in keys:
+            self._tmux("send-keys", "-t", "0", key)
+            time.sleep(0.05)
+
+    def type(self, text):
+        self._tmux("send-keys", "-t", "0", "-l", text)
+        time.sleep(0.05)
+
+    def raw(self, data):
+        """Sends bytes given as a hex string, e.g. raw("1b5b41")."""
+        args = ["send-keys", "-t", "0", "-H"] + [data[i:i + 2] for i in range(0, len(data), 2)]
+        self._tmux(*args)
+        time.sleep(0.05)
+
+    def screen(self, colours=False):
+        args = ["capture-pane", "-p", "-t", "0"]
+        if colours:
+            args.append("-e")
+        return self._tmux(*args)
+
+    def lines(self):
+        return self.screen().split("\n")
+
+    def wait_for(self, text, timeout=5.0):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            if text in self.screen():
+                return True
+            time.sleep(0.05)
+        raise AssertionError("timed out waiting for %r; screen:\n%s" % (text, self.screen()))
+
+    def wait_until(self, predicate, what, timeout=5.0):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            if predicate():
+                return
+            time.sleep(0.05)
+        raise AssertionError("timed out waiting for %s; screen:\n%s" % (what, self.screen()))
+
+    def resize(self, width, height):
+        self._tmux("resize-window", "-t", "0", "-x", str(width), "-y", str(height))
+        time.sleep(0.2)
+
+    def dead(self):
+        return self._tmux("display-message", "-p", "-t", "0", "#{pane_dead}").strip() == "1"
+
+    def exit_status(self, timeout=5.0):
+        self.wait_until(self.dead, "the program to exit", timeout)
+        return int(self._tmux("display-message", "-p", "-t", "0", "#{pane_dead_status}").strip())
+
+    def pid(self):
+        return int(self._tmux("display-message", "-p", "-t", "0", "#{pane_pid}").strip())
+
+    def close(self):
+        self._tmux("kill-server", check=False)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+
+def scratch_directory():
+    return tempfile.mkdtemp(prefix="brevium-e2e-")
+
+
+def check(condition, message):
+    if not condition:
+        raise AssertionError(message)
