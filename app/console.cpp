@@ -1,0 +1,58 @@
+#include "console.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "fatal.h"
+
+namespace brevium {
+
+namespace {
+// PC colour number to the ANSI colour index (PC puts blue in bit 0, ANSI red).
+int AnsiColour(int pc) {
+  static const int order[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+  return order[pc & 7];
+}
+}  // namespace
+
+TConsole::TConsole() { Fd = ::open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC); }
+
+TConsole::~TConsole() {
+  if (Fd >= 0) ::close(Fd);
+}
+
+void TConsole::Send(std::string_view bytes) {
+  if (Fd < 0) return;
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(Fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) dos::FatalError(dos::DosError(dos::deDiskWriteError, dos::FileOp::Write, "CON", "Disk write error"));
+    bytes.remove_prefix(std::size_t(n));
+  }
+}
+
+void TConsole::SetColours(int text, int background) {
+  Text = text & 15;
+  Background = background & 7;
+  std::string sgr = "\x1b[0;";
+  sgr += std::to_string(Text >= 8 ? 90 + AnsiColour(Text) : 30 + AnsiColour(Text));
+  sgr += ';';
+  sgr += std::to_string(40 + AnsiColour(Background));
+  sgr += 'm';
+  Send(sgr);
+}
+
+void TConsole::ClearScreen() { Send("\x1b[H\x1b[2J"); }
+
+void TConsole::WriteLine(std::string_view text) {
+  std::string line(text);
+  line += "\r\n";
+  Send(line);
+}
+
+void TConsole::ResetAttributes() { Send("\x1b[0m"); }
+
+}  // namespace brevium

@@ -1,0 +1,32 @@
+#pragma once
+// The console lines written before the full-screen interface comes up and
+// after it has gone, straight to the terminal in the PC text colours.
+#include <string_view>
+
+namespace brevium {
+
+// The terminal the console lines go to: /dev/tty, so that redirecting
+// standard output moves only "Loading....".
+class TConsole {
+public:
+  TConsole();
+  ~TConsole();
+  TConsole(const TConsole&) = delete;
+  TConsole& operator=(const TConsole&) = delete;
+
+  bool IsOpen() const { return Fd >= 0; }
+  // PC colour numbers 0 to 15.
+  void SetColours(int text, int background);
+  void ClearScreen();
+  void WriteLine(std::string_view text);
+  // Back to the terminal's own default attributes.
+  void ResetAttributes();
+
+private:
+  void Send(std::string_view bytes);
+  int Fd = -1;
+  int Text = 7;
+  int Background = 0;
+};
+
+}  // namespace brevium

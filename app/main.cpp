@@ -1,0 +1,71 @@
+// The program: console lines, the settings, the full-screen interface and
+// the farewell line.
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "config.h"
+#include "console.h"
+#include "fatal.h"
+#include "news_app.h"
+#include "tamper_check.h"
+#include "terminal_backend.h"
+#include "text_routines.h"
+
+namespace {
+
+void WriteLoading() {
+  // Standard output on purpose: it lands in a file when redirected.
+  std::fputs("Loading....", stdout);
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+int main() {
+  using namespace brevium;
+  TConsole console;
+  if (!console.IsOpen()) {
+    std::fputs("Brevium! needs a terminal: cannot open /dev/tty\n", stderr);
+    return 1;
+  }
+  console.SetColours(7, 0);
+  console.WriteLine("");
+  console.WriteLine("Brevium! v" + std::string(VersionText));
+  console.WriteLine("");
+  if (!ExecutableIsIntact()) {
+    console.WriteLine("Brevium! has been altered and will not run.");
+    console.ResetAttributes();
+    return 1;
+  }
+  WriteLoading();
+  try {
+    LoadConfig();
+  } catch (const dos::DosError& error) {
+    dos::FatalError(error);
+  }
+
+  std::string failure;
+  std::unique_ptr<tv::TTerminalBackend> backend = tv::TTerminalBackend::Create(failure);
+  if (!backend) {
+    console.WriteLine("");
+    console.WriteLine(failure);
+    console.ResetAttributes();
+    return 1;
+  }
+  {
+    TNewsApp app(*backend);
+    app.Run();
+  }
+  backend.reset();
+
+  console.SetColours(7, 0);
+  console.ClearScreen();
+  console.SetColours(15, 0);
+  console.WriteLine("Thank you for using Brevium! v" + std::string(VersionText));
+  console.SetColours(7, 0);
+  console.ResetAttributes();
+  return 0;
+}

@@ -1,0 +1,115 @@
+#include "news_app.h"
+
+#include "clock_view.h"
+#include "config.h"
+#include "create_newsletter.h"
+#include "edit_session.h"
+#include "finish_edit.h"
+#include "message_box.h"
+#include "news_commands.h"
+#include "news_menus.h"
+#include "output_names.h"
+#include "save_config_command.h"
+
+namespace brevium {
+
+namespace {
+// Entries 64 to 71, for the help window.
+constexpr char HelpColours[] = "\x37\x3F\x3A\x13\x13\x30\x3E\x1E";
+constexpr char HelpMonochrome[] = "\x07\x0F\x07\x70\x70\x07\x0F\x70";
+}  // namespace
+
+TNewsApp::TNewsApp(tv::TBackend& backend) : tv::TApplication(backend) {
+  InitViews();
+  DisableCommands({tv::cmClose, tv::cmSave, tv::cmSaveAs});
+  if (Config.RipEnabled == 0)
+    DisableCommands({cmRipSetup});
+  else
+    EnableCommands({cmRipSetup});
+  InstallEditorCallback(*this);
+  CreateClipboard(*this);
+
+  tv::TRect r = GetExtent();
+  r.a.x = r.b.x - 9;
+  r.b.y = r.a.y + 1;
+  auto clock = std::make_unique<tv::TClockView>(r);
+  Clock = clock.get();
+  Insert(std::move(clock));
+}
+
+TNewsApp::~TNewsApp() { ForgetEditorCallback(); }
+
+std::unique_ptr<tv::TMenuBar> TNewsApp::InitMenuBar(const tv::TRect& bounds) {
+  tv::TRect r = bounds;
+  r.b.y = r.a.y + 1;
+  return std::make_unique<tv::TMenuBar>(r, NewsMenu());
+}
+
+std::unique_ptr<tv::TStatusLine> TNewsApp::InitStatusLine(const tv::TRect& bounds) {
+  tv::TRect r = bounds;
+  r.a.y = r.b.y - 1;
+  return std::make_unique<tv::TStatusLine>(r, NewsStatusDefs());
+}
+
+void TNewsApp::GetEvent(tv::TEvent& event) {
+  tv::TApplication::GetEvent(event);
+  // Only the left button acts on views; the status line has already had
+  // its presses.
+  if (event.what == tv::evMouseDown && event.mouse.buttons != tv::mbLeftButton) event.what = tv::evNothing;
+}
+
+const tv::TPalette& TNewsApp::GetPalette() const {
+  static const tv::TPalette colour = tv::StandardAppPalette(tv::apColor) + std::string_view(HelpColours, 8);
+  static const tv::TPalette blackWhite =
+      tv::StandardAppPalette(tv::apBlackWhite) + std::string_view(HelpMonochrome, 8);
+  static const tv::TPalette monochrome =
+      tv::StandardAppPalette(tv::apMonochrome) + std::string_view(HelpMonochrome, 8);
+  switch (AppPalette) {
+    case tv::apBlackWhite: return blackWhite;
+    case tv::apMonochrome: return monochrome;
+    default: return colour;
+  }
+}
+
+void TNewsApp::RefreshDeleteCommand() {
+  if (FileExists(OutputPrefix + std::string(BbsNewsletterName)) ||
+      FileExists(OutputPrefix + std::string(RipNewsletterName)))
+    EnableCommands({cmDeleteNewsletter});
+  else
+    DisableCommands({cmDeleteNewsletter});
+}
+
+void TNewsApp::HandleEvent(tv::TEvent& event) {
+  OutputPrefix = OutputPrefixOf(Config.OutputPath.Text());
+  RefreshDeleteCommand();
+  FinishNewsletterEdit(*this);
+  tv::TApplication::HandleEvent(event);
+  if (event.what == tv::evCommand) DispatchCommand(event);
+}
+
+void TNewsApp::DispatchCommand(tv::TEvent& event) {
+  switch (event.message.command) {
+    case cmCreateNewsletter:
+      CreateNewsletter(*this);
+      break;
+    case cmSaveConfig:
+      SaveConfigCommand(*this);
+      break;
+    default:
+      return;  // not ours: passes through untouched
+  }
+  ClearEvent(event);
+}
+
+void TNewsApp::Idle() {
+  tv::TApplication::Idle();
+  if (Clock) Clock->Update();
+}
+
+void TNewsApp::OutOfMemory() {
+  tv::MessageBox(*this, "Not enough memory for this operation.", tv::mfError | tv::mfOKButton);
+}
+
+void TNewsApp::OnTerminate(long) { SaveEditTextOnHangUp(*this); }
+
+}  // namespace brevium

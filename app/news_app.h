@@ -1,0 +1,37 @@
+#pragma once
+// The application object: menu bar, status line, clock, command states and
+// the dispatch of the program's commands.
+#include <string>
+
+#include "program.h"
+
+namespace tv {
+class TClockView;
+}
+
+namespace brevium {
+
+class TNewsApp : public tv::TApplication {
+public:
+  explicit TNewsApp(tv::TBackend& backend);
+  ~TNewsApp() override;
+
+  std::unique_ptr<tv::TMenuBar> InitMenuBar(const tv::TRect& bounds) override;
+  std::unique_ptr<tv::TStatusLine> InitStatusLine(const tv::TRect& bounds) override;
+  void GetEvent(tv::TEvent& event) override;
+  const tv::TPalette& GetPalette() const override;
+  void HandleEvent(tv::TEvent& event) override;
+  void Idle() override;
+  void OutOfMemory() override;
+  void OnTerminate(long signal) override;
+
+  tv::TClockView* Clock = nullptr;
+  // Formed anew from OutputPath at the start of every event.
+  std::string OutputPrefix;
+
+private:
+  void RefreshDeleteCommand();
+  void DispatchCommand(tv::TEvent& event);
+};
+
+}  // namespace brevium

@@ -1,0 +1,61 @@
+#include "create_newsletter.h"
+
+#include <string>
+
+#include "config.h"
+#include "edit_state.h"
+#include "editing_commands.h"
+#include "file.h"
+#include "file_error_text.h"
+#include "message_box.h"
+#include "news_commands.h"
+#include "news_edit_window.h"
+#include "open_edit_window.h"
+#include "output_names.h"
+#include "program.h"
+
+namespace brevium {
+
+namespace {
+
+// A working file left by a failed generation, a save at exit or a hang-up
+// holds typed text: offer it before deleting it. True when it is to be
+// edited again; false when it is gone. Throws when it cannot be deleted.
+bool KeepEarlierText(tv::TProgram& program) {
+  const std::string name(WorkingFileName);
+  if (!FileExists(name)) return false;
+  if (tv::MessageBox(program, KeptTextQuestion, tv::mfConfirmation | tv::mfYesButton | tv::mfNoButton) ==
+      tv::cmYes)
+    return true;
+  dos::DeleteFile(name);
+  return false;
+}
+
+}  // namespace
+
+void CreateNewsletter(tv::TProgram& program) {
+  if (program.DeskTop) program.DeskTop->HelpCtx = hcNewsletterEditor;
+  DisableEditingCommands(program);
+  bool keptText = false;
+  try {
+    keptText = KeepEarlierText(program);
+  } catch (const dos::DosError& error) {
+    RestoreEditingCommands(program);
+    tv::MessageBox(program, FileErrorText(error), tv::mfError | tv::mfOKButton);
+    return;
+  }
+  EditState = esEditing;
+  EditWindowClosed = false;
+  tv::MessageBox(program, LineLengthWarning, tv::mfWarning | tv::mfOKButton);
+  TNewsEditWindow* window = OpenEditWindow(program, WorkingFileName, true);
+  if (!window) {
+    // No close request can follow, so nothing else would bring the
+    // commands back.
+    RestoreEditingCommands(program);
+    return;
+  }
+  // A kept text counts as changed, so that "~F5~ Done" offers to save it.
+  if (keptText) window->Editor->Modified = true;
+}
+
+}  // namespace brevium

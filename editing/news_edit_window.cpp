@@ -1,0 +1,59 @@
+#include "news_edit_window.h"
+
+#include <vector>
+
+#include "edit_state.h"
+
+namespace brevium {
+
+namespace {
+std::vector<TNewsEditWindow*> NewsWindows;
+}
+
+bool TNewsFileEditor::SaveFile() {
+  EditState = esNothingPending;
+  if (!tv::TFileEditor::SaveFile()) return false;
+  EditState = esGenerationDue;
+  return true;
+}
+
+TNewsEditWindow::TNewsEditWindow(const tv::TRect& bounds, std::string_view fileName)
+    : tv::TEditWindow(bounds, fileName, 0) {
+  // Put our own file editor where the window's plain one stood, so that its
+  // save keeps EditState.
+  tv::TFileEditor* plain = Editor;
+  const tv::TRect editorBounds = plain->GetBounds();
+  tv::TScrollBar* h = plain->HScrollBar;
+  tv::TScrollBar* v = plain->VScrollBar;
+  tv::TIndicator* indicator = plain->Indicator;
+  const std::string fullName = plain->FileName;
+  Delete(plain);
+  Editor = Insert(std::make_unique<TNewsFileEditor>(editorBounds, h, v, indicator, fullName));
+  Editor->Select();
+  NewsWindows.push_back(this);
+}
+
+TNewsEditWindow::~TNewsEditWindow() { std::erase(NewsWindows, this); }
+
+std::string TNewsEditWindow::GetTitle(int) const {
+  if (Editor && Editor->IsClipboard()) return "Clipboard";
+  if (!Editor || Editor->FileName.empty()) return "Untitled";
+  return std::string(NewsWindowTitle);
+}
+
+void TNewsEditWindow::Close() {
+  if (Editor && Editor->IsClipboard()) {
+    Hide();
+    return;
+  }
+  tv::TWindow::Close();  // may destroy this window: touch no member after it
+  EditWindowClosed = true;
+}
+
+TNewsEditWindow* OpenNewsletterWindow() {
+  for (TNewsEditWindow* window : NewsWindows)
+    if (window->Editor && !window->Editor->IsClipboard() && window != ClipboardWindow) return window;
+  return nullptr;
+}
+
+}  // namespace brevium
