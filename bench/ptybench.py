@@ -107,8 +107,8 @@ def main():
     result["idle_redraws_per_s"] = round(bursts / args.idle, 2)
 
     for group in args.group:
-        name, spec = group.split("=", 1)
-        seq, _, count = spec.rpartition("*")
+        name, keys = group.split("=", 1)
+        seq, _, count = keys.rpartition("*")
         key = seq.encode().decode("unicode_escape").encode("latin-1")
         sizes, latencies = [], []
         for _ in range(int(count)):

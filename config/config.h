@@ -2,6 +2,7 @@
 // The settings record, its file BREVIUM.CFG and the file-existence test.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -18,7 +19,11 @@ struct TConfigString {
   std::size_t Size() const { return Length < Capacity ? Length : Capacity; }
   std::string_view Text() const { return std::string_view(Chars, Size()); }
   // Stores at most `Capacity` characters; the bytes after them stay.
-  void Set(std::string_view text);
+  void Set(std::string_view text) {
+    const std::size_t n = text.size() < Capacity ? text.size() : Capacity;
+    Length = static_cast<std::uint8_t>(n);
+    std::memmove(Chars, text.data(), n);  // text may come from this field
+  }
 };
 
 #pragma pack(push, 1)
@@ -41,7 +46,22 @@ struct TNewsConfig {
 };
 #pragma pack(pop)
 
+// The file is this record byte for byte.
 static_assert(sizeof(TNewsConfig) == 182);
+static_assert(offsetof(TNewsConfig, SysopNameColor) == 2);
+static_assert(offsetof(TNewsConfig, DateTimeColor) == 4);
+static_assert(offsetof(TNewsConfig, BorderColor) == 6);
+static_assert(offsetof(TNewsConfig, NewsletterColor) == 8);
+static_assert(offsetof(TNewsConfig, BbsStyle) == 10);
+static_assert(offsetof(TNewsConfig, RipStyle) == 12);
+static_assert(offsetof(TNewsConfig, RipEnabled) == 14);
+static_assert(offsetof(TNewsConfig, OutputPath) == 15);
+static_assert(offsetof(TNewsConfig, ReservedPath) == 80);
+static_assert(offsetof(TNewsConfig, AppendNewsletter) == 145);
+static_assert(offsetof(TNewsConfig, AddNoStop) == 146);
+static_assert(offsetof(TNewsConfig, AddCls) == 147);
+static_assert(offsetof(TNewsConfig, FromName) == 148);
+static_assert(offsetof(TNewsConfig, ReservedFlag) == 181);
 
 // The one settings record of the process, zero-filled at start.
 extern TNewsConfig Config;

@@ -15,7 +15,13 @@ char32_t Cp437ToUnicode(std::uint8_t byte);
 // Control characters U+0000..U+001F map to themselves.
 std::optional<std::uint8_t> UnicodeToCp437(char32_t ch);
 
-// UTF-8 text of CP437 bytes.
+// The upper-case form DOS gives a CP437 byte: a..z and the accented
+// letters that have a capital in the code page; everything else unchanged.
+std::uint8_t UpperCp437(std::uint8_t byte);
+std::string UpperCp437(std::string_view text);
+
+// UTF-8 text of CP437 bytes. Bytes below 0x20 stay control characters
+// here (TAB, CR, LF); displays use Cp437ToUnicode for their glyphs.
 std::string Cp437ToUtf8(std::string_view cp437);
 
 // Appends the UTF-8 encoding of one code point.

@@ -26,8 +26,15 @@ public:
   int Triggered() const;  // failures reported so far
 };
 
+// True while faults are installed; lets frequent callers skip the work of
+// forming a full name that only the seam would read.
+bool FaultsInstalled();
+
 // Called by every operation of dos/ before it acts: throws the installed
 // DosError when a fault matches (`dosName` is the full DOS name).
 void CheckFault(FileOp op, const std::string& dosName);
+// For operations on two files (rename, replace): a fault on either name
+// matches, and the call counts once.
+void CheckFault(FileOp op, const std::string& dosName, const std::string& otherName);
 
 }  // namespace dos

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "dos_error.h"
 
@@ -29,6 +30,9 @@ public:
   // All bytes or an error: a short write or a full disk throws 101.
   void Write(const void* data, std::size_t size);
   void Write(std::string_view text) { Write(text.data(), text.size()); }
+  // Forces the written bytes to the disk, so a later failure to store them
+  // is reported here and not lost after Close (errors as for Close).
+  void Commit();
   // Throws on failure; the file counts as closed afterwards either way.
   void Close();
 
@@ -41,11 +45,14 @@ private:
   std::string Name;
 };
 
-// Renames a file. Never replaces an existing file (error 5 then).
+// Renames a file. Never replaces an existing file (error 5 then). A fault
+// installed for either name applies.
 void RenameFile(std::string_view fromDos, std::string_view toDos);
 
 // Puts the complete file `fromDos` in place of `toDos` in one step (the old
 // `toDos`, if any, is gone afterwards; on failure nothing has changed).
+// A read-only `toDos` is not replaced (error 5); the new file takes the
+// old one's permissions.
 void ReplaceFile(std::string_view fromDos, std::string_view toDos);
 
 // Deletes a file: 2 when missing, 5 for a directory or a read-only file.

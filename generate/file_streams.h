@@ -1,5 +1,7 @@
 #pragma once
 // Line source and sink over open dos files, through their fixed buffers.
+#include <string_view>
+
 #include "file.h"
 #include "line_stream.h"
 
@@ -10,6 +12,18 @@ public:
   explicit FileLineSource(dos::DosFile& file) : Reader(file) {}
   bool ReadLine(std::string& line, std::size_t keep) override { return Reader.ReadLine(line, keep); }
 private:
+  dos::TextReader Reader;
+};
+
+// Owns the file it reads: the working file of one pass.
+class DosTextSource : public TextSource {
+public:
+  explicit DosTextSource(std::string_view dosName)
+      : File(dos::DosFile::OpenRead(dosName)), Reader(File) {}
+  bool ReadLine(std::string& line, std::size_t keep) override { return Reader.ReadLine(line, keep); }
+  void Close() override { File.Close(); }
+private:
+  dos::DosFile File;
   dos::TextReader Reader;
 };
 

@@ -10,12 +10,16 @@
 #include "leftover_recovery.h"
 #include "output_names.h"
 #include "path.h"
+#include "previous_copy.h"
 #include "rip_writer.h"
 
 namespace brevium {
 namespace {
 
 using NewsletterWriter = void (*)(std::uint16_t, LineSource&, LineSink&, const TNewsConfig&);
+
+// Lines of the previous newsletter are cut to this when copied back.
+constexpr std::size_t PreviousLineWidth = 255;
 
 struct Pass {
   std::string Target;       // NEWSLTR.BBS or NEWSLTR.RIP with the prefix
@@ -25,16 +29,26 @@ struct Pass {
   std::uint16_t Style;
 };
 
-// Closes the working file before the output file, as the files were opened.
+std::unique_ptr<TextSource> OpenText(const GenerateOptions& options) {
+  if (options.OpenText) return options.OpenText();
+  return std::make_unique<DosTextSource>(WorkingFileName);
+}
+
+// Closes the text before the output file, as the files were opened.
+// `created` tells the caller whether `outputName` is now ours to remove.
 void WriteNewsletterFile(const Pass& pass, const GenerateOptions& options,
-                         const TNewsConfig& settings, const std::string& outputName) {
-  dos::DosFile input = dos::DosFile::OpenRead(options.WorkingFile);
+                         const TNewsConfig& settings, const std::string& outputName,
+                         bool& created) {
+  std::unique_ptr<TextSource> input = OpenText(options);
   dos::DosFile output = dos::DosFile::Create(outputName);
-  FileLineSource source(input);
+  created = true;
   FileLineSink sink(output);
-  pass.Write(pass.Style, source, sink, settings);
+  pass.Write(pass.Style, *input, sink, settings);
   sink.Flush();
-  input.Close();
+  // A disk that cannot store the bytes says so here, before the file
+  // takes any old one's place.
+  output.Commit();
+  input->Close();
   output.Close();
 }
 
@@ -43,11 +57,8 @@ void WriteNewsletterFile(const Pass& pass, const GenerateOptions& options,
 void AppendPreviousNewsletter(const Pass& pass) {
   dos::DosFile output = dos::DosFile::OpenAppend(pass.Target);
   dos::DosFile previous = dos::DosFile::OpenRead(pass.AppendTemp);
-  FileLineSource source(previous);
-  FileLineSink sink(output);
-  std::string line;
-  while (source.ReadLine(line, 255)) sink.WriteLine(line);
-  sink.Flush();
+  CopyPreviousNewsletter(previous, output, PreviousLineWidth);
+  output.Commit();
   previous.Close();
   output.Close();
 }
@@ -60,6 +71,8 @@ void DeleteQuietly(const std::string& dosName) {
   }
 }
 
+// Should even this fail, the old newsletter stays under the temporary
+// name, where the next appending pass finds and restores it.
 void ReplaceQuietly(const std::string& fromDos, const std::string& toDos) {
   try {
     dos::ReplaceFile(fromDos, toDos);
@@ -67,13 +80,15 @@ void ReplaceQuietly(const std::string& fromDos, const std::string& toDos) {
   }
 }
 
+// The new file takes the old one's place only when complete.
 void ReplaceNewsletter(const Pass& pass, const GenerateOptions& options,
                        const TNewsConfig& settings) {
+  bool created = false;
   try {
-    WriteNewsletterFile(pass, options, settings, pass.ReplaceTemp);
+    WriteNewsletterFile(pass, options, settings, pass.ReplaceTemp, created);
     dos::ReplaceFile(pass.ReplaceTemp, pass.Target);
   } catch (const dos::DosError&) {
-    DeleteQuietly(pass.ReplaceTemp);
+    if (created) DeleteQuietly(pass.ReplaceTemp);
     throw;
   }
 }
@@ -83,8 +98,9 @@ void ReplaceNewsletter(const Pass& pass, const GenerateOptions& options,
 void AppendNewsletter(const Pass& pass, const GenerateOptions& options,
                       const TNewsConfig& settings) {
   dos::RenameFile(pass.Target, pass.AppendTemp);
+  bool created = false;
   try {
-    WriteNewsletterFile(pass, options, settings, pass.Target);
+    WriteNewsletterFile(pass, options, settings, pass.Target, created);
     AppendPreviousNewsletter(pass);
     dos::DeleteFile(pass.AppendTemp);
   } catch (const dos::DosError&) {
@@ -122,7 +138,7 @@ void GenerateNewsletter(const GenerateOptions& options, GenerateResult* result) 
              appendTemp, WriteRipNewsletter, settings.RipStyle},
             prefix, options, settings, report);
   }
-  if (options.DeleteWorkingFile) dos::DeleteFile(options.WorkingFile);
+  if (options.DeleteWorkingFile) dos::DeleteFile(WorkingFileName);
 }
 
 }  // namespace brevium

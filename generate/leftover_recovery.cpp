@@ -11,7 +11,10 @@
 namespace brevium {
 namespace {
 
-bool StartsLikeRipScene(const std::string& dosName) {
+constexpr int MaxKeptNumber = 999;
+
+// The newsletter file a leftover came from, or empty when that is unclear.
+std::string_view OwnerOf(const std::string& dosName) {
   dos::DosFile file = dos::DosFile::OpenRead(dosName);
   char head[2] = {};
   std::size_t got = 0;
@@ -21,7 +24,9 @@ bool StartsLikeRipScene(const std::string& dosName) {
     got += n;
   }
   file.Close();
-  return got == 2 && head[0] == '!' && head[1] == '|';
+  if (got == 2 && head[0] == '!' && head[1] == '|') return RipNewsletterName;
+  if (got >= 1 && head[0] == '@') return BbsNewsletterName;
+  return {};
 }
 
 // Any entry at all, directories and hidden files included: the rename
@@ -40,13 +45,15 @@ void RecoverLeftover(const std::string& prefix, std::vector<std::string>& kept) 
   const std::string leftover = prefix + std::string(AppendTempName);
   if (!FileExists(leftover)) return;
 
-  const std::string owner =
-      prefix + std::string(StartsLikeRipScene(leftover) ? RipNewsletterName : BbsNewsletterName);
-  if (!NameTaken(owner)) {
-    dos::RenameFile(leftover, owner);
-    return;
+  const std::string_view owner = OwnerOf(leftover);
+  if (!owner.empty()) {
+    const std::string ownerName = prefix + std::string(owner);
+    if (!NameTaken(ownerName)) {
+      dos::RenameFile(leftover, ownerName);
+      return;
+    }
   }
-  for (int number = 1; number <= 999; ++number) {
+  for (int number = 1; number <= MaxKeptNumber; ++number) {
     const std::string candidate = KeptName(prefix, number);
     if (NameTaken(candidate)) continue;
     dos::RenameFile(leftover, candidate);

@@ -17,6 +17,13 @@ public:
   virtual bool ReadLine(std::string& line, std::size_t keep) = 0;
 };
 
+// The text of one pass: opened by the driver, closed by it after the
+// writer is done, so that a failing close is reported like any other.
+class TextSource : public LineSource {
+public:
+  virtual void Close() = 0;
+};
+
 class LineSink {
 public:
   virtual ~LineSink() = default;

@@ -5,6 +5,8 @@
 
 namespace brevium {
 
+// The text between the editor and the generation, in the current directory.
+inline constexpr std::string_view WorkingFileName = "BREVIUM";
 inline constexpr std::string_view BbsNewsletterName = "NEWSLTR.BBS";
 inline constexpr std::string_view RipNewsletterName = "NEWSLTR.RIP";
 // The previous newsletter while an appending pass puts the new one in
@@ -17,8 +19,9 @@ inline constexpr std::string_view AppendTempName = "4759318.$$$";
 inline constexpr std::string_view BbsReplaceTempName = "NEWSLTR.$BB";
 inline constexpr std::string_view RipReplaceTempName = "NEWSLTR.$RI";
 
-// Empty for an empty OutputPath, else OutputPath followed by one "\" (a
-// path that already ends in a separator gets none).
+// OutputPrefix: empty for an empty OutputPath, else OutputPath followed by
+// one "\" (a path that already ends in a separator gets none). The
+// directory part of every output file name.
 std::string OutputPrefixOf(std::string_view outputPath);
 
 }  // namespace brevium

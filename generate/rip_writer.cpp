@@ -79,14 +79,17 @@ void WriteRipText(LineSink& output, std::string_view x, unsigned y, std::string_
 
   // A text of 73 characters whose last two form a pair stays whole.
   const bool breaks = escaped.size() > 72 && !(escaped.size() == 73 && PairStartsAt(escaped, 71));
+  output.Write(command);
   if (!breaks) {
-    output.WriteLine(command + escaped);
+    output.WriteLine(escaped);
     return;
   }
   std::size_t cut = FirstLineText;
   if (PairStartsAt(escaped, cut - 1)) --cut;
-  output.WriteLine(command + escaped.substr(0, cut) + "\\");
-  output.WriteLine(std::string_view(escaped).substr(cut));
+  const std::string_view view = escaped;
+  output.Write(view.substr(0, cut));
+  output.WriteLine("\\");
+  output.WriteLine(view.substr(cut));
 }
 
 void WriteRipNewsletter(std::uint16_t style, LineSource& input, LineSink& output,

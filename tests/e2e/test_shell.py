@@ -22,7 +22,7 @@ def test_start_screen_and_exit():
     with start(cwd) as term:
         lines = term.lines()
         check(lines[0].startswith("  Newsletter  Options  Utilities"), "menu bar: %r" % lines[0])
-        check(re.fullmatch(r"\d\d:\d\d:\d\d ", lines[0][70:79]) is not None, "clock: %r" % lines[0])
+        check(re.fullmatch(r"\d\d:\d\d:\d\d ", lines[0][71:80]) is not None, "clock: %r" % lines[0])
         status = lines[24]
         for item in ["F1 Help", "F5 Done", "Alt-X Exit", "Alt-I Information", "F10 Menu"]:
             check(item in status, "status line lacks %r: %r" % (item, status))

@@ -1,0 +1,262 @@
+#include "file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "fault.h"
+#include "names.h"
+#include "path.h"
+
+namespace dos {
+
+namespace {
+
+// Resolves a name for an operation; failures carry the full DOS name.
+std::string Resolve(std::string_view dosName, FileOp op, const std::string& full) {
+  try {
+    return ResolvePath(dosName, op);
+  } catch (const DosError& e) {
+    throw DosError(e.Code, op, full);
+  }
+}
+
+[[noreturn]] void ThrowErrno(int err, FileOp op, const std::string& full) {
+  throw DosError(DosErrorFromErrno(err, op), op, full);
+}
+
+int OpenRetrying(const std::string& path, int flags, mode_t mode = 0) {
+  int fd;
+  do {
+    fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+}  // namespace
+
+DosFile::~DosFile() {
+  if (Handle >= 0) ::close(Handle);
+}
+
+DosFile::DosFile(DosFile&& other) noexcept : Handle(other.Handle), Name(std::move(other.Name)) {
+  other.Handle = -1;
+}
+
+DosFile& DosFile::operator=(DosFile&& other) noexcept {
+  if (this != &other) {
+    if (Handle >= 0) ::close(Handle);
+    Handle = other.Handle;
+    Name = std::move(other.Name);
+    other.Handle = -1;
+  }
+  return *this;
+}
+
+DosFile DosFile::OpenRead(std::string_view dosName) {
+  std::string full = ExpandDosName(dosName);
+  CheckFault(FileOp::Open, full);
+  const std::string path = Resolve(dosName, FileOp::Open, full);
+  const int fd = OpenRetrying(path, O_RDONLY);
+  if (fd < 0) ThrowErrno(errno, FileOp::Open, full);
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    throw DosError(deAccessDenied, FileOp::Open, full);
+  }
+  return DosFile(fd, std::move(full));
+}
+
+DosFile DosFile::Create(std::string_view dosName) {
+  std::string full = ExpandDosName(dosName);
+  CheckFault(FileOp::Create, full);
+  const std::string path = Resolve(dosName, FileOp::Create, full);
+  struct stat st {};
+  if (stat(path.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode) || (S_ISREG(st.st_mode) && detail::IsReadOnly(st)))
+      throw DosError(deAccessDenied, FileOp::Create, full);
+  }
+  const int fd = OpenRetrying(path, O_WRONLY | O_CREAT | O_TRUNC, 0666);
+  if (fd < 0) ThrowErrno(errno, FileOp::Create, full);
+  return DosFile(fd, std::move(full));
+}
+
+DosFile DosFile::OpenAppend(std::string_view dosName) {
+  std::string full = ExpandDosName(dosName);
+  CheckFault(FileOp::Append, full);
+  const std::string path = Resolve(dosName, FileOp::Append, full);
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0) ThrowErrno(errno, FileOp::Append, full);
+  if (S_ISDIR(st.st_mode) || (S_ISREG(st.st_mode) && detail::IsReadOnly(st)))
+    throw DosError(deAccessDenied, FileOp::Append, full);
+  const int fd = OpenRetrying(path, O_WRONLY | O_APPEND);
+  if (fd < 0) ThrowErrno(errno, FileOp::Append, full);
+  return DosFile(fd, std::move(full));
+}
+
+std::size_t DosFile::Read(void* buffer, std::size_t size) {
+  if (Handle < 0) throw DosError(deFileNotOpen, FileOp::Read, Name);
+  CheckFault(FileOp::Read, Name);
+  for (;;) {
+    const ssize_t got = ::read(Handle, buffer, size);
+    if (got >= 0) return static_cast<std::size_t>(got);
+    if (errno != EINTR) ThrowErrno(errno, FileOp::Read, Name);
+  }
+}
+
+void DosFile::Write(const void* data, std::size_t size) {
+  if (Handle < 0) throw DosError(deFileNotOpen, FileOp::Write, Name);
+  CheckFault(FileOp::Write, Name);
+  const char* p = static_cast<const char*>(data);
+  while (size > 0) {
+    const ssize_t put = ::write(Handle, p, size);
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      ThrowErrno(errno, FileOp::Write, Name);
+    }
+    // A write that stores nothing is a full disk by another name.
+    if (put == 0) throw DosError(deDiskWriteError, FileOp::Write, Name);
+    p += put;
+    size -= static_cast<std::size_t>(put);
+  }
+}
+
+void DosFile::Commit() {
+  if (Handle < 0) throw DosError(deFileNotOpen, FileOp::Close, Name);
+  CheckFault(FileOp::Close, Name);
+  // Devices and some file systems cannot sync; that is not a lost write.
+  if (fsync(Handle) != 0 && errno != EINVAL && errno != EROFS && errno != ENOTSUP)
+    ThrowErrno(errno, FileOp::Close, Name);
+}
+
+void DosFile::Close() {
+  if (Handle < 0) throw DosError(deFileNotOpen, FileOp::Close, Name);
+  const int fd = Handle;
+  Handle = -1;
+  try {
+    CheckFault(FileOp::Close, Name);
+  } catch (...) {
+    ::close(fd);
+    throw;
+  }
+  if (::close(fd) != 0 && errno != EINTR) ThrowErrno(errno, FileOp::Close, Name);
+}
+
+void RenameFile(std::string_view fromDos, std::string_view toDos) {
+  const std::string from = ExpandDosName(fromDos);
+  const std::string to = ExpandDosName(toDos);
+  CheckFault(FileOp::Rename, from, to);
+  const std::string fromPath = Resolve(fromDos, FileOp::Rename, from);
+  const std::string toPath = Resolve(toDos, FileOp::Rename, to);
+  struct stat st {};
+  if (lstat(fromPath.c_str(), &st) != 0) ThrowErrno(errno, FileOp::Rename, from);
+  if (S_ISDIR(st.st_mode)) throw DosError(deAccessDenied, FileOp::Rename, from);
+  if (lstat(toPath.c_str(), &st) == 0) throw DosError(deAccessDenied, FileOp::Rename, to);
+  // Never replace: the kernel refuses an existing target itself, so a file
+  // appearing between the test above and the rename is not lost either.
+  if (renameat2(AT_FDCWD, fromPath.c_str(), AT_FDCWD, toPath.c_str(), RENAME_NOREPLACE) == 0) return;
+  int err = errno;
+  if (err == EINVAL || err == ENOSYS || err == ENOTSUP) {
+    if (link(fromPath.c_str(), toPath.c_str()) == 0) {
+      if (unlink(fromPath.c_str()) == 0) return;
+      err = errno;
+      unlink(toPath.c_str());
+    } else {
+      err = errno;
+    }
+  }
+  throw DosError(DosErrorFromErrno(err, FileOp::Rename), FileOp::Rename, err == EEXIST ? to : from);
+}
+
+void ReplaceFile(std::string_view fromDos, std::string_view toDos) {
+  const std::string from = ExpandDosName(fromDos);
+  const std::string to = ExpandDosName(toDos);
+  CheckFault(FileOp::Replace, from, to);
+  const std::string fromPath = Resolve(fromDos, FileOp::Replace, from);
+  const std::string toPath = Resolve(toDos, FileOp::Replace, to);
+  struct stat st {};
+  if (stat(fromPath.c_str(), &st) != 0) ThrowErrno(errno, FileOp::Replace, from);
+  if (!S_ISREG(st.st_mode)) throw DosError(deAccessDenied, FileOp::Replace, from);
+  if (stat(toPath.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode) || detail::IsReadOnly(st)) throw DosError(deAccessDenied, FileOp::Replace, to);
+    // The new file takes over the permissions of the one it replaces.
+    chmod(fromPath.c_str(), st.st_mode & 07777);
+  }
+  if (rename(fromPath.c_str(), toPath.c_str()) != 0) ThrowErrno(errno, FileOp::Replace, to);
+}
+
+void DeleteFile(std::string_view dosName) {
+  const std::string full = ExpandDosName(dosName);
+  CheckFault(FileOp::Delete, full);
+  const std::string path = Resolve(dosName, FileOp::Delete, full);
+  struct stat st {};
+  if (lstat(path.c_str(), &st) != 0) ThrowErrno(errno, FileOp::Delete, full);
+  if (S_ISDIR(st.st_mode) || (S_ISREG(st.st_mode) && detail::IsReadOnly(st)))
+    throw DosError(deAccessDenied, FileOp::Delete, full);
+  if (unlink(path.c_str()) != 0) ThrowErrno(errno, FileOp::Delete, full);
+}
+
+bool TextReader::Fill() {
+  if (AtEnd) return false;
+  Pos = 0;
+  End = File.Read(Buffer, sizeof Buffer);
+  if (End == 0) AtEnd = true;
+  return End > 0;
+}
+
+bool TextReader::ReadLine(std::string& line, std::size_t keep) {
+  line.clear();
+  bool any = false;
+  bool pendingCr = false;
+  auto add = [&](char c) {
+    if (line.size() < keep) line.push_back(c);
+  };
+  for (;;) {
+    if (Pos == End && !Fill()) break;
+    const char c = Buffer[Pos++];
+    any = true;
+    if (pendingCr) {
+      pendingCr = false;
+      if (c == '\n') return true;
+      add('\r');
+    }
+    if (c == '\n') return true;
+    if (c == '\r') {
+      pendingCr = true;
+      continue;
+    }
+    add(c);
+  }
+  if (pendingCr) add('\r');
+  return any;
+}
+
+void TextWriter::Write(std::string_view text) {
+  while (!text.empty()) {
+    if (Used == sizeof Buffer) Flush();
+    const std::size_t n = std::min(text.size(), sizeof Buffer - Used);
+    std::memcpy(Buffer + Used, text.data(), n);
+    Used += n;
+    text.remove_prefix(n);
+  }
+}
+
+void TextWriter::WriteLine(std::string_view text) {
+  Write(text);
+  Write("\r\n");
+}
+
+void TextWriter::Flush() {
+  if (Used == 0) return;
+  const std::size_t n = Used;
+  // The buffer counts as written even when the write fails: a retry would
+  // only repeat the error.
+  Used = 0;
+  File.Write(Buffer, n);
+}
+
+}  // namespace dos

@@ -1,0 +1,247 @@
+// The application shell in the headless backend: start-up screen, menus,
+// status line, command states, the clock and the order of event handling.
+#include <gtest/gtest.h>
+
+#include "app_harness.h"
+#include "commands.h"
+#include "edit_state.h"
+#include "fault.h"
+#include "news_commands.h"
+#include "palette.h"
+#include "path.h"
+
+namespace {
+
+using testutil::AppTest;
+using namespace brevium;
+
+std::uint8_t AppColour(int entry) { return tv::StandardAppPalette(tv::apColor)[entry]; }
+
+// The column where `text` starts in a screen row, or -1.
+int ColumnOf(const std::string& row, const std::string& text) {
+  const auto at = row.find(text);
+  return at == std::string::npos ? -1 : static_cast<int>(at);
+}
+
+class NewsAppTest : public AppTest {};
+
+TEST_F(NewsAppTest, StartScreenShowsMenuBarClockAndStatusLine) {
+  Run({[&] {
+    EXPECT_EQ(Line(0).substr(0, 33), "  Newsletter  Options  Utilities ");
+    EXPECT_EQ(Line(0).substr(71), "09:05:03 ");
+    EXPECT_EQ(Line(24).rfind(" F1 Help  F5 Done  Alt-X Exit  Alt-I Information  F10 Menu ", 0), 0u)
+        << Line(24);
+    // The clock is drawn in the menu bar's normal colour.
+    for (int x = 71; x < 80; ++x) EXPECT_EQ(Backend.Attr(x, 0), AppColour(2)) << x;
+    // Desktop pattern between the two lines.
+    EXPECT_EQ(Backend.Char(0, 1), 0xB1);
+    EXPECT_EQ(Backend.Char(79, 23), 0xB1);
+  }});
+}
+
+TEST_F(NewsAppTest, CommandStatesAfterConstruction) {
+  Start();
+  EXPECT_FALSE(App->IsEnabled(tv::cmClose));
+  EXPECT_FALSE(App->IsEnabled(tv::cmSave));
+  EXPECT_FALSE(App->IsEnabled(tv::cmSaveAs));
+  EXPECT_FALSE(App->IsEnabled(cmRipSetup));  // RipEnabled 0 by default
+  for (std::uint16_t c : std::vector<std::uint16_t>{tv::cmQuit, tv::cmMenu, std::uint16_t(cmInformation), std::uint16_t(cmCreateNewsletter),
+                          std::uint16_t(cmFromLabelColor), std::uint16_t(cmNewsletterStyle), std::uint16_t(cmSetup),
+                          std::uint16_t(cmSaveConfig), std::uint16_t(cmShell), std::uint16_t(cmChangeDirectory)})
+    EXPECT_TRUE(App->IsEnabled(c)) << c;
+}
+
+TEST_F(NewsAppTest, RipSetupFollowsAnyNonZeroRipEnabledAtStart) {
+  struct Case { std::uint8_t rip; bool enabled; };
+  for (Case c : {Case{0, false}, Case{1, true}, Case{2, true}}) {
+    Config.RipEnabled = c.rip;
+    tv::THeadlessBackend backend;
+    TNewsApp app(backend);
+    EXPECT_EQ(app.IsEnabled(cmRipSetup), c.enabled) << int(c.rip);
+  }
+}
+
+// Opens Options > Newsletter options and reads the attribute of the
+// "Rip Graphics setup" item.
+std::uint8_t RipItemAttribute(testutil::StagedBackend& backend) {
+  for (int y = 0; y < backend.Height; ++y) {
+    std::string row;
+    for (int x = 0; x < backend.Width; ++x) row += static_cast<char>(backend.Char(x, y));
+    const int x = ColumnOf(row, "Rip Graphics setup");
+    if (x >= 0) return backend.Attr(x + 1, y);
+  }
+  ADD_FAILURE() << "no Rip Graphics setup item on\n" << backend.ScreenText();
+  return 0;
+}
+
+TEST_F(NewsAppTest, RipGraphicsSetupIsGreyedWithRipDisabled) {
+  struct Case { std::uint8_t rip; std::uint8_t attr; };
+  for (Case c : {Case{0, AppColour(3)}, Case{1, AppColour(2)}}) {
+    SCOPED_TRACE(int(c.rip));
+    App.reset();
+    Config.RipEnabled = c.rip;
+    std::uint8_t seen = 0;
+    Backend.NextStage = 0;
+    Run({[&] { Backend.PushKey(tv::kbAltO); Backend.PushKey(tv::kbEnter, 13); },
+         [&] {
+           seen = RipItemAttribute(Backend);
+           Backend.PushKey(tv::kbEsc, 27);
+           Backend.PushKey(tv::kbEsc, 27);
+           Backend.PushKey(tv::kbEsc, 27);
+         }});
+    EXPECT_EQ(seen, c.attr);
+  }
+}
+
+TEST_F(NewsAppTest, MenusOpenByAltLetterF10AndMouse) {
+  struct Case { const char* how; std::function<void(testutil::StagedBackend&)> open; const char* shows; };
+  const std::vector<Case> cases = {
+      {"Alt+N", [](auto& b) { b.PushKey(tv::kbAltN); }, "Create a newsletter"},
+      {"Alt+O", [](auto& b) { b.PushKey(tv::kbAltO); }, "Newsletter options"},
+      {"Alt+U", [](auto& b) { b.PushKey(tv::kbAltU); }, "DOS Shell"},
+      // F10 lights the bar; Down drops the highlighted menu.
+      {"F10 Down", [](auto& b) { b.PushKey(tv::kbF10); b.PushKey(tv::kbDown); }, "Create a newsletter"},
+      {"F10 Right Right Down",
+       [](auto& b) {
+         b.PushKey(tv::kbF10);
+         b.PushKey(tv::kbRight);
+         b.PushKey(tv::kbRight);
+         b.PushKey(tv::kbDown);
+       },
+       "Change Directory"},
+      {"mouse on Utilities", [](auto& b) { b.PushClick({25, 0}); }, "Change Directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    App.reset();
+    std::string screen;
+    Run({[&] { c.open(Backend); },
+         [&] {
+           screen = Screen();
+           Backend.PushKey(tv::kbEsc, 27);
+           Backend.PushKey(tv::kbEsc, 27);
+         }});
+    EXPECT_NE(screen.find(c.shows), std::string::npos) << screen;
+  }
+}
+
+TEST_F(NewsAppTest, DeleteItemFollowsFilesBetweenEvents) {
+  std::vector<bool> seen;
+  auto look = [&] { seen.push_back(App->IsEnabled(cmDeleteNewsletter)); Backend.PushTimeout(); };
+  Run({[&] { Backend.PushTimeout(); },
+       look,
+       [&] { Put("NEWSLTR.BBS", "x"); Backend.PushTimeout(); },
+       look,
+       [&] { std::remove("NEWSLTR.BBS"); Put("newsltr.rip", "x"); Backend.PushTimeout(); },
+       look,
+       [&] { std::remove("newsltr.rip"); Backend.PushTimeout(); },
+       look});
+  EXPECT_EQ(seen, (std::vector<bool>{false, true, true, false}));
+}
+
+TEST_F(NewsAppTest, DeleteItemLooksInTheOutputPath) {
+  ASSERT_EQ(mkdir(At("out").c_str(), 0755), 0);
+  Put("out/NEWSLTR.BBS", "x");
+  std::vector<bool> seen;
+  Run({[&] { Backend.PushTimeout(); },
+       [&] {
+         seen.push_back(App->IsEnabled(cmDeleteNewsletter));
+         Config.OutputPath.Set("OUT");
+         Backend.PushTimeout();
+       },
+       [&] {
+         seen.push_back(App->IsEnabled(cmDeleteNewsletter));
+         EXPECT_EQ(App->OutputPrefix, "OUT\\");
+         Config.OutputPath.Set("MISSING");
+         Backend.PushTimeout();
+       },
+       [&] { seen.push_back(App->IsEnabled(cmDeleteNewsletter)); }});
+  EXPECT_EQ(seen, (std::vector<bool>{false, true, false}));
+}
+
+TEST_F(NewsAppTest, CompletionStepRunsBeforeTheEventIsHandled) {
+  // A save has just succeeded: the very next event generates, and the
+  // delete command is refreshed on the event after it.
+  Put("BREVIUM", "Hello\r\n");
+  Start();
+  EditState = esGenerationDue;
+  bool generatedBeforeKey = false;
+  Run({[&] {
+    // Alt-I is not carried yet: the event is only a vehicle.
+    Backend.PushKey(tv::kbAltI);
+    Backend.PushTimeout();
+  },
+       [&] {
+         generatedBeforeKey = FileExists("NEWSLTR.BBS") && !FileExists("BREVIUM");
+         EXPECT_TRUE(App->IsEnabled(cmDeleteNewsletter));
+         EXPECT_EQ(EditState, esNothingPending);
+       }});
+  EXPECT_TRUE(generatedBeforeKey);
+}
+
+TEST_F(NewsAppTest, ClockRollsOverMidnightAndTicksWithAMenuOpen) {
+  Time.Set({2026, 12, 22, 23, 59, 58, 0});
+  std::vector<std::string> shown;
+  Run({[&] { Backend.PushKey(tv::kbAltN); },
+       [&] {
+         shown.push_back(Line(0).substr(71, 8));
+         Backend.PushTimeout();
+       },
+       [&] {
+         shown.push_back(Line(0).substr(71, 8));
+         Backend.PushTimeout();
+       },
+       [&] {
+         shown.push_back(Line(0).substr(71, 8));
+         EXPECT_NE(Screen().find("Create a newsletter"), std::string::npos);
+         Backend.PushKey(tv::kbEsc, 27);
+       }});
+  EXPECT_EQ(shown, (std::vector<std::string>{"23:59:58", "23:59:59", "00:00:00"}));
+}
+
+TEST_F(NewsAppTest, PaletteEntries64To71) {
+  struct Case { tv::TColorMode mode; std::string tail; };
+  for (const Case& c : {Case{tv::TColorMode::Color, "\x37\x3F\x3A\x13\x13\x30\x3E\x1E"},
+                        Case{tv::TColorMode::BlackWhite, "\x07\x0F\x07\x70\x70\x07\x0F\x70"},
+                        Case{tv::TColorMode::Monochrome, "\x07\x0F\x07\x70\x70\x07\x0F\x70"}}) {
+    tv::THeadlessBackend backend(80, 25, c.mode);
+    TNewsApp app(backend);
+    const tv::TPalette& p = app.GetPalette();
+    ASSERT_EQ(p.Size(), 71);
+    EXPECT_EQ(p.Bytes().substr(63), c.tail);
+    EXPECT_EQ(p.Bytes().substr(0, 63), tv::StandardAppPalette(app.AppPalette).Bytes());
+  }
+}
+
+TEST_F(NewsAppTest, SaveConfigurationWritesTheSettingsFile) {
+  Run({[&] {
+    Backend.PushKey(tv::kbAltO);
+    Backend.PushText("s");
+    Backend.PushTimeout();
+  }});
+  const std::string file = Get("BREVIUM.CFG");
+  ASSERT_EQ(file.size(), 182u);
+  EXPECT_EQ(file.substr(148, 10), std::string("\x09The Sysop"));
+}
+
+TEST_F(NewsAppTest, SaveConfigurationFailureShowsAnErrorAndGoesOn) {
+  Put("BREVIUM.CFG", "old");
+  dos::ScopedFaults faults({dos::Fault{dos::FileOp::Write, "", dos::deDiskWriteError}});
+  std::string box;
+  Run({[&] {
+         Backend.PushKey(tv::kbAltO);
+         Backend.PushText("s");
+       },
+       [&] {
+         box = Screen();
+         Backend.PushKey(tv::kbEnter, 13);
+         Backend.PushTimeout();
+       },
+       [&] { EXPECT_EQ(Screen().find("Error writing"), std::string::npos); }});
+  const std::string expected = "Error writing file " + dos::GetCurrentDirectory() +
+                               "\\BREVIUM.CFG. Disk write error (error 101).";
+  EXPECT_TRUE(testutil::ShowsBoxText(box, expected)) << expected << "\n" << box;
+  EXPECT_EQ(Get("BREVIUM.CFG"), "old");
+}
+
+}  // namespace

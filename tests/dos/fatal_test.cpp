@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "fatal.h"
+
+namespace {
+
+void RestoreTerminal() { std::fputs("restored\n", stderr); }
+
+TEST(FatalErrorDeathTest, RestoresThenReportsOneLineAndExitsWithNumber) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        dos::SetFatalRestoreHook(RestoreTerminal);
+        dos::FatalError(dos::DosError(101, dos::FileOp::Write, "C:\\BBS\\NEWSLTR.BBS"));
+      },
+      testing::ExitedWithCode(101), "^restored\nRuntime error 101: Disk write error: C:\\\\BBS\\\\NEWSLTR\\.BBS\n$");
+}
+
+TEST(FatalErrorDeathTest, WithoutHook) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        dos::SetFatalRestoreHook(nullptr);
+        dos::FatalError(dos::DosError(2, dos::FileOp::Open, "C:\\BREVIUM.CFG"));
+      },
+      testing::ExitedWithCode(2), "^Runtime error 2: File not found: C:\\\\BREVIUM\\.CFG\n$");
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "fault.h"
+#include "file.h"
+#include "temp_dir.h"
+
+namespace {
+
+class TextIo : public testutil::TempDirTest {
+protected:
+  std::vector<std::string> Lines(const std::string& bytes, std::size_t keep) {
+    Put("T.TXT", bytes);
+    auto f = dos::DosFile::OpenRead("T.TXT");
+    dos::TextReader reader(f);
+    std::vector<std::string> lines;
+    std::string line;
+    while (reader.ReadLine(line, keep)) lines.push_back(line);
+    f.Close();
+    return lines;
+  }
+};
+
+struct LineCase {
+  std::string Bytes;
+  std::size_t Keep;
+  std::vector<std::string> Expected;
+};
+
+TEST_F(TextIo, ReadsLines) {
+  const std::string longLine(20000, 'x');
+  const LineCase cases[] = {
+      {"", 255, {}},
+      {"one\r\ntwo\r\n", 255, {"one", "two"}},
+      {"one\ntwo", 255, {"one", "two"}},
+      {"\r\n\r\n", 255, {"", ""}},
+      {"a\rb\r\n", 255, {"a\rb"}},
+      {"end\r", 255, {"end\r"}},
+      {"abcdef\r\nxy\r\n", 3, {"abc", "xy"}},
+      {"abc\r\n", 3, {"abc"}},
+      {longLine + "\r\nnext\r\n", 255, {std::string(255, 'x'), "next"}},
+      {longLine + "\r\n", 30000, {longLine}},
+      {std::string(8191, 'y') + "\r\nz", 10000, {std::string(8191, 'y'), "z"}},  // CR LF across buffers
+      {"\xC9\xCD\xBB\r\n", 255, {"\xC9\xCD\xBB"}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Lines(c.Bytes, c.Keep), c.Expected) << testing::PrintToString(c.Bytes.substr(0, 40));
+}
+
+TEST_F(TextIo, WriterBuffersAndEndsLinesWithCrLf) {
+  auto f = dos::DosFile::Create("W.TXT");
+  dos::TextWriter writer(f);
+  writer.Write("@07@");
+  writer.WriteLine("From: ");
+  const std::string big(20000, 'b');
+  writer.WriteLine(big);
+  EXPECT_LT(Get("W.TXT").size(), big.size() + 12);  // not everything reached the file yet
+  writer.Flush();
+  f.Close();
+  EXPECT_EQ(Get("W.TXT"), "@07@From: \r\n" + big + "\r\n");
+}
+
+TEST_F(TextIo, WriterReportsFullDisk) {
+  auto f = dos::DosFile::OpenAppend("/dev/full");
+  dos::TextWriter writer(f);
+  writer.WriteLine("small");  // still in the buffer
+  try {
+    writer.Flush();
+    ADD_FAILURE() << "no error";
+  } catch (const dos::DosError& e) {
+    EXPECT_EQ(e.Code, 101);
+  }
+}
+
+TEST_F(TextIo, ReaderReportsReadError) {
+  Put("R.TXT", "line\r\n");
+  auto f = dos::DosFile::OpenRead("R.TXT");
+  dos::TextReader reader(f);
+  dos::ScopedFaults faults({dos::Fault{dos::FileOp::Read, "R.TXT", 100}});
+  std::string line;
+  try {
+    reader.ReadLine(line, 255);
+    ADD_FAILURE() << "no error";
+  } catch (const dos::DosError& e) {
+    EXPECT_EQ(e.Code, 100);
+  }
+}
+
+}  // namespace

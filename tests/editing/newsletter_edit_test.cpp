@@ -1,0 +1,504 @@
+// The main job in the headless backend: "Create a newsletter", type, F5,
+// the save question, and the newsletter files that follow.
+#include <gtest/gtest.h>
+
+#include "app_harness.h"
+#include "commands.h"
+#include "create_newsletter.h"
+#include "edit_state.h"
+#include "editor.h"
+#include "fault.h"
+#include "news_commands.h"
+#include "news_edit_window.h"
+#include "path.h"
+
+#include <optional>
+
+namespace {
+
+using namespace brevium;
+
+class NewsletterEditTest : public testutil::AppTest {
+public:
+  void PushCreate() {
+    Backend.PushKey(tv::kbAltN);
+    Backend.PushText("c");
+  }
+  void PushOk() { Backend.PushKey(tv::kbEnter, 13); }
+  void PushYes() { Backend.PushText("y"); }
+  void PushNo() { Backend.PushText("n"); }
+  void PushEsc() { Backend.PushKey(tv::kbEsc, 27); }
+
+  // Create, OK the warning: the window is open afterwards.
+  std::function<void()> Create() {
+    return [this] {
+      PushCreate();
+      PushOk();
+    };
+  }
+  std::string FullName(const std::string& name) const { return dos::GetCurrentDirectory() + "\\" + name; }
+
+  tv::TFileEditor* Editor() const {
+    TNewsEditWindow* window = OpenNewsletterWindow();
+    return window ? window->Editor : nullptr;
+  }
+
+  bool EditingCommandsOff() const {
+    for (std::uint16_t c : std::vector<std::uint16_t>{tv::cmQuit, tv::cmMenu, std::uint16_t(cmInformation), std::uint16_t(cmCreateNewsletter),
+                            std::uint16_t(cmFromLabelColor), std::uint16_t(cmNewsletterStyle), std::uint16_t(cmSetup),
+                            std::uint16_t(cmSaveConfig), std::uint16_t(cmShell), std::uint16_t(cmChangeDirectory)})
+      if (App->IsEnabled(c)) return false;
+    return true;
+  }
+  bool EditingCommandsOn() const {
+    for (std::uint16_t c : std::vector<std::uint16_t>{tv::cmQuit, tv::cmMenu, std::uint16_t(cmInformation), std::uint16_t(cmCreateNewsletter),
+                            std::uint16_t(cmFromLabelColor), std::uint16_t(cmNewsletterStyle), std::uint16_t(cmSetup),
+                            std::uint16_t(cmSaveConfig), std::uint16_t(cmShell), std::uint16_t(cmChangeDirectory)})
+      if (!App->IsEnabled(c)) return false;
+    return true;
+  }
+};
+
+TEST_F(NewsletterEditTest, WarningBoxWrapsAfterTheFiveSpaces) {
+  std::string screen;
+  Run({[&] { PushCreate(); },
+       [&] {
+         screen = Screen();
+         PushOk();
+       },
+       [&] { PushEsc(); }});
+  EXPECT_NE(screen.find("Warning"), std::string::npos) << screen;
+  const auto first = screen.find("When entering your newsletter,");
+  const auto second = screen.find("DO NOT go beyond 255 characters!");
+  ASSERT_NE(first, std::string::npos) << screen;
+  ASSERT_NE(second, std::string::npos) << screen;
+  // On the next line, in the same column.
+  const auto firstRowStart = screen.rfind('\n', first) + 1;
+  const auto secondRowStart = screen.rfind('\n', second) + 1;
+  EXPECT_EQ(screen.find('\n', first) + 1, secondRowStart);
+  EXPECT_EQ(first - firstRowStart, second - secondRowStart);
+}
+
+TEST_F(NewsletterEditTest, EditWindowCoversTheDesktopWithItsTitle) {
+  Run({Create(),
+       [&] {
+         ASSERT_NE(Editor(), nullptr);
+         EXPECT_NE(Line(1).find("Brevium! - Newsletter Creation / Edit Window"), std::string::npos) << Line(1);
+         EXPECT_TRUE(EditingCommandsOff());
+         EXPECT_TRUE(App->IsEnabled(tv::cmClose));
+         EXPECT_EQ(App->GetHelpCtx(), hcNewsletterEditor);
+         EXPECT_EQ(EditState, esEditing);
+         EXPECT_EQ(Editor()->FileName, FullName("BREVIUM"));
+         TNewsEditWindow* window = OpenNewsletterWindow();
+         EXPECT_EQ(window->Size.x, 80);
+         EXPECT_EQ(window->Size.y, 23);
+       }});
+}
+
+TEST_F(NewsletterEditTest, TypeSaveAndGenerate) {
+  Put("BREVIUM.BAK", "stale");
+  Run({Create(),
+       [&] {
+         Backend.PushText("Hello");
+         Backend.PushKey(tv::kbEnter, 13);
+         Backend.PushText("Worlds");
+         Backend.PushKey(tv::kbBack, 8);
+         Backend.PushKey(tv::kbF5);
+       },
+       [&] {
+         EXPECT_TRUE(testutil::ShowsBoxText(Screen(), "Would you like to Save this Newsletter to Disk?")) << Screen();
+         PushYes();
+         Backend.PushTimeout();
+       },
+       [&] {
+         EXPECT_EQ(OpenNewsletterWindow(), nullptr);
+         EXPECT_TRUE(EditingCommandsOn());
+         EXPECT_TRUE(App->IsEnabled(cmDeleteNewsletter));
+         EXPECT_EQ(App->GetHelpCtx(), tv::hcNoContext);
+         EXPECT_EQ(EditState, esNothingPending);
+       }});
+  EXPECT_FALSE(FileExists("BREVIUM"));
+  EXPECT_FALSE(FileExists("BREVIUM.BAK"));
+  const std::string bbs = Get("NEWSLTR.BBS");
+  EXPECT_NE(bbs.find("Hello"), std::string::npos) << bbs;
+  EXPECT_NE(bbs.find("World"), std::string::npos) << bbs;
+  EXPECT_EQ(bbs.find("Worlds"), std::string::npos) << bbs;
+}
+
+TEST_F(NewsletterEditTest, SaveQuestionAnswers) {
+  struct Case {
+    const char* answer;
+    std::function<void(NewsletterEditTest&)> push;
+    bool windowStays;
+    bool workingFile;
+    bool newsletter;
+  };
+  const std::vector<Case> cases = {
+      {"Yes", [](auto& t) { t.PushYes(); }, false, false, true},
+      {"No", [](auto& t) { t.PushNo(); }, false, false, false},
+      // The window stays open with its text, which the end of the run
+      // (a termination) then rescues into the working file.
+      {"Esc", [](auto& t) { t.PushEsc(); }, true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    App.reset();
+    std::remove("NEWSLTR.BBS");
+    bool windowOpen = false;
+    bool commandsOn = false;
+    std::uint16_t helpCtx = 99;
+    bool stillModified = false;
+    Run({Create(),
+         [&] {
+           Backend.PushText("Text");
+           Backend.PushKey(tv::kbF5);
+         },
+         [&] {
+           c.push(*this);
+           Backend.PushTimeout();
+         },
+         [&] {
+           windowOpen = OpenNewsletterWindow() != nullptr;
+           commandsOn = EditingCommandsOn();
+           helpCtx = App->GetHelpCtx();
+           stillModified = windowOpen && Editor()->Modified;
+         }});
+    EXPECT_EQ(windowOpen, c.windowStays);
+    EXPECT_TRUE(commandsOn);
+    EXPECT_EQ(helpCtx, tv::hcNoContext);
+    if (c.windowStays) {
+      EXPECT_TRUE(stillModified);
+    }
+    EXPECT_EQ(FileExists("BREVIUM"), c.workingFile);
+    EXPECT_EQ(FileExists("NEWSLTR.BBS"), c.newsletter);
+  }
+}
+
+TEST_F(NewsletterEditTest, EscThenF5AsksAgain) {
+  int questions = 0;
+  auto countQuestion = [&] {
+    if (Screen().find("Would you like to Save") != std::string::npos) ++questions;
+  };
+  Run({Create(),
+       [&] {
+         Backend.PushText("x");
+         Backend.PushKey(tv::kbF5);
+       },
+       [&] {
+         countQuestion();
+         PushEsc();
+         Backend.PushKey(tv::kbF5);
+       },
+       [&] {
+         countQuestion();
+         PushNo();
+       }});
+  EXPECT_EQ(questions, 2);
+  EXPECT_FALSE(FileExists("BREVIUM"));
+}
+
+TEST_F(NewsletterEditTest, ClosingWithoutTypingAsksNothing) {
+  std::string screen;
+  Run({Create(),
+       [&] {
+         Backend.PushKey(tv::kbF5);
+         Backend.PushTimeout();
+       },
+       [&] {
+         screen = Screen();
+         EXPECT_EQ(OpenNewsletterWindow(), nullptr);
+         EXPECT_TRUE(EditingCommandsOn());
+       }});
+  EXPECT_EQ(screen.find("Would you like"), std::string::npos) << screen;
+  EXPECT_FALSE(FileExists("BREVIUM"));
+  EXPECT_FALSE(FileExists("NEWSLTR.BBS"));
+}
+
+TEST_F(NewsletterEditTest, TypingThenDeletingEverythingStillSaves) {
+  Run({Create(),
+       [&] {
+         Backend.PushText("ab");
+         Backend.PushKey(tv::kbBack, 8);
+         Backend.PushKey(tv::kbBack, 8);
+         Backend.PushKey(tv::kbF5);
+       },
+       [&] {
+         PushYes();
+         Backend.PushTimeout();
+       }});
+  EXPECT_TRUE(FileExists("NEWSLTR.BBS"));
+  EXPECT_FALSE(FileExists("BREVIUM"));
+}
+
+TEST_F(NewsletterEditTest, CreateAndWriteErrorsKeepTheWindowAndText) {
+  struct Case { dos::FileOp op; const char* message; };
+  for (Case c : {Case{dos::FileOp::Create, "Error creating file "}, Case{dos::FileOp::Write, "Error writing file "}}) {
+    SCOPED_TRACE(c.message);
+    App.reset();
+    std::string box;
+    std::optional<dos::ScopedFaults> faults;
+    bool open = false, modified = false;
+    std::uint16_t state = 99;
+    Run({Create(),
+         [&] {
+           Backend.PushText("Keep me");
+           Backend.PushKey(tv::kbF5);
+         },
+         [&] {
+           faults.emplace(std::vector<dos::Fault>{dos::Fault{c.op, "BREVIUM", dos::deAccessDenied}});
+           PushYes();
+         },
+         [&] {
+           box = Screen();
+           faults.reset();
+           PushOk();
+           Backend.PushTimeout();
+         },
+         [&] {
+           open = OpenNewsletterWindow() != nullptr;
+           modified = open && Editor()->Modified;
+           state = EditState;
+           if (open) {
+             EXPECT_EQ(Editor()->GetText(), "Keep me");
+           }
+           // Leave without saving so the next case starts clean.
+           Backend.PushKey(tv::kbF5);
+           PushNo();
+         }});
+    EXPECT_TRUE(testutil::ShowsBoxText(box, c.message + FullName("BREVIUM") + ".")) << box;
+    EXPECT_TRUE(open);
+    EXPECT_TRUE(modified);
+    EXPECT_EQ(state, esNothingPending);
+    EXPECT_FALSE(FileExists("NEWSLTR.BBS"));
+  }
+}
+
+TEST_F(NewsletterEditTest, Utf8InputIsStoredAsCodePage437) {
+  std::string text;
+  int beeps = -1;
+  Run({Create(),
+       [&] {
+         const int before = Backend.Beeps;
+         Backend.PushText("\xC3\xA9\xE2\x82\xAC\xC2\xBD");  // é € ½
+         Backend.PushTimeout();
+         beeps = before;
+       },
+       [&] {
+         text = Editor()->GetText();
+         beeps = Backend.Beeps - beeps;
+         Backend.PushKey(tv::kbF5);
+         PushNo();
+       }});
+  EXPECT_EQ(text, "\x82\xAB");
+  EXPECT_EQ(beeps, 1);
+}
+
+TEST_F(NewsletterEditTest, ClipboardCutAndPaste) {
+  std::string text;
+  Run({Create(),
+       [&] {
+         Backend.PushText("abc");
+         Backend.PushKey(tv::kbHome, 0, tv::kbShift);
+         Backend.PushKey(tv::kbCtrlX);
+         Backend.PushKey(tv::kbCtrlV);
+         Backend.PushKey(tv::kbCtrlV);
+         Backend.PushTimeout();
+       },
+       [&] {
+         text = Editor()->GetText();
+         ASSERT_NE(ClipboardWindow, nullptr);
+         EXPECT_EQ(ClipboardWindow->Editor->GetText(), "abc");
+         EXPECT_FALSE(ClipboardWindow->GetState(tv::sfVisible));
+         Backend.PushKey(tv::kbF5);
+         PushNo();
+       }});
+  EXPECT_EQ(text, "abcabc");
+}
+
+TEST_F(NewsletterEditTest, BufferLimitRefusesTheInsertion) {
+  std::string box;
+  std::size_t size = 0;
+  Run({Create(),
+       [&] {
+         Backend.PushPaste(std::string(65520, 'a'));
+         Backend.PushText("b");
+       },
+       [&] {
+         box = Screen();
+         PushOk();
+         Backend.PushTimeout();
+       },
+       [&] {
+         size = Editor()->GetText().size();
+         Backend.PushKey(tv::kbF5);
+         PushNo();
+       }});
+  EXPECT_TRUE(testutil::ShowsBoxText(box, "Not enough memory for this operation.")) << box;
+  EXPECT_EQ(size, 65520u);
+}
+
+TEST_F(NewsletterEditTest, KeptTextQuestion) {
+  struct Case { const char* answer; bool yes; };
+  for (Case c : {Case{"Yes", true}, Case{"No", false}}) {
+    SCOPED_TRACE(c.answer);
+    App.reset();
+    std::remove("NEWSLTR.BBS");
+    Put("BREVIUM", "Earlier text\r\n");
+    std::string question;
+    std::string text;
+    bool modified = false;
+    Run({[&] { PushCreate(); },
+         [&] {
+           question = Screen();
+           if (c.yes) PushYes(); else PushNo();
+         },
+         [&] {
+           PushOk();  // the line-length warning
+           Backend.PushTimeout();
+         },
+         [&] {
+           text = Editor()->GetText();
+           modified = Editor()->Modified;
+           Backend.PushKey(tv::kbF5);
+         },
+         [&] {
+           // With the kept text the save question comes; an empty one closes.
+           if (c.yes) PushYes();
+           Backend.PushTimeout();
+         }});
+    EXPECT_TRUE(testutil::ShowsBoxText(question, KeptTextQuestion)) << question;
+    EXPECT_NE(question.find("Confirm"), std::string::npos);
+    EXPECT_EQ(text, c.yes ? "Earlier text\r\n" : "");
+    EXPECT_EQ(modified, c.yes);
+    EXPECT_EQ(FileExists("NEWSLTR.BBS"), c.yes);
+    EXPECT_FALSE(FileExists("BREVIUM"));
+  }
+}
+
+TEST_F(NewsletterEditTest, NoQuestionWithoutAWorkingFile) {
+  std::string screen;
+  Run({[&] { PushCreate(); },
+       [&] {
+         screen = Screen();
+         PushOk();
+       },
+       [&] {
+         Backend.PushKey(tv::kbF5);
+       }});
+  EXPECT_EQ(screen.find("Continue editing"), std::string::npos);
+  EXPECT_NE(screen.find("DO NOT go beyond"), std::string::npos);
+}
+
+TEST_F(NewsletterEditTest, OldWorkingFileThatCannotBeDeleted) {
+  Put("BREVIUM", "old\r\n");
+  std::string box;
+  std::optional<dos::ScopedFaults> faults;
+  Run({[&] { PushCreate(); },
+       [&] {
+         faults.emplace(std::vector<dos::Fault>{dos::Fault{dos::FileOp::Delete, "BREVIUM", dos::deAccessDenied}});
+         PushNo();
+       },
+       [&] {
+         box = Screen();
+         faults.reset();
+         PushOk();
+         Backend.PushTimeout();
+       },
+       [&] {
+         EXPECT_EQ(OpenNewsletterWindow(), nullptr);
+         EXPECT_TRUE(EditingCommandsOn());
+         EXPECT_EQ(App->GetHelpCtx(), tv::hcNoContext);
+       }});
+  EXPECT_TRUE(testutil::ShowsBoxText(box, "Error deleting file " + FullName("BREVIUM") +
+                                              ". File access denied (error 5).")) << box;
+  EXPECT_EQ(Get("BREVIUM"), "old\r\n");
+}
+
+TEST_F(NewsletterEditTest, FailedGenerationKeepsTheTextAndTheOldNewsletter) {
+  for (std::uint8_t append : {std::uint8_t(0), std::uint8_t(1)}) {
+    SCOPED_TRACE(int(append));
+    App.reset();
+    Put("NEWSLTR.BBS", "previous\r\n");
+    std::remove("BREVIUM");
+    Config.AppendNewsletter = append;
+    std::string box;
+    std::optional<dos::ScopedFaults> faults;
+    Run({Create(),
+         [&] {
+           Backend.PushText("New issue");
+           Backend.PushKey(tv::kbF5);
+         },
+         [&] {
+           // The save creates BREVIUM; the next file created is the newsletter.
+           faults.emplace(std::vector<dos::Fault>{dos::Fault{dos::FileOp::Create, "", dos::deAccessDenied, 1}});
+           PushYes();
+         },
+         [&] {
+           box = Screen();
+           faults.reset();
+           PushOk();
+           Backend.PushTimeout();
+         },
+         [&] {
+           EXPECT_TRUE(EditingCommandsOn());
+           EXPECT_EQ(OpenNewsletterWindow(), nullptr);
+         }});
+    EXPECT_NE(box.find("Error creating file"), std::string::npos) << box;
+    EXPECT_NE(box.find("(error 5)."), std::string::npos) << box;
+    EXPECT_NE(box.find("The newsletter text"), std::string::npos) << box;
+    EXPECT_EQ(Get("BREVIUM"), "New issue");
+    EXPECT_EQ(Get("NEWSLTR.BBS"), "previous\r\n");
+  }
+}
+
+TEST_F(NewsletterEditTest, LowMemoryForTheWindowRestoresTheCommands) {
+  std::string box;
+  Run({[&] {
+         App->SimulatedLowMemory = true;
+         PushCreate();
+         PushOk();
+       },
+       [&] {
+         box = Screen();
+         App->SimulatedLowMemory = false;
+         PushOk();
+         Backend.PushTimeout();
+       },
+       [&] {
+         EXPECT_EQ(OpenNewsletterWindow(), nullptr);
+         EXPECT_TRUE(EditingCommandsOn());
+         EXPECT_EQ(App->GetHelpCtx(), tv::hcNoContext);
+       }});
+  EXPECT_TRUE(testutil::ShowsBoxText(box, "Not enough memory for this operation.")) << box;
+}
+
+TEST_F(NewsletterEditTest, HangUpWritesTheChangedText) {
+  Run({Create(),
+       [&] {
+         Backend.PushText("Unsaved");
+         Backend.PushTerminate(1);
+       }});
+  EXPECT_EQ(Get("BREVIUM"), "Unsaved");
+  EXPECT_FALSE(FileExists("NEWSLTR.BBS"));
+}
+
+TEST_F(NewsletterEditTest, ExitAfterEscAsksAndSavesWithoutGenerating) {
+  Run({Create(),
+       [&] {
+         Backend.PushText("Later");
+         Backend.PushKey(tv::kbF5);
+       },
+       [&] {
+         PushEsc();
+         Backend.PushTimeout();
+         Backend.PushKey(tv::kbAltX);
+       },
+       [&] {
+         EXPECT_NE(Screen().find("Would you like to Save"), std::string::npos) << Screen();
+         PushYes();
+       }});
+  EXPECT_EQ(Get("BREVIUM"), "Later");
+  EXPECT_FALSE(FileExists("NEWSLTR.BBS"));
+}
+
+}  // namespace

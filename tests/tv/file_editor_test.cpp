@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+
+#include "editor_fixture.h"
+#include "fault.h"
+#include "path.h"
+
+namespace tv::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Each test works in a directory of its own as the current directory.
+class FileEditorTest : public EditorTest {
+protected:
+  FileEditorTest() {
+    char pattern[] = "/tmp/brevium-editor-XXXXXX";
+    Dir = mkdtemp(pattern);
+    OldDir = fs::current_path();
+    fs::current_path(Dir);
+    FullName = dos::ExpandDosName("BREVIUM");
+  }
+  ~FileEditorTest() override {
+    fs::current_path(OldDir);
+    fs::remove_all(Dir);
+  }
+  void WriteFile(const std::string& name, const std::string& bytes) {
+    std::ofstream(Dir / name, std::ios::binary) << bytes;
+  }
+  std::string ReadFile(const std::string& name) {
+    std::ifstream in(Dir / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  bool Exists(const std::string& name) { return fs::exists(Dir / name); }
+
+  fs::path Dir;
+  fs::path OldDir;
+  std::string FullName;
+};
+
+TEST_F(FileEditorTest, NameIsTheFullDosPath) {
+  TEditWindow* win = OpenWindow("brevium");
+  EXPECT_EQ(win->Editor->FileName, FullName);
+  EXPECT_EQ(FullName.substr(FullName.size() - 8), "\\BREVIUM");
+  EXPECT_EQ(FullName.substr(1, 2), ":\\");
+}
+
+TEST_F(FileEditorTest, AMissingFileIsAnEmptyText) {
+  TEditWindow* win = OpenWindow("BREVIUM");
+  EXPECT_TRUE(win->Editor->IsValid);
+  EXPECT_TRUE(win->Editor->Valid(cmValid));
+  EXPECT_EQ(win->Editor->GetText(), "");
+  EXPECT_TRUE(Requests().empty());
+}
+
+TEST_F(FileEditorTest, LoadsTheFileByteForByte) {
+  WriteFile("BREVIUM", "caf\x82\r\n\tx\r\n");
+  TEditWindow* win = OpenWindow("BREVIUM");
+  EXPECT_EQ(win->Editor->GetText(), "caf\x82\r\n\tx\r\n");
+  EXPECT_FALSE(win->Editor->Modified);
+}
+
+TEST_F(FileEditorTest, AReadErrorIsReportedWithThePath) {
+  WriteFile("BREVIUM", "text");
+  dos::ScopedFaults faults({{dos::FileOp::Read, "BREVIUM", dos::deDiskReadError}});
+  TEditWindow* win = OpenWindow("BREVIUM");
+  EXPECT_FALSE(win->Editor->Valid(cmValid));
+  ASSERT_EQ(Requests().size(), 1u);
+  EXPECT_EQ(Requests()[0].Dialog, edReadError);
+  EXPECT_EQ(Requests()[0].Name, FullName);
+}
+
+TEST_F(FileEditorTest, AFileTooLargeForTheBufferIsOutOfMemory) {
+  WriteFile("BREVIUM", std::string(TTextBuffer::MaxSize + 1, 'x'));
+  TEditWindow* win = OpenWindow("BREVIUM");
+  EXPECT_FALSE(win->Editor->Valid(cmValid));
+  ASSERT_EQ(Requests().size(), 1u);
+  EXPECT_EQ(Requests()[0].Dialog, edOutOfMemory);
+}
+
+TEST_F(FileEditorTest, SaveWritesTheTextAndDeletesAStaleBackup) {
+  WriteFile("BREVIUM.BAK", "stale");
+  TEditWindow* win = OpenWindow("BREVIUM");
+  Type("a\xC2\xBD\nb");
+  EXPECT_TRUE(win->Editor->Save());
+  EXPECT_EQ(ReadFile("BREVIUM"), "a\xAB\r\nb");
+  EXPECT_FALSE(Exists("BREVIUM.BAK"));
+  EXPECT_FALSE(win->Editor->Modified);
+  EXPECT_TRUE(Requests().empty());
+}
+
+TEST_F(FileEditorTest, SaveKeepsTheOldFileAsBackup) {
+  WriteFile("BREVIUM", "old");
+  TEditWindow* win = OpenWindow("BREVIUM");
+  Type("new ");
+  EXPECT_TRUE(win->Editor->SaveFile());
+  EXPECT_EQ(ReadFile("BREVIUM"), "new old");
+  EXPECT_EQ(ReadFile("BREVIUM.BAK"), "old");
+}
+
+TEST_F(FileEditorTest, WithoutBackupFlagNoBackupIsMade) {
+  WriteFile("BREVIUM", "old");
+  TEditor::EditorFlags = efPromptOnReplace;
+  TEditWindow* win = OpenWindow("BREVIUM");
+  Type("x");
+  EXPECT_TRUE(win->Editor->SaveFile());
+  EXPECT_FALSE(Exists("BREVIUM.BAK"));
+}
+
+TEST_F(FileEditorTest, BackupFailuresDoNotStopTheSave) {
+  WriteFile("BREVIUM", "old");
+  dos::ScopedFaults faults({{dos::FileOp::Delete, "", dos::deAccessDenied, 0, -1},
+                            {dos::FileOp::Rename, "", dos::deAccessDenied, 0, -1}});
+  TEditWindow* win = OpenWindow("BREVIUM");
+  Type("x");
+  EXPECT_TRUE(win->Editor->SaveFile());
+  EXPECT_EQ(ReadFile("BREVIUM"), "xold");
+  EXPECT_TRUE(Requests().empty());
+}
+
+struct SaveFault {
+  dos::FileOp Op;
+  int Dialog;
+};
+
+TEST_F(FileEditorTest, CreateAndWriteErrorsAskTheCallbackAndKeepModified) {
+  const SaveFault cases[] = {
+      {dos::FileOp::Create, edCreateError},
+      {dos::FileOp::Write, edWriteError},
+      {dos::FileOp::Close, edWriteError},
+  };
+  TEditWindow* win = OpenWindow("BREVIUM");
+  Type("text");
+  for (const SaveFault& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.Op));
+    Requests().clear();
+    dos::ScopedFaults faults({{c.Op, "BREVIUM", dos::deDiskWriteError}});
+    EXPECT_FALSE(win->Editor->SaveFile());
+    ASSERT_EQ(Requests().size(), 1u);
+    EXPECT_EQ(Requests()[0].Dialog, c.Dialog);
+    EXPECT_EQ(Requests()[0].Name, FullName);
+    EXPECT_TRUE(win->Editor->Modified);
+    EXPECT_EQ(win->Editor->GetText(), "text");
+  }
+}
+
+struct CloseCase {
+  std::uint16_t Answer;
+  bool Valid;
+  bool Written;
+  bool ModifiedAfter;
+};
+
+TEST_F(FileEditorTest, ValidOnCloseAsksToSaveAModifiedText) {
+  const CloseCase cases[] = {
+      {cmYes, true, true, false},
+      {cmNo, true, false, false},
+      {cmCancel, false, false, true},
+  };
+  for (const CloseCase& c : cases) {
+    SCOPED_TRACE(c.Answer);
+    fs::remove(Dir / "BREVIUM");
+    Requests().clear();
+    TEditWindow* win = OpenWindow("BREVIUM");
+    Type("x");
+    Answer() = c.Answer;
+    EXPECT_EQ(win->Editor->Valid(cmClose), c.Valid);
+    ASSERT_EQ(Requests().size(), 1u);
+    EXPECT_EQ(Requests()[0].Dialog, edSaveModify);
+    EXPECT_EQ(Requests()[0].Name, FullName);
+    EXPECT_EQ(Exists("BREVIUM"), c.Written);
+    EXPECT_EQ(win->Editor->Modified, c.ModifiedAfter);
+    App.DeskTop->Delete(win);
+  }
+}
+
+TEST_F(FileEditorTest, AnUnchangedTextClosesWithoutAQuestion) {
+  TEditWindow* win = OpenWindow("BREVIUM");
+  EXPECT_TRUE(win->Editor->Valid(cmClose));
+  EXPECT_TRUE(Requests().empty());
+  EXPECT_FALSE(Exists("BREVIUM"));
+}
+
+TEST_F(FileEditorTest, AnUntitledTextAsksForAName) {
+  TEditWindow* win = OpenWindow("");
+  Type("x");
+  EXPECT_FALSE(win->Editor->Valid(cmClose));
+  ASSERT_EQ(Requests().size(), 1u);
+  EXPECT_EQ(Requests()[0].Dialog, edSaveUntitled);
+}
+
+TEST(FileEditorNames, BackupNameReplacesTheExtension) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"C:\\NEWS\\BREVIUM", "C:\\NEWS\\BREVIUM.BAK"},
+      {"C:\\NEWS\\LETTER.TXT", "C:\\NEWS\\LETTER.BAK"},
+      {"C:\\A.DIR\\NAME", "C:\\A.DIR\\NAME.BAK"},
+      {"NAME", "NAME.BAK"},
+  };
+  for (const auto& [name, backup] : cases) EXPECT_EQ(TFileEditor::BackupName(name), backup) << name;
+}
+
+TEST_F(FileEditorTest, TitlesOfTheEditWindow) {
+  MakeClipboard();
+  EXPECT_EQ(ClipWindow->GetTitle(80), "Clipboard");
+  EXPECT_EQ(OpenWindow("")->GetTitle(80), "Untitled");
+  EXPECT_EQ(OpenWindow("BREVIUM")->GetTitle(80), FullName);
+}
+
+TEST_F(FileEditorTest, TheClipboardWindowHidesOnClose) {
+  MakeClipboard();
+  ClipWindow->Close();
+  EXPECT_FALSE(ClipWindow->GetState(sfVisible));
+  EXPECT_EQ(App.DeskTop->IndexOf(ClipWindow) >= 0, true);
+}
+
+}  // namespace
+}  // namespace tv::testing

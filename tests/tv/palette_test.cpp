@@ -1,0 +1,94 @@
+#include "palette.h"
+
+#include <gtest/gtest.h>
+
+#include "core_fixture.h"
+
+namespace tv::coretest {
+namespace {
+
+class TPaletteView : public TView {
+public:
+  TPaletteView(const TRect& r, std::string_view pal) : TView(r), Pal(pal) {}
+  const TPalette& GetPalette() const override { return Pal; }
+  TPalette Pal;
+};
+
+class TPaletteGroup : public TGroup {
+public:
+  TPaletteGroup(const TRect& r, std::string_view pal) : TGroup(r), Pal(pal) {}
+  const TPalette& GetPalette() const override { return Pal; }
+  TPalette Pal;
+};
+
+TEST_F(CoreTest, ColourIndexMapsThroughEveryOwnerToTheApplicationPalette) {
+  auto* g = App.DeskTop->Insert(std::make_unique<TPaletteGroup>(TRect(0, 0, 10, 5), "\x05\x06\x21"));
+  auto* v = g->Insert(std::make_unique<TPaletteView>(TRect(0, 0, 2, 1), "\x02\x01\x03"));
+  auto* plain = g->Insert(std::make_unique<TView>(TRect(0, 0, 1, 1)));
+  struct Case {
+    std::uint8_t index;
+    std::uint8_t attr;
+  } cases[] = {
+      {1, 0x28},      // view 2 -> group 6 -> application 6 (menu selected disabled)
+      {2, 0x20},      // view 1 -> group 5 -> application 5
+      {3, 0x7F},      // view 3 -> group 33 -> application 33 (dialog frame active)
+      {4, ErrorAttr}, // outside the view's palette
+      {0, ErrorAttr},
+  };
+  for (const auto& c : cases) EXPECT_EQ(v->MapColor(c.index), c.attr) << int(c.index);
+  // A view without a palette passes its index on to the owner.
+  EXPECT_EQ(plain->MapColor(2), 0x28);
+  EXPECT_EQ(v->GetColor(0x0201), 0x2028);
+}
+
+TEST_F(CoreTest, ZeroEntryInAPaletteIsAnError) {
+  auto* v = App.DeskTop->Insert(std::make_unique<TPaletteView>(TRect(0, 0, 1, 1), std::string_view("\x00", 1)));
+  EXPECT_EQ(v->MapColor(1), ErrorAttr);
+}
+
+TEST(PaletteTest, ApplicationPaletteFollowsTheTerminalsColourMode) {
+  struct Case {
+    TColorMode mode;
+    int palette;
+  } cases[] = {{TColorMode::Color, apColor}, {TColorMode::BlackWhite, apBlackWhite}, {TColorMode::Monochrome, apMonochrome}};
+  for (const auto& c : cases) {
+    THeadlessBackend backend(80, 25, c.mode);
+    TTestApp app(backend);
+    EXPECT_EQ(app.AppPalette, c.palette);
+    EXPECT_EQ(&app.GetPalette(), &StandardAppPalette(c.palette));
+    EXPECT_EQ(app.GetPalette().Size(), 63);
+  }
+}
+
+TEST(PaletteTest, ClassicColours) {
+  const TPalette& p = StandardAppPalette(apColor);
+  EXPECT_EQ(p[1], 0x71);   // blue pattern on grey
+  EXPECT_EQ(p[2], 0x70);   // menu bar: black on grey
+  EXPECT_EQ(p[3], 0x78);   // disabled: dark grey
+  EXPECT_EQ(p[4], 0x74);   // hot letter: red
+  EXPECT_EQ(p[9], 0x1F);   // blue window active frame
+  EXPECT_EQ(p[17], 0x3F);  // cyan window
+  EXPECT_EQ(p[33], 0x7F);  // grey dialog
+  EXPECT_EQ(p[64], 0);     // the program's own entries come after ours
+}
+
+class TAppWithHelpColours : public TTestApp {
+public:
+  using TTestApp::TTestApp;
+  const TPalette& GetPalette() const override {
+    static const TPalette p = StandardAppPalette(apColor) + "\x37\x3F\x3A\x13\x13\x30\x3E\x1E";
+    return p;
+  }
+};
+
+TEST(PaletteTest, ProgramAppendsItsOwnEntries) {
+  THeadlessBackend backend;
+  TAppWithHelpColours app(backend);
+  auto* v = app.DeskTop->Insert(std::make_unique<TPaletteView>(TRect(0, 0, 1, 1), "\x40\x47"));
+  EXPECT_EQ(v->MapColor(1), 0x37);
+  EXPECT_EQ(v->MapColor(2), 0x1E);
+  EXPECT_EQ(app.GetPalette().Size(), 71);
+}
+
+}  // namespace
+}  // namespace tv::coretest

@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "key_decoder.h"
+
+namespace tv {
+namespace {
+
+struct Mouse {
+  std::uint16_t what;
+  int x, y;
+  std::uint8_t buttons;
+  std::uint8_t flags;
+  std::uint8_t shift;
+  std::int8_t wheel;
+  friend bool operator==(const Mouse&, const Mouse&) = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Mouse& m) {
+  return os << "{what " << m.what << ", " << m.x << "," << m.y << ", buttons " << int(m.buttons) << ", flags "
+            << int(m.flags) << ", shift " << int(m.shift) << ", wheel " << int(m.wheel) << "}";
+}
+
+std::vector<Mouse> Events(TKeyDecoder& decoder) {
+  std::vector<Mouse> out;
+  TEvent e;
+  while (decoder.Pop(e)) {
+    EXPECT_TRUE(e.what & evMouse) << "what " << e.what;
+    out.push_back({e.what, e.mouse.where.x, e.mouse.where.y, e.mouse.buttons, e.mouse.eventFlags,
+                   e.mouse.shiftState, e.mouse.wheel});
+  }
+  return out;
+}
+
+std::vector<Mouse> Decode(std::string_view bytes) {
+  TKeyDecoder decoder;
+  decoder.Feed(bytes, 1000);
+  decoder.Tick(2000);
+  return Events(decoder);
+}
+
+struct MouseCase {
+  std::string bytes;
+  std::vector<Mouse> events;
+};
+
+TEST(MouseDecoder, SgrReports) {
+  const std::vector<MouseCase> cases = {
+      {"\x1b[<0;1;1M", {{evMouseDown, 0, 0, mbLeftButton, 0, 0, 0}}},
+      {"\x1b[<2;10;5M", {{evMouseDown, 9, 4, mbRightButton, 0, 0, 0}}},
+      {"\x1b[<1;3;4M", {{evMouseDown, 2, 3, mbMiddleButton, 0, 0, 0}}},
+      {"\x1b[<0;5;5M\x1b[<0;5;5m",
+       {{evMouseDown, 4, 4, mbLeftButton, 0, 0, 0}, {evMouseUp, 4, 4, 0, 0, 0, 0}}},
+      {"\x1b[<0;5;5M\x1b[<32;6;5M\x1b[<32;7;6M\x1b[<0;7;6m",
+       {{evMouseDown, 4, 4, mbLeftButton, 0, 0, 0},
+        {evMouseMove, 5, 4, mbLeftButton, meMouseMoved, 0, 0},
+        {evMouseMove, 6, 5, mbLeftButton, meMouseMoved, 0, 0},
+        {evMouseUp, 6, 5, 0, 0, 0, 0}}},
+      {"\x1b[<35;8;9M", {{evMouseMove, 7, 8, 0, meMouseMoved, 0, 0}}},
+      {"\x1b[<64;3;3M", {{evMouseWheel, 2, 2, 0, 0, 0, mwUp}}},
+      {"\x1b[<65;3;3M", {{evMouseWheel, 2, 2, 0, 0, 0, mwDown}}},
+      {"\x1b[<66;3;3M", {}},  // sideways wheel
+      {"\x1b[<4;2;2M", {{evMouseDown, 1, 1, mbLeftButton, 0, kbShift, 0}}},
+      {"\x1b[<16;2;2M", {{evMouseDown, 1, 1, mbLeftButton, 0, kbCtrlShift, 0}}},
+      {"\x1b[<8;2;2M", {{evMouseDown, 1, 1, mbLeftButton, 0, kbAltShift, 0}}},
+      {"\x1b[<0;300;200M", {{evMouseDown, 299, 199, mbLeftButton, 0, 0, 0}}},
+      {"\x1b[<0;1M", {}},  // malformed: swallowed
+  };
+  for (const MouseCase& c : cases) EXPECT_EQ(Decode(c.bytes), c.events) << c.bytes.substr(1);
+}
+
+TEST(MouseDecoder, X10Reports) {
+  const std::vector<MouseCase> cases = {
+      {"\x1b[M !!", {{evMouseDown, 0, 0, mbLeftButton, 0, 0, 0}}},
+      {"\x1b[M\"*%", {{evMouseDown, 9, 4, mbRightButton, 0, 0, 0}}},
+      {"\x1b[M !!\x1b[M#!!", {{evMouseDown, 0, 0, mbLeftButton, 0, 0, 0}, {evMouseUp, 0, 0, 0, 0, 0, 0}}},
+      {"\x1b[M`--", {{evMouseWheel, 12, 12, 0, 0, 0, mwUp}}},
+      {"\x1b[Ma--", {{evMouseWheel, 12, 12, 0, 0, 0, mwDown}}},
+      {"\x1b[M@--", {{evMouseMove, 12, 12, 0, meMouseMoved, 0, 0}}},
+  };
+  for (const MouseCase& c : cases) EXPECT_EQ(Decode(c.bytes), c.events) << c.bytes.substr(1);
+}
+
+TEST(MouseDecoder, X10ReportSplitAcrossReads) {
+  TKeyDecoder decoder;
+  decoder.Feed("\x1b[M ", 0);
+  decoder.Feed("!!", 2);
+  EXPECT_EQ(Events(decoder), (std::vector<Mouse>{{evMouseDown, 0, 0, mbLeftButton, 0, 0, 0}}));
+}
+
+TEST(MouseDecoder, DoubleClickByTimeAndPlace) {
+  struct Click {
+    std::int64_t at;
+    int x, y;
+    int button;  // SGR button number
+    bool isDouble;
+  };
+  const std::vector<std::vector<Click>> scripts = {
+      {{0, 5, 5, 0, false}, {200, 5, 5, 0, true}},
+      {{0, 5, 5, 0, false}, {TKeyDecoder::kDoubleClickMs + 1, 5, 5, 0, false}},
+      {{0, 5, 5, 0, false}, {100, 6, 5, 0, false}},           // another cell
+      {{0, 5, 5, 0, false}, {100, 5, 5, 2, false}},           // another button
+      {{0, 5, 5, 0, false}, {100, 5, 5, 0, true}, {200, 5, 5, 0, false}},  // a third click starts anew
+      {{0, 5, 5, 0, false}, {100, 5, 5, 0, true}, {200, 5, 5, 0, false}, {300, 5, 5, 0, true}},
+  };
+  for (std::size_t s = 0; s < scripts.size(); ++s) {
+    TKeyDecoder decoder;
+    for (std::size_t i = 0; i < scripts[s].size(); ++i) {
+      const Click& c = scripts[s][i];
+      const std::string pos = std::to_string(c.x + 1) + ";" + std::to_string(c.y + 1);
+      decoder.Feed("\x1b[<" + std::to_string(c.button) + ";" + pos + "M", c.at);
+      decoder.Feed("\x1b[<" + std::to_string(c.button) + ";" + pos + "m", c.at + 10);
+      TEvent down, up;
+      ASSERT_TRUE(decoder.Pop(down));
+      ASSERT_TRUE(decoder.Pop(up));
+      EXPECT_EQ(down.what, evMouseDown);
+      EXPECT_EQ((down.mouse.eventFlags & meDoubleClick) != 0, c.isDouble) << "script " << s << " click " << i;
+    }
+  }
+}
+
+TEST(MouseDecoder, ButtonsHeldTogether) {
+  TKeyDecoder decoder;
+  decoder.Feed("\x1b[<0;1;1M\x1b[<2;1;1M\x1b[<0;1;1m\x1b[<2;1;1m", 0);
+  const std::vector<Mouse> got = Events(decoder);
+  ASSERT_EQ(got.size(), 4u);
+  EXPECT_EQ(got[0].buttons, mbLeftButton);
+  EXPECT_EQ(got[1].buttons, mbLeftButton | mbRightButton);
+  EXPECT_EQ(got[2].buttons, mbRightButton);
+  EXPECT_EQ(got[3].buttons, 0);
+}
+
+std::vector<TEvent> All(TKeyDecoder& decoder) {
+  std::vector<TEvent> out;
+  TEvent e;
+  while (decoder.Pop(e)) out.push_back(e);
+  return out;
+}
+
+TEST(PasteDecoder, OneEventWithCrLfLineEnds) {
+  struct Case {
+    std::string inside;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {"hello", "hello"},
+      {"a\nb", "a\r\nb"},
+      {"a\r\nb\r\n", "a\r\nb\r\n"},
+      {"a\rb", "a\r\nb"},
+      {"a\n\nb", "a\r\n\r\nb"},
+      {"tab\there", "tab\there"},
+      {"caf\xc3\xa9 \xe2\x82\xac", "caf\x82 ?"},
+      {"\x1b[31mred", "[31mred"},  // no escape gets through
+      {"x\x01y\x7fz", "xyz"},
+  };
+  for (const Case& c : cases) {
+    TKeyDecoder decoder;
+    decoder.Feed("\x1b[200~" + c.inside + "\x1b[201~", 0);
+    const std::vector<TEvent> got = All(decoder);
+    ASSERT_EQ(got.size(), 1u) << c.inside;
+    EXPECT_EQ(got[0].what, evPaste);
+    EXPECT_EQ(got[0].paste, c.text) << c.inside;
+  }
+}
+
+TEST(PasteDecoder, KeysAroundThePaste) {
+  TKeyDecoder decoder;
+  decoder.Feed("a\x1b[200~x\x1b[Ay\x1b[201~\x1b[B", 0);
+  const std::vector<TEvent> got = All(decoder);
+  ASSERT_EQ(got.size(), 3u);
+  EXPECT_EQ(got[0].keyDown.keyCode, 'a');
+  EXPECT_EQ(got[1].what, evPaste);
+  EXPECT_EQ(got[1].paste, "x[Ay");
+  EXPECT_EQ(got[2].keyDown.keyCode, kbDown);
+}
+
+TEST(PasteDecoder, MarkersSplitAcrossReads) {
+  const std::string whole = "\x1b[200~line one\nline two\x1b[201~z";
+  for (std::size_t cut = 1; cut < whole.size(); ++cut) {
+    TKeyDecoder decoder;
+    decoder.Feed(whole.substr(0, cut), 0);
+    decoder.Feed(whole.substr(cut), 1);
+    const std::vector<TEvent> got = All(decoder);
+    ASSERT_EQ(got.size(), 2u) << "cut at " << cut;
+    EXPECT_EQ(got[0].paste, "line one\r\nline two") << "cut at " << cut;
+    EXPECT_EQ(got[1].keyDown.keyCode, 'z') << "cut at " << cut;
+  }
+}
+
+TEST(PasteDecoder, MissingEndIsGivenUp) {
+  TKeyDecoder decoder;
+  decoder.Feed("\x1b[200~abc", 0);
+  decoder.Tick(TKeyDecoder::kEscDelayMs);
+  EXPECT_FALSE(decoder.HasEvents());
+  EXPECT_EQ(decoder.PendingTimeoutMs(0), TKeyDecoder::kPasteGiveUpMs);
+  decoder.Tick(TKeyDecoder::kPasteGiveUpMs);
+  std::vector<TEvent> got = All(decoder);
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].paste, "abc");
+  decoder.Feed("q", TKeyDecoder::kPasteGiveUpMs + 1);
+  got = All(decoder);
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].keyDown.keyCode, 'q');
+}
+
+TEST(PasteDecoder, EmptyPasteGivesNothing) {
+  TKeyDecoder decoder;
+  decoder.Feed("\x1b[200~\x1b[201~", 0);
+  EXPECT_FALSE(decoder.HasEvents());
+}
+
+}  // namespace
+}  // namespace tv

@@ -1,0 +1,117 @@
+// brevium-gen TEXTFILE: the newsletter files from a text, for scripts and
+// scheduled events, with the very generation code of the program.
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "config.h"
+#include "cp437.h"
+#include "dos_error.h"
+#include "generator.h"
+#include "posix_text_source.h"
+
+namespace {
+
+// Not DOS error numbers: a wrong command line and a text that cannot be
+// used end with 1; file errors end with their DOS error number.
+constexpr int ExitUsage = 1;
+
+constexpr std::string_view HelpText =
+    "Usage: brevium-gen [--utf8] TEXTFILE\n"
+    "\n"
+    "Writes NEWSLTR.BBS, and NEWSLTR.RIP when RIP output is on, from the\n"
+    "newsletter text in TEXTFILE, exactly as Brevium does after the text is\n"
+    "saved in its editor: same styles, colours, \"From\" name, output\n"
+    "directory, replace or append. The settings come from BREVIUM.CFG in the\n"
+    "current directory (the built-in defaults when there is none).\n"
+    "\n"
+    "TEXTFILE is read as code page 437 bytes, lines ending at CR LF or LF;\n"
+    "only the first 75 characters of a line are used. It is left in place,\n"
+    "and the working file BREVIUM is never touched.\n"
+    "\n"
+    "  --utf8   read TEXTFILE as UTF-8 and map it to code page 437; a\n"
+    "           character with no code page 437 form is refused, naming its\n"
+    "           line and column, before any file is written\n"
+    "  --help   show this text\n"
+    "\n"
+    "Prints the files it wrote. Exit status: 0 when done; the DOS error\n"
+    "number (2 file not found, 3 path not found, 5 access denied, 101 disk\n"
+    "write error, ...) when a file operation failed, with one line naming\n"
+    "the file; 1 for a wrong command line or a refused character. On a\n"
+    "failure the newsletter file being written is left as it was.\n";
+
+void Usage(const char* why) {
+  std::fprintf(stderr, "brevium-gen: %s\nTry 'brevium-gen --help'.\n", why);
+}
+
+std::string Shown(std::string_view cp437) { return dos::Cp437ToUtf8(cp437); }
+
+void PrintKept(const brevium::GenerateResult& result) {
+  for (const std::string& name : result.LeftoversKept) {
+    std::printf("Kept an earlier 4759318.$$$ as %s\n", Shown(name).c_str());
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool utf8 = false;
+  bool options = true;
+  const char* textFile = nullptr;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (options && arg == "--") {
+      options = false;
+    } else if (options && arg == "--help") {
+      std::fwrite(HelpText.data(), 1, HelpText.size(), stdout);
+      return 0;
+    } else if (options && arg == "--utf8") {
+      utf8 = true;
+    } else if (options && arg.size() > 1 && arg[0] == '-') {
+      Usage(("unknown option " + std::string(arg)).c_str());
+      return ExitUsage;
+    } else if (textFile == nullptr) {
+      textFile = argv[i];
+    } else {
+      Usage("only one TEXTFILE");
+      return ExitUsage;
+    }
+  }
+  if (textFile == nullptr) {
+    Usage("no TEXTFILE given");
+    return ExitUsage;
+  }
+
+  const std::string path = textFile;
+  brevium::GenerateResult result;
+  try {
+    if (utf8) {
+      if (const auto refusal = brevium::tool::CheckUtf8Text(path)) {
+        std::fprintf(stderr, "brevium-gen: %s, line %zu, column %zu: %s\n", path.c_str(),
+                     refusal->Line, refusal->Column, refusal->Why.c_str());
+        return ExitUsage;
+      }
+    }
+    brevium::LoadConfig();
+    brevium::GenerateOptions generate;
+    generate.DeleteWorkingFile = false;
+    generate.OpenText = [&path, utf8]() -> std::unique_ptr<brevium::TextSource> {
+      return std::make_unique<brevium::tool::PosixTextSource>(path, utf8);
+    };
+    brevium::GenerateNewsletter(generate, &result);
+  } catch (const dos::DosError& e) {
+    std::fflush(stdout);
+    PrintKept(result);
+    for (const std::string& name : result.FilesWritten) std::printf("Wrote %s\n", Shown(name).c_str());
+    std::fflush(stdout);
+    std::fprintf(stderr, "brevium-gen: Error %s file %s. %s (error %d).\n",
+                 dos::OperationVerb(e.Operation).c_str(), Shown(e.FileName).c_str(),
+                 e.Reason.c_str(), e.Code);
+    return e.Code > 0 && e.Code < 256 ? e.Code : 100;
+  }
+  PrintKept(result);
+  for (const std::string& name : result.FilesWritten) std::printf("Wrote %s\n", Shown(name).c_str());
+  return 0;
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The newsletter text of the command-line tool: a file named by a POSIX
+// path, read as code page 437 bytes or as UTF-8 mapped to code page 437.
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "line_stream.h"
+
+namespace brevium::tool {
+
+// Where a UTF-8 text cannot be used: 1-based line and column (in
+// characters), and why.
+struct TextRefusal {
+  std::size_t Line;
+  std::size_t Column;
+  std::string Why;  // "U+20AC has no code page 437 form", "not valid UTF-8"
+};
+
+// Reads bytes through a fixed buffer. Throws dos::DosError (code from
+// errno) naming the path.
+class PosixByteReader {
+public:
+  explicit PosixByteReader(const std::string& path);
+  ~PosixByteReader();
+  PosixByteReader(const PosixByteReader&) = delete;
+  PosixByteReader& operator=(const PosixByteReader&) = delete;
+  // The next byte, or false at the end of the file.
+  bool Next(char& byte);
+  void Close();
+  const std::string& DosName() const { return Name; }
+private:
+  int Handle = -1;
+  std::string Name;  // the path as code page 437, for messages
+  char Buffer[8192];
+  std::size_t Pos = 0;
+  std::size_t End = 0;
+};
+
+// Decodes UTF-8 one character at a time into code page 437 bytes; a
+// leading byte order mark is skipped.
+class Utf8Cp437Decoder {
+public:
+  explicit Utf8Cp437Decoder(PosixByteReader& reader) : Reader(reader) {}
+  // The next character as a CP437 byte; false at the end. Sets `refusal`
+  // and returns false for a character that cannot be used.
+  bool Next(char& byte, std::optional<TextRefusal>& refusal);
+private:
+  PosixByteReader& Reader;
+  std::size_t Line = 1;
+  std::size_t Column = 0;
+  bool Started = false;
+};
+
+// The whole text checked once before anything is written, so a refused
+// character leaves every file as it was.
+std::optional<TextRefusal> CheckUtf8Text(const std::string& path);
+
+// Lines end at LF, with or without CR before it.
+class PosixTextSource : public TextSource {
+public:
+  PosixTextSource(const std::string& path, bool utf8);
+  bool ReadLine(std::string& line, std::size_t keep) override;
+  void Close() override { Reader.Close(); }
+private:
+  bool NextByte(char& byte);
+  PosixByteReader Reader;
+  std::optional<Utf8Cp437Decoder> Decoder;
+};
+
+}  // namespace brevium::tool

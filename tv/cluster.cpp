@@ -1,0 +1,199 @@
+#include "cluster.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+#include "group.h"
+
+namespace tv {
+
+namespace {
+
+// Normal, selected, normal shortcut, selected shortcut, disabled.
+const TPalette ClusterPalette("\x10\x11\x12\x12\x1F");
+
+constexpr int IconWidth = 5;
+constexpr std::uint8_t RadioMarker = 0x07;  // the dot of "(•)"
+
+}  // namespace
+
+TCluster::TCluster(const TRect& bounds, std::vector<std::string> strings)
+    : TView(bounds), Strings(std::move(strings)) {
+  Options |= ofSelectable | ofFirstClick | ofPreProcess | ofPostProcess;
+  EventMask |= evBroadcast;
+  ShowCursor();
+}
+
+const TPalette& TCluster::GetPalette() const { return ClusterPalette; }
+
+std::size_t TCluster::DataSize() { return sizeof(std::uint16_t); }
+
+void TCluster::GetData(void* rec) {
+  const std::uint16_t word = std::uint16_t(Value);
+  std::memcpy(rec, &word, sizeof word);
+}
+
+void TCluster::SetData(const void* rec) {
+  std::uint16_t word = 0;
+  std::memcpy(&word, rec, sizeof word);
+  Value = word;
+  DrawView();
+}
+
+void TCluster::MovedTo(int) {}
+
+bool TCluster::ButtonState(int item) const {
+  return item >= 0 && item < 32 && ((EnableMask >> item) & 1u) != 0;
+}
+
+void TCluster::SetButtonState(std::uint32_t mask, bool enable) {
+  EnableMask = enable ? (EnableMask | mask) : (EnableMask & ~mask);
+  // With nothing left to choose the cluster cannot take the focus.
+  std::uint32_t used = Count() >= 32 ? 0xFFFFFFFFu : ((1u << Count()) - 1u);
+  if ((EnableMask & used) == 0) Options = std::uint16_t(Options & ~ofSelectable);
+  else Options |= ofSelectable;
+  DrawView();
+}
+
+int TCluster::Column(int item) const {
+  if (Size.y <= 0) return 0;
+  const int column = item / Size.y;
+  int x = 0;
+  for (int c = 0; c < column; ++c) {
+    int widest = 0;
+    for (int i = c * Size.y; i < std::min(Count(), (c + 1) * Size.y); ++i)
+      widest = std::max(widest, CStrLen(Strings[std::size_t(i)]));
+    x += widest + IconWidth + 1;
+  }
+  return x;
+}
+
+int TCluster::FindSel(TPoint p) const {
+  if (p.x < 0 || p.y < 0 || p.x >= Size.x || p.y >= Size.y) return -1;
+  int column = 0;
+  while ((column + 1) * Size.y < Count() && Column((column + 1) * Size.y) <= p.x) ++column;
+  const int item = column * Size.y + p.y;
+  return item < Count() ? item : -1;
+}
+
+void TCluster::DrawMultiBox(std::string_view icon, std::uint8_t marker) {
+  const std::uint16_t normal = GetColor(0x0301);
+  const std::uint16_t selected = GetColor(0x0402);
+  const std::uint16_t disabled = GetColor(0x0505);
+  const bool focused = GetState(sfFocused);
+  TDrawBuffer b(std::max(Size.x, 1));
+  for (int row = 0; row < Size.y; ++row) {
+    b.MoveChar(0, ' ', std::uint8_t(normal & 0xFF), Size.x);
+    for (int item = row; item < Count(); item += Size.y) {
+      const int x = Column(item);
+      if (x >= Size.x) break;
+      std::uint16_t colors = normal;
+      if (!ButtonState(item)) colors = disabled;
+      else if (focused && item == Sel) colors = selected;
+      b.MoveChar(x, ' ', std::uint8_t(colors & 0xFF), Column(item + Size.y) - x);
+      b.MoveStr(x, icon, std::uint8_t(colors & 0xFF));
+      if (Mark(item)) b.PutChar(x + 2, marker);
+      b.MoveCStr(x + IconWidth, Strings[std::size_t(item)], colors);
+    }
+    WriteLine(0, row, Size.x, 1, b);
+  }
+  SetCursor(Column(Sel) + 2, Row(Sel));
+}
+
+void TCluster::SetState(std::uint16_t aState, bool enable) {
+  TView::SetState(aState, enable);
+  if (aState & sfFocused) DrawView();
+}
+
+void TCluster::MoveSel(int item) {
+  Sel = item;
+  MovedTo(item);
+  DrawView();
+}
+
+void TCluster::HandleEvent(TEvent& event) {
+  TView::HandleEvent(event);
+  if (!(Options & ofSelectable)) return;
+  if (event.what == evMouseDown) {
+    int item = FindSel(MakeLocal(event.mouse.where));
+    while (MouseEvent(event, evMouseMove)) {
+    }
+    const int released = FindSel(MakeLocal(event.mouse.where));
+    if (item >= 0 && item == released && ButtonState(item)) {
+      Press(item);
+      MoveSel(item);
+    }
+    ClearEvent(event);
+    return;
+  }
+  if (event.what != evKeyDown || Count() == 0) return;
+
+  const std::uint16_t key = event.keyDown.keyCode;
+  if (GetState(sfFocused)) {
+    int step = 0;
+    switch (key) {
+      case kbUp: step = -1; break;
+      case kbDown: step = 1; break;
+      case kbLeft: step = -Size.y; break;
+      case kbRight: step = Size.y; break;
+      default: break;
+    }
+    if (step != 0) {
+      // Onwards in the given direction to the next item that can be chosen.
+      int item = Sel;
+      for (int tries = 0; tries < Count(); ++tries) {
+        item = ((item + step) % Count() + Count()) % Count();
+        if (ButtonState(item)) break;
+      }
+      if (ButtonState(item)) MoveSel(item);
+      ClearEvent(event);
+      return;
+    }
+    if (key == ' ' && ButtonState(Sel)) {
+      Press(Sel);
+      DrawView();
+      ClearEvent(event);
+      return;
+    }
+  }
+  for (int item = 0; item < Count(); ++item) {
+    const char hot = HotKey(Strings[std::size_t(item)]);
+    if (hot == 0 || !ButtonState(item)) continue;
+    const bool byAlt = key == AltKeyFor(hot);
+    const bool byLetter = (GetState(sfFocused) || (Owner && Owner->Phase == phPostProcess)) &&
+                          event.keyDown.charCode != 0 &&
+                          std::toupper(event.keyDown.charCode) == std::toupper(static_cast<unsigned char>(hot));
+    if (byAlt || byLetter) {
+      if (Focus()) {
+        Press(item);
+        MoveSel(item);
+      }
+      ClearEvent(event);
+      return;
+    }
+  }
+}
+
+// -------------------------------------------------------- TRadioButtons
+
+void TRadioButtons::Draw() { DrawMultiBox(" ( ) ", RadioMarker); }
+
+void TRadioButtons::Press(int item) { Value = std::uint32_t(item); }
+
+void TRadioButtons::MovedTo(int item) { Value = std::uint32_t(item); }
+
+void TRadioButtons::SetData(const void* rec) {
+  TCluster::SetData(rec);
+  Sel = int(Value);
+}
+
+// --------------------------------------------------------- TCheckBoxes
+
+void TCheckBoxes::Draw() { DrawMultiBox(" [ ] ", 'X'); }
+
+void TCheckBoxes::Press(int item) {
+  if (item < 32) Value ^= 1u << item;
+}
+
+}  // namespace tv

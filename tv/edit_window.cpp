@@ -1,0 +1,52 @@
+#include "edit_window.h"
+
+#include <memory>
+
+namespace tv {
+
+TEditWindow::TEditWindow(const TRect& bounds, std::string_view fileName, int number)
+    : TWindow(bounds, std::string(), number) {
+  Options |= ofTileable;
+  // The bars and the indicator show only while the editor is active.
+  auto hBar = std::make_unique<TScrollBar>(TRect(18, Size.y - 1, Size.x - 2, Size.y));
+  hBar->Hide();
+  TScrollBar* hScrollBar = Insert(std::move(hBar));
+  auto vBar = std::make_unique<TScrollBar>(TRect(Size.x - 1, 1, Size.x, Size.y - 1));
+  vBar->Hide();
+  TScrollBar* vScrollBar = Insert(std::move(vBar));
+  auto ind = std::make_unique<TIndicator>(TRect(2, Size.y - 1, 16, Size.y));
+  ind->Hide();
+  TIndicator* indicator = Insert(std::move(ind));
+  TRect r = GetExtent();
+  r.grow(-1, -1);
+  Editor = Insert(std::make_unique<TFileEditor>(r, hScrollBar, vScrollBar, indicator, fileName));
+}
+
+std::string TEditWindow::GetTitle(int maxSize) const {
+  std::string title;
+  if (Editor && Editor->IsClipboard()) title = "Clipboard";
+  else if (!Editor || Editor->FileName.empty()) title = "Untitled";
+  else title = Editor->FileName;
+  if (maxSize >= 0 && static_cast<int>(title.size()) > maxSize) title.resize(static_cast<std::size_t>(maxSize));
+  return title;
+}
+
+void TEditWindow::Close() {
+  if (Editor && Editor->IsClipboard()) Hide();
+  else TWindow::Close();
+}
+
+void TEditWindow::HandleEvent(TEvent& event) {
+  TWindow::HandleEvent(event);
+  if (event.what == evBroadcast && event.message.command == cmUpdateTitle) {
+    if (Frame) Frame->DrawView();
+    ClearEvent(event);
+  }
+}
+
+void TEditWindow::SizeLimits(TPoint& min, TPoint& max) const {
+  TWindow::SizeLimits(min, max);
+  min = MinEditWinSize;
+}
+
+}  // namespace tv

@@ -1,0 +1,482 @@
+#include "editor.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+#include "indicator.h"
+#include "scroll_bar.h"
+
+namespace tv {
+
+namespace {
+// The horizontal scroll range never shrinks below one classic line.
+constexpr int MinLimitX = 256;
+constexpr int WheelLines = 3;
+
+// Pasted text with every line end as CR LF, whatever the terminal sent.
+std::string WithCrLf(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r' || c == '\n') {
+      out += "\r\n";
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+}  // namespace
+
+std::uint16_t DefEditorDialog(int, void*) { return cmCancel; }
+
+TEditorDialog TEditor::EditorDialog = DefEditorDialog;
+TEditor* TEditor::Clipboard = nullptr;
+std::uint16_t TEditor::EditorFlags = efBackupFiles | efPromptOnReplace;
+std::string TEditor::FindStr;
+std::string TEditor::ReplaceStr;
+
+TEditor::TEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar, TIndicator* indicator)
+    : TView(bounds), HScrollBar(hScrollBar), VScrollBar(vScrollBar), Indicator(indicator) {
+  GrowMode = gfGrowHiX | gfGrowHiY;
+  Options |= ofSelectable;
+  EventMask = evMouseDown | evMouseWheel | evKeyboard | evCommand | evBroadcast;
+  Limit = {MinLimitX, 1};
+  ShowCursor();
+  UpdateStatus();
+}
+
+TEditor::~TEditor() {
+  if (Clipboard == this) Clipboard = nullptr;
+}
+
+const TPalette& TEditor::GetPalette() const {
+  // Scroller normal and selected of the window.
+  static const TPalette palette("\x06\x07");
+  return palette;
+}
+
+bool TEditor::SetText(std::string_view text) {
+  if (!Model.Load(text)) return false;
+  Delta = {0, 0};
+  TopPos = 0;
+  TopLine = 0;
+  Limit = {MinLimitX, static_cast<int>(Model.LineCount())};
+  DrawView();
+  UpdateStatus();
+  return true;
+}
+
+// ---- positions and lines ----
+
+std::size_t TEditor::PosOfLine(long line) {
+  const TTextBuffer& buf = Model.Text();
+  const long last = static_cast<long>(buf.Breaks());
+  line = std::clamp(line, 0L, last);
+  // Walk from whichever known line start lies nearest.
+  std::size_t from = 0;
+  long fromLine = 0;
+  auto consider = [&](std::size_t pos, long at) {
+    if (std::labs(line - at) < std::labs(line - fromLine)) { from = pos; fromLine = at; }
+  };
+  consider(Model.CurLineStart(), static_cast<long>(Model.CurLine()));
+  if (TopLine >= 0) consider(TopPos, TopLine);
+  if (std::labs(line - last) < std::labs(line - fromLine)) consider(buf.LineStart(buf.Length()), last);
+  const std::size_t pos = buf.MoveLines(from, line - fromLine);
+  if (line == Delta.y) { TopPos = pos; TopLine = line; }
+  return pos;
+}
+
+std::size_t TEditor::PosAt(TPoint local) {
+  const long line = Delta.y + std::max(local.y, 0);
+  const std::size_t start = PosOfLine(line);
+  return Model.Text().PosAtColumn(start, Delta.x + std::max(local.x, 0));
+}
+
+// ---- drawing ----
+
+void TEditor::Draw() { DrawLines(0, Size.y); }
+
+void TEditor::DrawLines(int firstRow, int rows) {
+  firstRow = std::max(firstRow, 0);
+  rows = std::min(rows, Size.y - firstRow);
+  if (rows <= 0 || Size.x <= 0) return;
+  const TTextBuffer& buf = Model.Text();
+  const std::uint16_t colors = GetColor(0x0201);
+  const auto normal = static_cast<std::uint8_t>(colors & 0xFF);
+  const auto selected = static_cast<std::uint8_t>(colors >> 8);
+  const std::size_t selStart = Model.SelStart();
+  const std::size_t selEnd = Model.SelEnd();
+  auto attrAt = [&](std::size_t p) { return p >= selStart && p < selEnd ? selected : normal; };
+
+  long line = Delta.y + firstRow;
+  const long lines = static_cast<long>(Model.LineCount());
+  std::size_t pos = line < lines ? PosOfLine(line) : buf.Length();
+  TDrawBuffer b(Size.x);
+  for (int row = firstRow; row < firstRow + rows; ++row, ++line) {
+    if (line >= lines) {
+      b.MoveChar(0, ' ', normal, Size.x);
+      WriteLine(0, row, Size.x, 1, b);
+      continue;
+    }
+    const std::size_t end = buf.LineEnd(pos);
+    const int left = Delta.x;
+    const int right = Delta.x + Size.x;
+    int col = 0;
+    std::size_t p = pos;
+    for (; p < end && col < right; ++p) {
+      const std::uint8_t c = buf.At(p);
+      const std::uint8_t attr = attrAt(p);
+      if (c == '\t') {
+        const int next = (col / TTextBuffer::TabWidth + 1) * TTextBuffer::TabWidth;
+        for (; col < next; ++col)
+          if (col >= left && col < right) b.MoveChar(col - left, ' ', attr, 1);
+      } else {
+        if (col >= left) b.MoveChar(col - left, c, attr, 1);
+        ++col;
+      }
+    }
+    // The rest of the row shows whether the line end is selected.
+    const std::uint8_t restAttr = buf.LineEndWidth(end) ? attrAt(end) : normal;
+    const int from = std::max(col - left, 0);
+    if (from < Size.x) b.MoveChar(from, ' ', restAttr, Size.x - from);
+    WriteLine(0, row, Size.x, 1, b);
+    pos = buf.NextLine(pos);
+  }
+}
+
+// ---- scrolling and status ----
+
+void TEditor::ScrollTo(int x, int y) {
+  x = std::clamp(x, 0, std::max(Limit.x - Size.x, 0));
+  y = std::clamp(y, 0, std::max(Limit.y - Size.y, 0));
+  if (x == Delta.x && y == Delta.y) return;
+  Delta = {x, y};
+  DrawView();
+  UpdateStatus();
+}
+
+void TEditor::TrackCursor(bool center) {
+  const int col = Model.CurColumn();
+  const int line = static_cast<int>(Model.CurLine());
+  Limit.x = std::max(Limit.x, col + 1);
+  Limit.y = static_cast<int>(Model.LineCount());
+  int x = Delta.x;
+  int y = Delta.y;
+  if (col < x || col >= x + Size.x) x = center ? col - Size.x / 2 : (col < x ? col : col - Size.x + 1);
+  if (line < y || line >= y + Size.y) y = center ? line - Size.y / 2 : (line < y ? line : line - Size.y + 1);
+  ScrollTo(x, y);
+}
+
+void TEditor::UpdateStatus() {
+  const int col = Model.CurColumn();
+  const int line = static_cast<int>(Model.CurLine());
+  SetCursor(col - Delta.x, line - Delta.y);
+  if (Model.Overwrite) BlockCursor();
+  else NormalCursor();
+  UpdatingBars = true;
+  if (HScrollBar) HScrollBar->SetParams(Delta.x, 0, std::max(Limit.x - Size.x, 0), std::max(Size.x / 2, 1), 1);
+  if (VScrollBar) VScrollBar->SetParams(Delta.y, 0, std::max(Limit.y - Size.y, 0), std::max(Size.y - 1, 1), 1);
+  UpdatingBars = false;
+  if (Indicator) Indicator->SetValue({col, line}, Modified);
+  if (GetState(sfActive)) UpdateCommands();
+}
+
+void TEditor::Changed() {
+  // Line numbers below the edit may have moved.
+  TopLine = -1;
+  if (IsClipboard()) Modified = false;
+  const TPoint before = Delta;
+  TrackCursor(false);
+  if (Delta == before) {
+    const TEditChange& change = Model.LastChange();
+    const int row = static_cast<int>(change.Line) - Delta.y;
+    if (change.LinesChanged) DrawLines(row, Size.y - row);
+    else DrawLines(row, 1);
+  }
+  UpdateStatus();
+}
+
+void TEditor::Moved(std::size_t oldLine, bool hadSelection) {
+  const TPoint before = Delta;
+  TrackCursor(false);
+  if (Delta == before) {
+    if (hadSelection && !Model.HasSelection()) {
+      DrawView();
+    } else if (Model.HasSelection()) {
+      const long a = static_cast<long>(std::min(oldLine, Model.CurLine())) - Delta.y;
+      const long b = static_cast<long>(std::max(oldLine, Model.CurLine())) - Delta.y;
+      DrawLines(static_cast<int>(std::max(a, 0L)), static_cast<int>(b - std::max(a, 0L) + 1));
+    }
+  }
+  UpdateStatus();
+}
+
+void TEditor::SetCommand(std::uint16_t command, bool enable) {
+  if (CommandEnabled(command) == enable) return;
+  if (enable) EnableCommand(command);
+  else DisableCommand(command);
+}
+
+void TEditor::UpdateCommands() {
+  const bool sel = Model.HasSelection();
+  SetCommand(cmUndo, Model.CanUndoNow());
+  if (!IsClipboard()) {
+    SetCommand(cmCut, sel);
+    SetCommand(cmCopy, sel);
+    SetCommand(cmPaste, Clipboard != nullptr && Clipboard->Model.Text().Length() > 0);
+  }
+  SetCommand(cmClear, sel);
+  SetCommand(cmFind, true);
+  SetCommand(cmReplace, true);
+  SetCommand(cmSearchAgain, true);
+}
+
+void TEditor::SetState(std::uint16_t aState, bool enable) {
+  TView::SetState(aState, enable);
+  if (aState != sfActive) return;
+  if (HScrollBar) HScrollBar->SetState(sfVisible, enable);
+  if (VScrollBar) VScrollBar->SetState(sfVisible, enable);
+  if (Indicator) Indicator->SetState(sfVisible, enable);
+  if (enable) {
+    UpdateCommands();
+  } else {
+    for (std::uint16_t c : {cmCut, cmCopy, cmPaste, cmUndo, cmClear, cmFind, cmReplace, cmSearchAgain})
+      SetCommand(c, false);
+  }
+}
+
+void TEditor::ChangeBounds(const TRect& bounds) {
+  TView::ChangeBounds(bounds);
+  Delta.x = std::max(0, std::min(Delta.x, Limit.x - Size.x));
+  Delta.y = std::max(0, std::min(Delta.y, Limit.y - Size.y));
+  DrawView();
+  UpdateStatus();
+}
+
+bool TEditor::Valid(std::uint16_t command) {
+  return command == cmValid ? IsValid : true;
+}
+
+// ---- editing ----
+
+void TEditor::RunEdit(bool ok) {
+  if (!ok) {
+    EditorDialog(edOutOfMemory, nullptr);
+    return;
+  }
+  Changed();
+}
+
+void TEditor::TypeChar(std::uint8_t ch) { RunEdit(Model.TypeChar(ch)); }
+
+bool TEditor::InsertText(std::string_view text) {
+  if (text.empty() && !Model.HasSelection()) return true;
+  const bool ok = Model.InsertText(text);
+  RunEdit(ok);
+  return ok;
+}
+
+bool TEditor::InsertFrom(TEditor* editor, bool selectText) {
+  if (!editor) return false;
+  const std::string text = editor->IsClipboard() ? editor->GetText() : editor->Model.SelectedText();
+  const std::size_t start = Model.SelStart();
+  if (!InsertText(text)) return false;
+  if (selectText) {
+    Model.Select(start, start + text.size());
+    DrawView();
+    UpdateStatus();
+  }
+  return true;
+}
+
+bool TEditor::ClipCopy() {
+  if (!Clipboard || Clipboard == this || !Model.HasSelection()) return false;
+  if (!Clipboard->SetText(Model.SelectedText())) return false;
+  UpdateCommands();
+  return true;
+}
+
+void TEditor::ClipCut() {
+  if (ClipCopy()) DeleteSelect();
+}
+
+void TEditor::ClipPaste() {
+  if (Clipboard && Clipboard != this && Clipboard->Model.Text().Length() > 0) InsertFrom(Clipboard, false);
+}
+
+void TEditor::Undo() {
+  const bool hadSelection = Model.HasSelection();
+  if (!Model.Undo()) return;
+  Changed();
+  if (hadSelection) DrawView();
+}
+
+void TEditor::MoveCursor(TMove move, bool select, long lines) {
+  const std::size_t oldLine = Model.CurLine();
+  const bool hadSelection = Model.HasSelection();
+  Model.Move(move, select, lines);
+  if (move == TMove::PageUp || move == TMove::PageDown) {
+    // A page keeps the cursor on its screen row.
+    const long moved = static_cast<long>(Model.CurLine()) - static_cast<long>(oldLine);
+    ScrollTo(Delta.x, Delta.y + static_cast<int>(moved));
+  }
+  Moved(oldLine, hadSelection);
+}
+
+// ---- events ----
+
+bool TEditor::HandleKey(TEvent& event) {
+  const std::uint16_t key = event.keyDown.keyCode;
+  const bool shift = (event.keyDown.shiftState & kbShift) != 0;
+
+  if (KeyPrefix == kbCtrlQ) {
+    KeyPrefix = 0;
+    char letter = 0;
+    if (key >= kbCtrlA && key <= kbCtrlZ) letter = static_cast<char>('A' + key - kbCtrlA);
+    else if (key < 0x80) letter = static_cast<char>(std::toupper(key));
+    switch (letter) {
+      case 'F': Find(); break;
+      case 'A': Replace(); break;
+      case 'R': MoveCursor(TMove::TextStart, shift); break;
+      case 'C': MoveCursor(TMove::TextEnd, shift); break;
+      case 'S': MoveCursor(TMove::LineStart, shift); break;
+      case 'D': MoveCursor(TMove::LineEnd, shift); break;
+      default: break;
+    }
+    return true;
+  }
+
+  switch (key) {
+    case kbLeft: MoveCursor(TMove::CharLeft, shift); return true;
+    case kbRight: MoveCursor(TMove::CharRight, shift); return true;
+    case kbUp: MoveCursor(TMove::LineUp, shift); return true;
+    case kbDown: MoveCursor(TMove::LineDown, shift); return true;
+    case kbCtrlLeft: MoveCursor(TMove::WordLeft, shift); return true;
+    case kbCtrlRight: MoveCursor(TMove::WordRight, shift); return true;
+    case kbHome: MoveCursor(TMove::LineStart, shift); return true;
+    case kbEnd: MoveCursor(TMove::LineEnd, shift); return true;
+    case kbPgUp: MoveCursor(TMove::PageUp, shift, std::max(Size.y - 1, 1)); return true;
+    case kbPgDn: MoveCursor(TMove::PageDown, shift, std::max(Size.y - 1, 1)); return true;
+    case kbCtrlHome:
+    case kbCtrlPgUp: MoveCursor(TMove::TextStart, shift); return true;
+    case kbCtrlEnd:
+    case kbCtrlPgDn: MoveCursor(TMove::TextEnd, shift); return true;
+
+    case kbEnter: RunEdit(Model.NewLine()); return true;
+    case kbTab: TypeChar('\t'); return true;
+    case kbBack: Model.Backspace(); Changed(); return true;
+    case kbDel: Model.DeleteChar(); Changed(); return true;
+    case kbCtrlBack: Model.DeleteWordLeft(); Changed(); return true;
+    case kbCtrlT: Model.DeleteWordRight(); Changed(); return true;
+    case kbCtrlY: Model.DeleteLine(); Changed(); return true;
+    case kbCtrlDel: if (Model.HasSelection()) DeleteSelect(); return true;
+    case kbIns:
+      Model.Overwrite = !Model.Overwrite;
+      UpdateStatus();
+      return true;
+
+    case kbShiftDel:
+    case kbCtrlX: ClipCut(); return true;
+    case kbCtrlIns:
+    case kbCtrlC: ClipCopy(); return true;
+    case kbShiftIns:
+    case kbCtrlV: ClipPaste(); return true;
+    case kbCtrlZ:
+    case kbAltBack: Undo(); return true;
+
+    case kbCtrlQ: KeyPrefix = kbCtrlQ; return true;
+    case kbCtrlL:
+      if (FindStr.empty()) Find();
+      else DoSearchReplace();
+      return true;
+
+    case kbUnmappable: Beep(); return true;
+    default: break;
+  }
+  if (key >= 0x20 && key <= 0xFF) {
+    TypeChar(static_cast<std::uint8_t>(key));
+    return true;
+  }
+  return false;
+}
+
+void TEditor::HandleMouse(TEvent& event) {
+  const std::size_t oldLine = Model.CurLine();
+  const bool hadSelection = Model.HasSelection();
+  TPoint local = MakeLocal(event.mouse.where);
+  if (event.mouse.eventFlags & meDoubleClick) {
+    const std::size_t pos = PosAt(local);
+    Model.Select(Model.Text().WordStart(pos), Model.Text().WordEnd(pos));
+    Moved(oldLine, hadSelection);
+    DrawView();
+    return;
+  }
+  Model.MoveTo(PosAt(local), (event.mouse.shiftState & kbShift) != 0);
+  Moved(oldLine, hadSelection);
+  while (MouseEvent(event, evMouseMove | evMouseAuto)) {
+    local = MakeLocal(event.mouse.where);
+    // Dragging beyond an edge scrolls that way.
+    if (event.what == evMouseAuto) {
+      int dx = 0, dy = 0;
+      if (local.x < 0) dx = -1; else if (local.x >= Size.x) dx = 1;
+      if (local.y < 0) dy = -1; else if (local.y >= Size.y) dy = 1;
+      if (dx || dy) ScrollTo(Delta.x + dx, Delta.y + dy);
+    }
+    local.x = std::clamp(local.x, 0, std::max(Size.x - 1, 0));
+    local.y = std::clamp(local.y, 0, std::max(Size.y - 1, 0));
+    const std::size_t line = Model.CurLine();
+    Model.MoveTo(PosAt(local), true);
+    Moved(line, true);
+  }
+}
+
+void TEditor::HandleEvent(TEvent& event) {
+  TView::HandleEvent(event);
+  switch (event.what) {
+    case evMouseDown:
+      HandleMouse(event);
+      ClearEvent(event);
+      break;
+    case evMouseWheel:
+      ScrollTo(Delta.x, Delta.y - event.mouse.wheel * WheelLines);
+      ClearEvent(event);
+      break;
+    case evPaste:
+      KeyPrefix = 0;
+      if (!event.paste.empty()) InsertText(WithCrLf(event.paste));
+      ClearEvent(event);
+      break;
+    case evKeyDown:
+      if (HandleKey(event)) ClearEvent(event);
+      break;
+    case evCommand:
+      switch (event.message.command) {
+        case cmCut: ClipCut(); break;
+        case cmCopy: ClipCopy(); break;
+        case cmPaste: ClipPaste(); break;
+        case cmUndo: Undo(); break;
+        case cmClear: DeleteSelect(); break;
+        case cmFind: Find(); break;
+        case cmReplace: Replace(); break;
+        case cmSearchAgain: DoSearchReplace(); break;
+        default: return;
+      }
+      ClearEvent(event);
+      break;
+    case evBroadcast:
+      if (event.message.command == cmScrollBarChanged && !UpdatingBars &&
+          (event.message.infoPtr == HScrollBar || event.message.infoPtr == VScrollBar)) {
+        ScrollTo(HScrollBar ? HScrollBar->Value : Delta.x, VScrollBar ? VScrollBar->Value : Delta.y);
+        ClearEvent(event);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace tv

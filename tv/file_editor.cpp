@@ -1,0 +1,134 @@
+#include "file_editor.h"
+
+#include <cstring>
+
+#include "file.h"
+#include "group.h"
+#include "path.h"
+
+namespace tv {
+
+TFileEditor::TFileEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
+                         TIndicator* indicator, std::string_view fileName)
+    : TEditor(bounds, hScrollBar, vScrollBar, indicator) {
+  if (!fileName.empty()) {
+    FileName = dos::ExpandDosName(fileName);
+    IsValid = LoadFile();
+  }
+}
+
+std::string TFileEditor::BackupName(const std::string& fileName) {
+  const std::size_t slash = fileName.find_last_of("\\:");
+  const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+  const std::size_t dot = fileName.find('.', nameStart);
+  return fileName.substr(0, dot == std::string::npos ? fileName.size() : dot) + ".BAK";
+}
+
+bool TFileEditor::LoadFile() {
+  std::string text;
+  try {
+    dos::DosFile file;
+    try {
+      file = dos::DosFile::OpenRead(FileName);
+    } catch (const dos::DosError& e) {
+      // A file that is not there yet is a new, empty text; one that is
+      // there but cannot be opened must not be mistaken for that.
+      if (e.Code == dos::deFileNotFound || e.Code == dos::dePathNotFound) return SetText({});
+      throw;
+    }
+    char chunk[8192];
+    for (std::size_t n; (n = file.Read(chunk, sizeof chunk)) != 0;) {
+      if (text.size() + n > TTextBuffer::MaxSize) {
+        EditorDialog(edOutOfMemory, nullptr);
+        return false;
+      }
+      text.append(chunk, n);
+    }
+    file.Close();
+  } catch (const dos::DosError&) {
+    EditorDialog(edReadError, NameInfo());
+    return false;
+  }
+  return SetText(text);
+}
+
+bool TFileEditor::SaveFile() {
+  if (EditorFlags & efBackupFiles) {
+    // The backup is a courtesy: its failures are no reason not to save.
+    const std::string backup = BackupName(FileName);
+    try { dos::DeleteFile(backup); } catch (const dos::DosError&) {}
+    try { dos::RenameFile(FileName, backup); } catch (const dos::DosError&) {}
+  }
+  int failed = -1;
+  {
+    dos::DosFile file;
+    try {
+      file = dos::DosFile::Create(FileName);
+    } catch (const dos::DosError&) {
+      failed = edCreateError;
+    }
+    if (failed < 0) {
+      try {
+        file.Write(GetText());
+        file.Close();
+      } catch (const dos::DosError&) {
+        failed = edWriteError;
+      }
+    }
+  }  // the file is closed before anything is shown
+  if (failed >= 0) {
+    EditorDialog(failed, NameInfo());
+    return false;
+  }
+  Modified = false;
+  UpdateStatus();
+  return true;
+}
+
+bool TFileEditor::Save() {
+  return FileName.empty() ? SaveAs() : SaveFile();
+}
+
+bool TFileEditor::SaveAs() {
+  char name[80];
+  const std::size_t n = std::min(FileName.size(), sizeof name - 1);
+  std::memcpy(name, FileName.data(), n);
+  name[n] = '\0';
+  if (EditorDialog(edSaveAs, name) == cmCancel) return false;
+  name[sizeof name - 1] = '\0';
+  if (name[0] == '\0') return false;
+  FileName = dos::ExpandDosName(name);
+  if (Owner) Message(Owner, evBroadcast, cmUpdateTitle, nullptr);
+  const bool saved = SaveFile();
+  if (IsClipboard()) FileName.clear();
+  return saved;
+}
+
+bool TFileEditor::Valid(std::uint16_t command) {
+  if (command == cmValid) return IsValid;
+  if (!Modified) return true;
+  const int request = FileName.empty() ? edSaveUntitled : edSaveModify;
+  switch (EditorDialog(request, NameInfo())) {
+    case cmYes:
+      return Save();
+    case cmNo:
+      Modified = false;
+      UpdateStatus();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void TFileEditor::HandleEvent(TEvent& event) {
+  TEditor::HandleEvent(event);
+  if (event.what != evCommand) return;
+  switch (event.message.command) {
+    case cmSave: Save(); break;
+    case cmSaveAs: SaveAs(); break;
+    default: return;
+  }
+  ClearEvent(event);
+}
+
+}  // namespace tv

@@ -1,0 +1,350 @@
+#include "group.h"
+
+#include <algorithm>
+
+#include "program.h"
+
+namespace tv {
+
+namespace {
+
+bool CanBeCurrent(const TView* v) {
+  return v && (v->State & sfVisible) && !(v->State & sfDisabled) &&
+         ((v->Options & ofSelectable) || (v->State & sfModal));
+}
+
+}  // namespace
+
+TGroup::TGroup(const TRect& bounds) : TView(bounds) { EventMask = 0xFFFF; }
+
+TGroup::~TGroup() {
+  // Subviews go before the group, front first; their back links are cut
+  // first so that nothing reaches a half-destroyed owner.
+  Current = nullptr;
+  for (auto& v : Subviews) v->Owner = nullptr;
+  while (!Subviews.empty()) Subviews.pop_back();
+}
+
+TView* TGroup::Insert(std::unique_ptr<TView> view) { return InsertBefore(std::move(view), nullptr); }
+
+TView* TGroup::InsertBefore(std::unique_ptr<TView> view, TView* target) {
+  if (!view) return nullptr;
+  TView* p = view.get();
+  p->Owner = this;
+  if (p->Options & ofCenterX) p->Origin.x = (Size.x - p->Size.x) / 2;
+  if (p->Options & ofCenterY) p->Origin.y = (Size.y - p->Size.y) / 2;
+  const int at = target ? IndexOf(target) : -1;
+  if (at < 0)
+    Subviews.push_back(std::move(view));
+  else
+    Subviews.insert(Subviews.begin() + at, std::move(view));
+  if (State & sfActive) p->SetState(sfActive, true);
+  if (CanBeCurrent(p) && (Current == nullptr || (p->Options & ofTopSelect))) SetCurrent(p, normalSelect);
+  if (Program()) p->Awaken();
+  DrawView();
+  return p;
+}
+
+std::unique_ptr<TView> TGroup::Remove(TView* view) {
+  const int at = IndexOf(view);
+  if (at < 0) return nullptr;
+  const bool wasCurrent = Current == view;
+  if (wasCurrent) {
+    FocusView(view, false);
+    view->SetState(sfSelected, false);
+    Current = nullptr;
+  }
+  DrawView();
+  std::unique_ptr<TView> out = std::move(Subviews[std::size_t(at)]);
+  Subviews.erase(Subviews.begin() + at);
+  out->Owner = nullptr;
+  if (wasCurrent) ResetCurrent();
+  return out;
+}
+
+void TGroup::Delete(TView* view) { Remove(view).reset(); }
+
+TView* TGroup::First() const { return Subviews.empty() ? nullptr : Subviews.front().get(); }
+TView* TGroup::Last() const { return Subviews.empty() ? nullptr : Subviews.back().get(); }
+
+int TGroup::IndexOf(const TView* view) const {
+  for (std::size_t i = 0; i < Subviews.size(); ++i)
+    if (Subviews[i].get() == view) return static_cast<int>(i);
+  return -1;
+}
+
+TView* TGroup::NextOf(const TView* view) const {
+  const int i = IndexOf(view);
+  return i >= 0 && i + 1 < Count() ? Subviews[std::size_t(i + 1)].get() : nullptr;
+}
+
+TView* TGroup::PrevOf(const TView* view) const {
+  const int i = IndexOf(view);
+  return i > 0 ? Subviews[std::size_t(i - 1)].get() : nullptr;
+}
+
+std::vector<TView*> TGroup::Snapshot(bool frontFirst) const {
+  std::vector<TView*> out;
+  out.reserve(Subviews.size());
+  for (auto& v : Subviews) out.push_back(v.get());
+  if (frontFirst) std::reverse(out.begin(), out.end());
+  return out;
+}
+
+void TGroup::MoveView(TView* view, int newIndex) {
+  const int at = IndexOf(view);
+  if (at < 0 || at == newIndex) return;
+  std::unique_ptr<TView> v = std::move(Subviews[std::size_t(at)]);
+  Subviews.erase(Subviews.begin() + at);
+  newIndex = std::clamp(newIndex, 0, Count());
+  Subviews.insert(Subviews.begin() + newIndex, std::move(v));
+}
+
+void TGroup::ForEach(const std::function<void(TView*)>& action) {
+  // A view the action removed is skipped.
+  for (TView* v : Snapshot(false))
+    if (IndexOf(v) >= 0) action(v);
+}
+
+TView* TGroup::FirstThat(const std::function<bool(TView*)>& test) const {
+  for (auto it = Subviews.rbegin(); it != Subviews.rend(); ++it)
+    if (test(it->get())) return it->get();
+  return nullptr;
+}
+
+TView* TGroup::FirstMatch(std::uint16_t aState, std::uint16_t aOptions) const {
+  return FirstThat([=](TView* v) {
+    return (v->State & sfVisible) && (v->State & aState) == aState && (v->Options & aOptions) == aOptions;
+  });
+}
+
+void TGroup::FocusView(TView* view, bool enable) {
+  if ((State & sfFocused) && view) view->SetState(sfFocused, enable);
+}
+
+void TGroup::SetCurrent(TView* view, selectMode mode) {
+  if (Current == view) return;
+  TView* old = Current;
+  FocusView(old, false);
+  if (mode != enterSelect && old) old->SetState(sfSelected, false);
+  if (mode != leaveSelect && view) view->SetState(sfSelected, true);
+  Current = view;
+  FocusView(view, true);
+}
+
+void TGroup::ResetCurrent() {
+  if (CanBeCurrent(Current)) return;
+  SetCurrent(FirstThat(CanBeCurrent), normalSelect);
+}
+
+TView* TGroup::FindNext(bool forwards) const {
+  const int n = Count();
+  if (n == 0) return nullptr;
+  const int dir = forwards ? 1 : -1;
+  const int start = Current ? IndexOf(Current) : (forwards ? n - 1 : 0);
+  for (int i = 1; i <= n; ++i) {
+    const int idx = ((start + dir * i) % n + n) % n;
+    TView* v = Subviews[std::size_t(idx)].get();
+    if ((v->State & sfVisible) && !(v->State & sfDisabled) && (v->Options & ofSelectable))
+      return v == Current ? nullptr : v;
+  }
+  return nullptr;
+}
+
+void TGroup::SelectNext(bool forwards) {
+  if (TView* p = FindNext(forwards)) p->Select();
+}
+
+bool TGroup::FocusNext(bool forwards) {
+  TView* p = FindNext(forwards);
+  return p ? p->Focus() : true;
+}
+
+void TGroup::DoHandleEvent(TView* view, TEvent& event) {
+  if (view == nullptr || event.what == evNothing) return;
+  if ((view->State & sfDisabled) && (event.what & (positionalEvents | focusedEvents))) return;
+  if (Phase == phPreProcess && !(view->Options & ofPreProcess)) return;
+  if (Phase == phPostProcess && !(view->Options & ofPostProcess)) return;
+  if (event.what & view->EventMask) view->HandleEvent(event);
+}
+
+void TGroup::HandleEvent(TEvent& event) {
+  TView::HandleEvent(event);
+  if (event.what == evNothing) return;
+  if (event.what & focusedEvents) {
+    Phase = phPreProcess;
+    for (TView* v : Snapshot(true))
+      if (IndexOf(v) >= 0) DoHandleEvent(v, event);
+    Phase = phFocused;
+    DoHandleEvent(Current, event);
+    Phase = phPostProcess;
+    for (TView* v : Snapshot(true))
+      if (IndexOf(v) >= 0) DoHandleEvent(v, event);
+    Phase = phFocused;
+  } else {
+    Phase = phFocused;
+    if (event.what & positionalEvents) {
+      DoHandleEvent(FirstThat([&](TView* v) { return v->ContainsMouse(event); }), event);
+    } else {
+      for (TView* v : Snapshot(true))
+        if (IndexOf(v) >= 0) DoHandleEvent(v, event);
+    }
+  }
+}
+
+namespace {
+
+// Puts the group back as it was when a modal run ends, also by exception.
+struct ExecRestore {
+  TGroup* Group;
+  TView* View;
+  std::uint16_t Options;
+  TView* Current;
+  TProgram* Prog;
+  TView* Top;
+  TCommandSet Commands;
+  bool Inserted;
+
+  ~ExecRestore() {
+    if (Prog) Prog->ModalView = Top;
+    Group->SetCurrent(Group->IndexOf(Current) >= 0 ? Current : nullptr, leaveSelect);
+    View->SetState(sfModal, false);
+    View->Options = Options;
+    if (Inserted) (void)Group->Remove(View).release();  // the caller owns it
+    Group->ResetCurrent();
+    Group->SetCommands(Commands);
+  }
+};
+
+}  // namespace
+
+std::uint16_t TGroup::ExecView(TView* p) {
+  if (p == nullptr) return cmCancel;
+  TProgram* prog = Program();
+  TCommandSet saved;
+  GetCommands(saved);
+  const std::uint16_t options = p->Options;
+  TView* current = Current;
+  bool inserted = false;
+  if (p->Owner == nullptr) {
+    p->Options = static_cast<std::uint16_t>(p->Options & ~ofTopSelect);
+    Insert(std::unique_ptr<TView>(p));
+    inserted = true;
+  }
+  ExecRestore restore{this, p, options, current, prog, prog ? prog->ModalView : nullptr, saved, inserted};
+  p->Options = static_cast<std::uint16_t>(p->Options & ~ofSelectable);
+  p->SetState(sfModal, true);
+  SetCurrent(p, enterSelect);
+  if (prog) prog->ModalView = p;
+  return p->Execute();
+}
+
+std::uint16_t TGroup::Execute() {
+  do {
+    EndState = 0;
+    do {
+      TEvent e;
+      GetEvent(e);
+      HandleEvent(e);
+      if (e.what != evNothing) EventError(e);
+    } while (EndState == 0);
+  } while (!Valid(EndState) && !(Program() && Program()->Terminating()));
+  return EndState;
+}
+
+void TGroup::EndModal(std::uint16_t command) {
+  if (State & sfModal)
+    EndState = command;
+  else
+    TView::EndModal(command);
+}
+
+void TGroup::Draw() {
+  for (TView* v : Snapshot(false)) {
+    if (!(v->State & sfVisible)) continue;
+    v->Draw();
+    if (v->State & sfShadow) {
+      const TRect b = v->GetBounds();
+      WriteAttr(b.b.x, b.a.y + ShadowSize.y, ShadowSize.x, b.height(), ShadowAttr);
+      WriteAttr(b.a.x + ShadowSize.x, b.b.y, b.width() - ShadowSize.x, ShadowSize.y, ShadowAttr);
+    }
+  }
+}
+
+void TGroup::Redraw() { DrawView(); }
+
+void TGroup::ChangeBounds(const TRect& bounds) {
+  const TPoint d = (bounds.b - bounds.a) - Size;
+  Origin = bounds.a;
+  Size = bounds.b - bounds.a;
+  if (d.x != 0 || d.y != 0) {
+    ForEach([d](TView* v) {
+      TRect r;
+      v->CalcBounds(r, d);
+      v->ChangeBounds(r);
+    });
+  }
+  DrawView();
+}
+
+void TGroup::SetState(std::uint16_t aState, bool enable) {
+  TView::SetState(aState, enable);
+  const std::uint16_t passed = aState & (sfActive | sfDragging);
+  if (passed) ForEach([=](TView* v) { v->SetState(passed, enable); });
+  if ((aState & sfFocused) && Current) Current->SetState(sfFocused, enable);
+}
+
+std::uint16_t TGroup::GetHelpCtx() const {
+  std::uint16_t h = Current ? Current->GetHelpCtx() : hcNoContext;
+  if (h == hcNoContext) h = TView::GetHelpCtx();
+  return h;
+}
+
+bool TGroup::Valid(std::uint16_t command) {
+  if (command == cmReleasedFocus)
+    return Current == nullptr || !(Current->Options & ofValidate) || Current->Valid(command);
+  for (TView* v : Snapshot(false))
+    if (IndexOf(v) >= 0 && !v->Valid(command)) return false;
+  return true;
+}
+
+void TGroup::Awaken() {
+  ForEach([](TView* v) { v->Awaken(); });
+}
+
+void TGroup::EventError(TEvent& event) {
+  if (Owner) Owner->EventError(event);
+}
+
+std::size_t TGroup::DataSize() {
+  std::size_t n = 0;
+  for (auto& v : Subviews) n += v->DataSize();
+  return n;
+}
+
+void TGroup::GetData(void* rec) {
+  std::size_t at = 0;
+  for (auto& v : Subviews) {
+    v->GetData(static_cast<char*>(rec) + at);
+    at += v->DataSize();
+  }
+}
+
+void TGroup::SetData(const void* rec) {
+  std::size_t at = 0;
+  for (auto& v : Subviews) {
+    v->SetData(static_cast<const char*>(rec) + at);
+    at += v->DataSize();
+  }
+}
+
+TView* TGroup::FocusedLeaf() {
+  TView* v = this;
+  while (auto* g = dynamic_cast<TGroup*>(v)) {
+    if (g->Current == nullptr) break;
+    v = g->Current;
+  }
+  return v;
+}
+
+}  // namespace tv

@@ -1,0 +1,185 @@
+#include "headless_backend.h"
+
+#include <cstdio>
+
+#include "clock.h"
+#include "cp437.h"
+
+namespace tv {
+
+THeadlessBackend::THeadlessBackend(int width, int height, TColorMode mode)
+    : Width(width), Height(height), Mode(mode) {
+  Last.Resize(width, height);
+}
+
+void THeadlessBackend::Flush(const TScreenBuffer& screen, const TCursorState& cursor) {
+  Last = screen;
+  LastCursor = cursor;
+  ++Flushes;
+}
+
+bool THeadlessBackend::WaitEvent(TEvent& event, int timeoutMs) {
+  const int waited = timeoutMs < 0 ? 1000 : timeoutMs;
+  auto timeOut = [&] {
+    ++TimeoutsSeen;
+    LastTimeoutMs = timeoutMs;
+    if (Clock) {
+      int ms = Clock->Time.Millisecond + waited;
+      Clock->Time.Millisecond = ms % 1000;
+      if (ms >= 1000) Clock->AdvanceSeconds(ms / 1000);
+    }
+    return false;
+  };
+  if (!Script.empty()) {
+    Step s = Script.front();
+    Script.pop_front();
+    IdleRun = 0;
+    if (s.Snapshot) Snapshots.push_back(Last);
+    if (s.Timeout) return timeOut();
+    if (s.Resize) {
+      Width = s.W;
+      Height = s.H;
+      event = TEvent{};
+      event.what = evResize;
+      return true;
+    }
+    event = s.Event;
+    return true;
+  }
+  if (++IdleRun == IdleLimit) {
+    event = TEvent{};
+    event.what = evTerminate;
+    event.message.infoInt = 15;
+    return true;
+  }
+  return timeOut();
+}
+
+void THeadlessBackend::PushEvent(const TEvent& event) {
+  Step s;
+  s.Event = event;
+  Script.push_back(s);
+}
+
+void THeadlessBackend::PushKey(std::uint16_t keyCode, std::uint8_t charCode, std::uint8_t shift) {
+  if (charCode == 0 && keyCode >= 0x20 && keyCode <= 0xFF) charCode = static_cast<std::uint8_t>(keyCode);
+  if (charCode == 0) {
+    switch (keyCode) {
+      case kbEnter: charCode = 13; break;
+      case kbTab: charCode = 9; break;
+      case kbEsc: charCode = 27; break;
+      case kbBack: charCode = 8; break;
+      default: break;
+    }
+  }
+  PushEvent(TEvent::Key(keyCode, charCode, shift));
+}
+
+void THeadlessBackend::PushText(std::string_view utf8) {
+  std::size_t pos = 0;
+  while (pos < utf8.size()) {
+    const auto cp = dos::DecodeUtf8(utf8, pos);
+    if (!cp) {
+      PushKey(kbUnmappable);
+      continue;
+    }
+    if (*cp == '\n' || *cp == '\r') {
+      PushKey(kbEnter);
+    } else if (*cp == '\t') {
+      PushKey(kbTab);
+    } else if (auto b = dos::UnicodeToCp437(*cp); b && *b >= 0x20) {
+      PushKey(*b, *b);
+    } else {
+      PushKey(kbUnmappable);
+    }
+  }
+}
+
+void THeadlessBackend::PushMouse(std::uint16_t what, TPoint where, std::uint8_t buttons, std::uint8_t flags) {
+  TEvent e;
+  e.what = what;
+  e.mouse.where = where;
+  e.mouse.buttons = buttons;
+  e.mouse.eventFlags = flags;
+  PushEvent(e);
+}
+
+void THeadlessBackend::PushClick(TPoint where, std::uint8_t button) {
+  PushMouse(evMouseDown, where, button);
+  PushMouse(evMouseUp, where, 0);
+}
+
+void THeadlessBackend::PushPaste(std::string_view cp437) {
+  TEvent e;
+  e.what = evPaste;
+  e.paste = std::string(cp437);
+  PushEvent(e);
+}
+
+void THeadlessBackend::PushTimeout() {
+  Step s;
+  s.Timeout = true;
+  Script.push_back(s);
+}
+
+void THeadlessBackend::PushSnapshot() {
+  Step s;
+  s.Timeout = true;
+  s.Snapshot = true;
+  Script.push_back(s);
+}
+
+void THeadlessBackend::PushResize(int width, int height) {
+  Step s;
+  s.Resize = true;
+  s.W = width;
+  s.H = height;
+  Script.push_back(s);
+}
+
+void THeadlessBackend::PushTerminate(int signal) {
+  TEvent e;
+  e.what = evTerminate;
+  e.message.infoInt = signal;
+  PushEvent(e);
+}
+
+std::string THeadlessBackend::LineOf(const TScreenBuffer& screen, int y) {
+  std::string row;
+  if (y < 0 || y >= screen.height) return row;
+  // Cells show glyphs for every byte, control range included.
+  for (int x = 0; x < screen.width; ++x) dos::AppendUtf8(row, dos::Cp437ToUnicode(screen.at(x, y).ch));
+  return row;
+}
+
+std::string THeadlessBackend::Line(int y) const { return LineOf(Last, y); }
+
+std::string THeadlessBackend::ScreenText() const {
+  std::string out;
+  for (int y = 0; y < Last.height; ++y) {
+    if (y) out.push_back('\n');
+    out += Line(y);
+  }
+  return out;
+}
+
+std::uint8_t THeadlessBackend::Char(int x, int y) const {
+  return x >= 0 && y >= 0 && x < Last.width && y < Last.height ? Last.at(x, y).ch : 0;
+}
+
+std::uint8_t THeadlessBackend::Attr(int x, int y) const {
+  return x >= 0 && y >= 0 && x < Last.width && y < Last.height ? Last.at(x, y).attr : 0;
+}
+
+std::string THeadlessBackend::AttrLine(int y) const {
+  std::string out;
+  if (y < 0 || y >= Last.height) return out;
+  char hex[3];
+  for (int x = 0; x < Last.width; ++x) {
+    std::snprintf(hex, sizeof hex, "%02X", Last.at(x, y).attr);
+    out += hex;
+  }
+  return out;
+}
+
+}  // namespace tv

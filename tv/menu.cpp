@@ -1,0 +1,422 @@
+#include "menu.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "draw_buffer.h"
+#include "group.h"
+#include "program.h"
+
+namespace tv {
+
+namespace {
+
+char Upper(char c) {
+  const unsigned char u = static_cast<unsigned char>(c);
+  return u < 0x80 ? static_cast<char>(std::toupper(u)) : c;
+}
+
+// What one pass of the menu loop decided.
+enum Action { doNothing, doSelect, doReturn };
+
+}  // namespace
+
+TMenuView::TMenuView(const TRect& bounds, const std::vector<TMenuItem>* items, TMenuView* parent)
+    : TView(bounds), Items(items), ParentMenu(parent) {
+  EventMask |= evBroadcast;
+}
+
+const TPalette& TMenuView::GetPalette() const {
+  static const TPalette palette("\x02\x03\x04\x05\x06\x07");
+  return palette;
+}
+
+bool TMenuView::ItemEnabled(int index) const {
+  if (Items == nullptr || index < 0 || index >= static_cast<int>(Items->size())) return false;
+  const TMenuItem& item = (*Items)[std::size_t(index)];
+  if (item.IsSeparator()) return false;
+  return item.IsSubMenu || CommandEnabled(item.Command);
+}
+
+int TMenuView::FindHotLetter(char letter) const {
+  if (Items == nullptr || letter == 0) return -1;
+  const char want = Upper(letter);
+  for (std::size_t i = 0; i < Items->size(); ++i) {
+    const TMenuItem& item = (*Items)[i];
+    if (!item.IsSeparator() && HotKey(item.Name) == want) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+namespace {
+
+const TMenuItem* FindKeyIn(const std::vector<TMenuItem>& items, std::uint16_t keyCode) {
+  for (const TMenuItem& item : items) {
+    if (item.IsSeparator()) continue;
+    if (item.IsSubMenu) {
+      if (const TMenuItem* p = FindKeyIn(item.SubMenu, keyCode)) return p;
+    } else if (item.KeyCode != kbNoKey && item.KeyCode == keyCode) {
+      return &item;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+const TMenuItem* TMenuView::FindShortcut(std::uint16_t keyCode) const {
+  return Items ? FindKeyIn(*Items, keyCode) : nullptr;
+}
+
+int TMenuView::ItemAt(TPoint local) const {
+  if (Items == nullptr) return -1;
+  for (int i = 0; i < static_cast<int>(Items->size()); ++i)
+    if (!(*Items)[std::size_t(i)].IsSeparator() && GetItemRect(i).contains(local)) return i;
+  return -1;
+}
+
+void TMenuView::TrackMouse(const TEvent& event) { Current = ItemAt(MakeLocal(event.mouse.where)); }
+
+void TMenuView::Step(int delta) {
+  if (Items == nullptr || Items->empty()) return;
+  const int n = static_cast<int>(Items->size());
+  int i = Current < 0 ? (delta > 0 ? -1 : 0) : Current;
+  for (int tries = 0; tries < n; ++tries) {
+    i = ((i + delta) % n + n) % n;
+    if (!(*Items)[std::size_t(i)].IsSeparator()) {
+      Current = i;
+      return;
+    }
+  }
+}
+
+std::uint16_t TMenuView::GetHelpCtx() const {
+  for (const TMenuView* c = this; c; c = c->ParentMenu) {
+    if (c->Items && c->Current >= 0 && c->Current < static_cast<int>(c->Items->size())) {
+      const TMenuItem& item = (*c->Items)[std::size_t(c->Current)];
+      if (!item.IsSeparator() && item.HelpCtx != hcNoContext) return item.HelpCtx;
+    }
+  }
+  return HelpCtx;
+}
+
+std::uint16_t TMenuView::RunSubMenu(int index, bool fromMouse, TEvent* pending) {
+  if (Owner == nullptr) return 0;
+  const TMenuItem& item = (*Items)[std::size_t(index)];
+  if (fromMouse && pending) PutEvent(*pending);
+  TRect r = GetItemRect(index);
+  TPoint where{r.a.x + Origin.x, r.b.y + Origin.y};
+  if (IsBar()) where.x--;
+  TMenuBox box(TRect(where, Owner->Size), &item.SubMenu, this);
+  return Owner->ExecView(&box);
+}
+
+std::uint16_t TMenuView::Execute() {
+  bool autoSelect = false;
+  bool mouseActive = false;
+  std::uint16_t result = 0;
+  Action action = doNothing;
+  TEvent e;
+  if (!IsBar() && Current < 0) Step(1);
+  if (IsBar() && Current < 0) Step(1);
+
+  auto mouseInOwner = [&](const TEvent& ev) {
+    if (ParentMenu == nullptr || !ParentMenu->IsBar() || ParentMenu->Current < 0) return false;
+    return ParentMenu->GetItemRect(ParentMenu->Current).contains(ParentMenu->MakeLocal(ev.mouse.where));
+  };
+  auto mouseInMenus = [&](const TEvent& ev) {
+    for (TMenuView* p = ParentMenu; p; p = p->ParentMenu)
+      if (p->MouseInView(ev.mouse.where)) return true;
+    return false;
+  };
+  auto topMenu = [&] {
+    TMenuView* p = this;
+    while (p->ParentMenu) p = p->ParentMenu;
+    return p;
+  };
+
+  do {
+    action = doNothing;
+    GetEvent(e);
+    if (Program() == nullptr) break;
+    switch (e.what) {
+      case evMouseDown:
+        if (MouseInView(e.mouse.where) || mouseInOwner(e)) {
+          TrackMouse(e);
+          mouseActive = Current >= 0 || mouseActive;
+          if (IsBar()) autoSelect = true;
+        } else {
+          action = doReturn;
+        }
+        break;
+      case evMouseUp:
+        TrackMouse(e);
+        if (mouseInOwner(e)) {
+          Current = -1;
+          Step(1);
+        } else if (Current >= 0) {
+          action = doSelect;
+        } else if (mouseActive || !MouseInView(e.mouse.where)) {
+          action = doReturn;
+        } else {
+          Step(1);
+        }
+        break;
+      case evMouseMove:
+        if (e.mouse.buttons != 0) {
+          if (MouseInView(e.mouse.where) || mouseInOwner(e)) {
+            TrackMouse(e);
+            if (Current >= 0) mouseActive = true;
+          } else if (mouseInMenus(e)) {
+            action = doReturn;
+          }
+        }
+        break;
+      case evKeyDown:
+        switch (e.keyDown.keyCode) {
+          case kbUp:
+          case kbDown:
+            if (!IsBar())
+              Step(e.keyDown.keyCode == kbDown ? 1 : -1);
+            else if (e.keyDown.keyCode == kbDown)
+              autoSelect = true;
+            break;
+          case kbLeft:
+          case kbRight:
+            if (ParentMenu == nullptr)
+              Step(e.keyDown.keyCode == kbRight ? 1 : -1);
+            else
+              action = doReturn;
+            break;
+          case kbHome:
+            if (!IsBar()) { Current = -1; Step(1); }
+            break;
+          case kbEnd:
+            if (!IsBar()) { Current = 0; Step(-1); }
+            break;
+          case kbEnter:
+            if (IsBar()) autoSelect = true;
+            action = doSelect;
+            break;
+          case kbEsc:
+            action = doReturn;
+            if (ParentMenu == nullptr || !ParentMenu->IsBar()) ClearEvent(e);
+            break;
+          default: {
+            TMenuView* target = this;
+            char ch = LetterOfAltKey(e.keyDown.keyCode);
+            if (ch == 0)
+              ch = static_cast<char>(e.keyDown.charCode);
+            else
+              target = topMenu();
+            const int p = target->FindHotLetter(ch);
+            if (p < 0) {
+              const TMenuItem* item = topMenu()->FindShortcut(e.keyDown.keyCode);
+              if (item && CommandEnabled(item->Command)) {
+                result = item->Command;
+                action = doReturn;
+              }
+            } else if (target == this) {
+              if (IsBar()) autoSelect = true;
+              action = doSelect;
+              Current = p;
+            } else if (ParentMenu != target || ParentMenu->Current != p) {
+              action = doReturn;
+            }
+            break;
+          }
+        }
+        break;
+      case evCommand:
+        if (e.message.command == cmMenu) {
+          autoSelect = false;
+          if (ParentMenu) action = doReturn;
+        } else {
+          action = doReturn;
+        }
+        break;
+      default:
+        break;
+    }
+    DrawView();
+
+    if ((action == doSelect || (action == doNothing && autoSelect)) && Current >= 0 &&
+        !(*Items)[std::size_t(Current)].IsSeparator()) {
+      const TMenuItem& item = (*Items)[std::size_t(Current)];
+      if (item.IsSubMenu) {
+        const bool fromMouse = (e.what & (evMouseDown | evMouseMove)) != 0;
+        result = RunSubMenu(Current, fromMouse, &e);
+      } else if (action == doSelect) {
+        result = item.Command;
+      }
+    }
+    if (result != 0 && CommandEnabled(result)) {
+      action = doReturn;
+      ClearEvent(e);
+    } else {
+      result = 0;
+    }
+  } while (action != doReturn && !(Program() && Program()->Terminating()));
+
+  if (e.what != evNothing && (ParentMenu != nullptr || e.what == evCommand)) PutEvent(e);
+  Current = -1;
+  DrawView();
+  return result;
+}
+
+void TMenuView::HandleEvent(TEvent& event) {
+  TView::HandleEvent(event);
+  if (Items == nullptr || Owner == nullptr) return;
+  auto doASelect = [&] {
+    PutEvent(event);
+    const std::uint16_t c = Owner->ExecView(this);
+    if (c != 0 && CommandEnabled(c)) PutEvent(TEvent::Command(c));
+    ClearEvent(event);
+  };
+  switch (event.what) {
+    case evMouseDown:
+      doASelect();
+      break;
+    case evKeyDown:
+      if (FindHotLetter(LetterOfAltKey(event.keyDown.keyCode)) >= 0) {
+        doASelect();
+      } else if (const TMenuItem* p = FindShortcut(event.keyDown.keyCode); p && CommandEnabled(p->Command)) {
+        event.what = evCommand;
+        event.message.command = p->Command;
+        event.message.infoPtr = nullptr;
+      }
+      break;
+    case evCommand:
+      if (event.message.command == cmMenu) doASelect();
+      break;
+    case evBroadcast:
+      if (event.message.command == cmCommandSetChanged) DrawView();
+      break;
+    default:
+      break;
+  }
+}
+
+// The bar
+
+TMenuBar::TMenuBar(const TRect& bounds, TMenu menu) : TMenuView(bounds, nullptr, nullptr), Menu(std::move(menu)) {
+  Items = &Menu.Items;
+  GrowMode = gfGrowHiX;
+  Options |= ofPreProcess;
+}
+
+TRect TMenuBar::GetItemRect(int index) const {
+  int x = 1;
+  for (int i = 0; i < static_cast<int>(Items->size()); ++i) {
+    const int w = CStrLen((*Items)[std::size_t(i)].Name) + 2;
+    if (i == index) return TRect(x, 0, x + w, 1);
+    x += w;
+  }
+  return TRect(x, 0, x, 1);
+}
+
+void TMenuBar::Draw() {
+  const std::uint16_t cNormal = GetColor(0x0301);
+  const std::uint16_t cSelect = GetColor(0x0604);
+  const std::uint16_t cNormDisabled = GetColor(0x0202);
+  const std::uint16_t cSelDisabled = GetColor(0x0505);
+  TDrawBuffer b(Size.x);
+  b.MoveChar(0, ' ', static_cast<std::uint8_t>(cNormal), Size.x);
+  int x = 1;
+  for (int i = 0; i < static_cast<int>(Items->size()); ++i) {
+    const TMenuItem& item = (*Items)[std::size_t(i)];
+    if (item.IsSeparator()) continue;
+    const int l = CStrLen(item.Name);
+    if (x + l < Size.x) {
+      const bool enabled = ItemEnabled(i);
+      const std::uint16_t color =
+          i == Current ? (enabled ? cSelect : cSelDisabled) : (enabled ? cNormal : cNormDisabled);
+      b.MoveChar(x, ' ', static_cast<std::uint8_t>(color), 1);
+      b.MoveCStr(x + 1, item.Name, color);
+      b.MoveChar(x + l + 1, ' ', static_cast<std::uint8_t>(color), 1);
+    }
+    x += l + 2;
+  }
+  WriteLine(0, 0, Size.x, 1, b);
+}
+
+// The boxes
+
+TRect TMenuBox::BoundsFor(const std::vector<TMenuItem>& items, TPoint where, const TRect& limits) {
+  int w = 10;
+  int h = 2;
+  for (const TMenuItem& item : items) {
+    if (!item.IsSeparator()) {
+      int l = CStrLen(item.Name) + 6;
+      if (item.IsSubMenu)
+        l += 3;
+      else if (!item.Param.empty())
+        l += CStrLen(item.Param) + 2;
+      w = std::max(w, l);
+    }
+    ++h;
+  }
+  TRect r(where, where);
+  if (r.a.x + w < limits.b.x)
+    r.b.x = r.a.x + w;
+  else {
+    r.b.x = limits.b.x;
+    r.a.x = std::max(limits.a.x, r.b.x - w);
+  }
+  if (r.a.y + h < limits.b.y)
+    r.b.y = r.a.y + h;
+  else {
+    r.b.y = limits.b.y;
+    r.a.y = std::max(limits.a.y, r.b.y - h);
+  }
+  return r;
+}
+
+TMenuBox::TMenuBox(const TRect& bounds, const std::vector<TMenuItem>* items, TMenuView* parent)
+    : TMenuView(BoundsFor(*items, bounds.a, TRect(0, 0, bounds.b.x, bounds.b.y)), items, parent) {
+  State |= sfShadow;
+  Options |= ofPreProcess;
+}
+
+TRect TMenuBox::GetItemRect(int index) const { return TRect(2, index + 1, Size.x - 2, index + 2); }
+
+void TMenuBox::Draw() {
+  const std::uint16_t cNormal = GetColor(0x0301);
+  const std::uint16_t cSelect = GetColor(0x0604);
+  const std::uint16_t cNormDisabled = GetColor(0x0202);
+  const std::uint16_t cSelDisabled = GetColor(0x0505);
+  const std::uint8_t frame = static_cast<std::uint8_t>(cNormal);
+  TDrawBuffer b(Size.x);
+  // " ┌─┐ ", " │ │ ", " ├─┤ ", " └─┘ " in CP437
+  auto frameLine = [&](std::uint8_t left, std::uint8_t fill, std::uint8_t right) {
+    b.MoveChar(0, ' ', frame, Size.x);
+    b.MoveChar(1, left, frame, 1);
+    b.MoveChar(2, fill, frame, Size.x - 4);
+    b.MoveChar(Size.x - 2, right, frame, 1);
+  };
+  frameLine(0xDA, 0xC4, 0xBF);
+  WriteLine(0, 0, Size.x, 1, b);
+  int y = 1;
+  for (int i = 0; i < static_cast<int>(Items->size()); ++i, ++y) {
+    const TMenuItem& item = (*Items)[std::size_t(i)];
+    if (item.IsSeparator()) {
+      frameLine(0xC3, 0xC4, 0xB4);
+    } else {
+      const bool enabled = ItemEnabled(i);
+      const std::uint16_t color =
+          i == Current ? (enabled ? cSelect : cSelDisabled) : (enabled ? cNormal : cNormDisabled);
+      frameLine(0xB3, ' ', 0xB3);
+      b.MoveChar(2, ' ', static_cast<std::uint8_t>(color), Size.x - 4);
+      b.MoveCStr(3, item.Name, color);
+      if (item.IsSubMenu)
+        b.PutChar(Size.x - 4, 0x10);
+      else if (!item.Param.empty())
+        b.MoveStr(Size.x - 3 - static_cast<int>(item.Param.size()), item.Param, static_cast<std::uint8_t>(color));
+    }
+    WriteLine(0, y, Size.x, 1, b);
+  }
+  frameLine(0xC0, 0xC4, 0xD9);
+  WriteLine(0, y, Size.x, 1, b);
+}
+
+}  // namespace tv

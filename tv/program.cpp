@@ -1,0 +1,285 @@
+#include "program.h"
+
+#include <algorithm>
+
+#include "clock.h"
+
+namespace tv {
+
+namespace {
+
+int PaletteFor(TColorMode mode) {
+  switch (mode) {
+    case TColorMode::BlackWhite: return apBlackWhite;
+    case TColorMode::Monochrome: return apMonochrome;
+    default: return apColor;
+  }
+}
+
+TRect ScreenRect(const TBackend& backend) {
+  const TPoint s = backend.ScreenSize();
+  return TRect(0, 0, std::max(0, s.x), std::max(0, s.y));
+}
+
+// The views are laid out on at least two lines, so that menu bar, desktop
+// and status line keep their places through a terminal too small to show
+// them; the screen buffer clips.
+TRect LayoutRect(const TBackend& backend) {
+  TRect r = ScreenRect(backend);
+  r.b.y = std::max(r.b.y, 2);
+  return r;
+}
+
+// Waiting until the next full second lets the clock view change exactly
+// on the second without any wake-up in between.
+int MsToNextSecond() {
+  const int ms = dos::CurrentClock().Now().Millisecond;
+  return std::clamp(1000 - ms, 1, 1000);
+}
+
+}  // namespace
+
+TProgram::TProgram(TBackend& backend) : TGroup(LayoutRect(backend)), Backend(backend) {
+  State = sfVisible | sfSelected | sfFocused | sfModal | sfExposed;
+  Options = 0;
+  AppPalette = PaletteFor(backend.ColorMode());
+  const TRect s = ScreenRect(backend);
+  Screen.Resize(s.b.x, s.b.y);
+  CurCommandSet = TCommandSet::All();
+  for (std::uint16_t c : {cmZoom, cmClose, cmResize, cmNext, cmPrev}) CurCommandSet.DisableCmd(c);
+}
+
+TProgram::~TProgram() {
+  // The subviews may still ask the program (command states) while they go.
+  ModalView = nullptr;
+}
+
+void TProgram::InitViews() {
+  if (ViewsCreated) return;
+  ViewsCreated = true;
+  const TRect r = GetExtent();
+  if (auto d = InitDeskTop(r)) DeskTop = Insert(std::move(d));
+  if (auto s = InitStatusLine(r)) StatusLine = Insert(std::move(s));
+  if (auto m = InitMenuBar(r)) MenuBar = Insert(std::move(m));
+}
+
+std::unique_ptr<TDeskTop> TProgram::InitDeskTop(const TRect& bounds) {
+  TRect r = bounds;
+  r.a.y += 1;
+  r.b.y -= 1;
+  if (r.b.y < r.a.y) r.b.y = r.a.y;
+  return std::make_unique<TDeskTop>(r);
+}
+
+std::unique_ptr<TMenuBar> TProgram::InitMenuBar(const TRect& bounds) {
+  TRect r = bounds;
+  r.b.y = r.a.y + 1;
+  return std::make_unique<TMenuBar>(r, TMenu{});
+}
+
+std::unique_ptr<TStatusLine> TProgram::InitStatusLine(const TRect& bounds) {
+  TRect r = bounds;
+  r.a.y = r.b.y - 1;
+  return std::make_unique<TStatusLine>(
+      r, std::vector<TStatusDef>{{0, 0xFFFF, {{"~Alt-X~ Exit", kbAltX, cmQuit}, {"", kbF10, cmMenu}}}});
+}
+
+void TProgram::Run() {
+  InitViews();
+  ModalView = this;
+  Execute();
+  ModalView = nullptr;
+}
+
+void TProgram::RunPass() {
+  InitViews();
+  if (ModalView == nullptr) ModalView = this;
+  TEvent e;
+  GetEvent(e);
+  HandleEvent(e);
+  if (e.what != evNothing) EventError(e);
+}
+
+void TProgram::GetEvent(TEvent& event) {
+  if (!Pending.empty()) {
+    event = Pending.front();
+    Pending.pop_front();
+    IdlePassDue = true;
+  } else if (Terminating()) {
+    event = TEvent{};
+  } else {
+    if (IdlePassDue) RunIdlePass();
+    FlushScreen();
+    if (!Backend.WaitEvent(event, MsToNextSecond())) {
+      event = TEvent{};
+    } else if (event.what == evResize) {
+      Resize();
+      event = TEvent{};
+    } else if (event.what == evTerminate) {
+      const long signal = event.message.infoInt != 0 ? event.message.infoInt : 15;
+      event = TEvent{};
+      if (!Terminating()) {
+        TerminateSignal = signal;
+        OnTerminate(signal);
+      }
+    }
+    // Input nearly always changes something on the screen.
+    if (event.what != evNothing) {
+      Invalidate();
+      IdlePassDue = true;
+    }
+  }
+
+  if (Terminating()) {
+    // Every modal loop ends; the outermost with cmQuit.
+    TView* top = ModalView ? ModalView : this;
+    top->EndModal(top == this ? cmQuit : cmCancel);
+  }
+
+  if (event.what == evNothing) {
+    Idle();
+  } else if (StatusLine &&
+             (event.what == evKeyDown ||
+              (event.what == evMouseDown &&
+               FirstThat([&](TView* v) { return v->ContainsMouse(event); }) == StatusLine))) {
+    StatusLine->HandleEvent(event);
+  }
+}
+
+// After an event, before the loop blocks: the empty pass the loop would
+// make if it polled, so that what the event started (the end of an edit,
+// the clock, the command states) is seen at once and drawn. The program's
+// own handler sees it only from the main loop, as with every event.
+void TProgram::RunIdlePass() {
+  IdlePassDue = false;
+  Idle();
+  if (ModalView == nullptr || ModalView == this) {
+    TEvent empty;
+    HandleEvent(empty);
+  }
+}
+
+void TProgram::PutEvent(const TEvent& event) { Pending.push_back(event); }
+
+void TProgram::HandleEvent(TEvent& event) {
+  if (event.what == evKeyDown && event.keyDown.keyCode >= kbAlt1 && event.keyDown.keyCode <= kbAlt9) {
+    TEvent e;
+    e.what = evBroadcast;
+    e.message.command = cmSelectWindowNum;
+    e.message.infoInt = event.keyDown.keyCode - kbAlt0;
+    if (DeskTop) {
+      DeskTop->HandleEvent(e);
+      if (e.what == evNothing) ClearEvent(event);
+    }
+  }
+  TGroup::HandleEvent(event);
+  if (event.what == evCommand && event.message.command == cmQuit) {
+    EndModal(cmQuit);
+    ClearEvent(event);
+  }
+}
+
+void TProgram::Idle() {
+  if (StatusLine) StatusLine->Update();
+  if (CommandSetChanged) {
+    CommandSetChanged = false;
+    Message(this, evBroadcast, cmCommandSetChanged, nullptr);
+  }
+}
+
+const TPalette& TProgram::GetPalette() const { return StandardAppPalette(AppPalette); }
+
+std::unique_ptr<TView> TProgram::ValidView(std::unique_ptr<TView> view) {
+  if (!view) {
+    OutOfMemory();
+    return nullptr;
+  }
+  if (LowMemory()) {
+    view.reset();
+    OutOfMemory();
+    return nullptr;
+  }
+  if (!view->Valid(cmValid)) return nullptr;
+  return view;
+}
+
+std::uint16_t TProgram::ExecuteDialog(std::unique_ptr<TView> dialog, void* data) {
+  std::unique_ptr<TView> d = ValidView(std::move(dialog));
+  if (!d) return cmCancel;
+  if (data) d->SetData(data);
+  TGroup* host = DeskTop ? static_cast<TGroup*>(DeskTop) : this;
+  const std::uint16_t c = host->ExecView(d.get());
+  if (c != cmCancel && data) d->GetData(data);
+  return c;
+}
+
+TView* TProgram::InsertWindow(std::unique_ptr<TView> window) {
+  std::unique_ptr<TView> w = ValidView(std::move(window));
+  if (!w) return nullptr;
+  TGroup* host = DeskTop ? static_cast<TGroup*>(DeskTop) : this;
+  return host->Insert(std::move(w));
+}
+
+void TProgram::Suspend() { Backend.Suspend(); }
+
+void TProgram::Resume() {
+  Backend.Resume();
+  Invalidate();
+}
+
+void TProgram::FlushScreen() {
+  if (ScreenDirty) {
+    std::fill(Screen.cells.begin(), Screen.cells.end(), TScreenCell{});
+    Draw();
+    // Views that ask again while being drawn are already on the screen.
+    ScreenDirty = false;
+  }
+  Backend.Flush(Screen, CursorState());
+}
+
+void TProgram::Resize() {
+  const TRect s = ScreenRect(Backend);
+  AppPalette = PaletteFor(Backend.ColorMode());
+  Screen.Resize(s.b.x, s.b.y);
+  ChangeBounds(LayoutRect(Backend));
+  Invalidate();
+}
+
+void TProgram::SetCommandState(const TCommandSet& commands, bool enable) {
+  TCommandSet next = CurCommandSet;
+  if (enable)
+    next.EnableCmd(commands);
+  else
+    next.DisableCmd(commands);
+  ReplaceCommands(next);
+}
+
+void TProgram::ReplaceCommands(const TCommandSet& commands) {
+  if (commands == CurCommandSet) return;
+  CurCommandSet = commands;
+  CommandSetChanged = true;
+  Invalidate();
+}
+
+TCursorState TProgram::CursorState() {
+  TCursorState cs;
+  TView* v = FocusedLeaf();
+  if (v == this || !(v->State & sfCursorVis) || !(v->State & sfFocused)) return cs;
+  if (!v->GetExtent().contains(v->Cursor)) return cs;
+  // Hidden behind any view in front of it, or outside an owner.
+  TPoint p = v->Cursor;
+  for (TView* c = v; c->Owner; c = c->Owner) {
+    if (!(c->State & sfVisible)) return cs;
+    p = p + c->Origin;
+    TGroup* g = c->Owner;
+    if (!g->GetExtent().contains(p)) return cs;
+    for (TView* f = g->NextOf(c); f; f = g->NextOf(f))
+      if ((f->State & sfVisible) && f->GetBounds().contains(p)) return cs;
+  }
+  cs.where = p;
+  cs.visible = Screen.width > 0 && TRect(0, 0, Screen.width, Screen.height).contains(p);
+  cs.block = (v->State & sfCursorIns) != 0;
+  return cs;
+}
+
+}  // namespace tv

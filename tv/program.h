@@ -1,0 +1,113 @@
+#pragma once
+// TProgram / TApplication: the root group that owns the screen buffer,
+// the command set and the event loop, over one backend.
+#include <deque>
+#include <memory>
+
+#include "backend.h"
+#include "desktop.h"
+#include "group.h"
+#include "menu.h"
+#include "status_line.h"
+
+namespace tv {
+
+class TProgram : public TGroup {
+public:
+  explicit TProgram(TBackend& backend);
+  ~TProgram() override;
+
+  // Creates desktop, status line and menu bar through the virtual Init*
+  // (in that order, so the menu bar lies in front). A derived constructor
+  // calls it first; Run calls it when nobody did.
+  void InitViews();
+  virtual std::unique_ptr<TDeskTop> InitDeskTop(const TRect& bounds);      // between the top and bottom lines
+  virtual std::unique_ptr<TMenuBar> InitMenuBar(const TRect& bounds);      // none by default
+  virtual std::unique_ptr<TStatusLine> InitStatusLine(const TRect& bounds);  // none by default
+
+  TDeskTop* DeskTop = nullptr;      // owned as subviews
+  TMenuBar* MenuBar = nullptr;
+  TStatusLine* StatusLine = nullptr;
+  int AppPalette = apColor;         // from the backend's colour mode
+
+  // The main loop until EndModal(cmQuit) (or a termination signal).
+  void Run();
+  // One pass of the main loop: GetEvent, HandleEvent. For tests.
+  void RunPass();
+
+  // Queued events first; otherwise the screen is flushed and the backend
+  // waited on until the next full second of the clock (so the clock view
+  // ticks exactly) and an empty event comes back when nothing arrived, after
+  // Idle. Keys and presses on the status line go to it first.
+  void GetEvent(TEvent& event) override;
+  void PutEvent(const TEvent& event) override;
+  void EventError(TEvent&) override {}
+  // cmQuit ends the loop; Alt+1..9 select windows by number.
+  void HandleEvent(TEvent& event) override;
+  // Status line update and the cmCommandSetChanged broadcast.
+  virtual void Idle();
+  const TPalette& GetPalette() const override;  // StandardAppPalette(AppPalette)
+
+  // Low memory
+  virtual void OutOfMemory() {}
+  virtual bool LowMemory() const { return SimulatedLowMemory; }
+  bool SimulatedLowMemory = false;  // tests: every new view counts as failed
+  // nullptr or low memory: OutOfMemory and nothing; a view that fails
+  // Valid(cmValid) (and has said why) is destroyed. Else the view itself.
+  std::unique_ptr<TView> ValidView(std::unique_ptr<TView> view);
+  template <class T>
+  std::unique_ptr<T> ValidView(std::unique_ptr<T> view) {
+    return std::unique_ptr<T>(static_cast<T*>(ValidView(std::unique_ptr<TView>(std::move(view))).release()));
+  }
+  // Validates, fills from data (if given), runs on the desktop, reads back
+  // into data unless cancelled, destroys. cmCancel when it could not run.
+  std::uint16_t ExecuteDialog(std::unique_ptr<TView> dialog, void* data);
+  // Validates and inserts on the desktop; nullptr when refused.
+  TView* InsertWindow(std::unique_ptr<TView> window);
+
+  // A terminating signal arrived: save what must be saved. The program
+  // then ends every modal loop and Run returns.
+  virtual void OnTerminate(long /*signal*/) {}
+  bool Terminating() const { return TerminateSignal != 0; }
+  long TerminateSignal = 0;
+
+  // The terminal handed back around a child process, then redrawn.
+  void Suspend();
+  void Resume();
+
+  // Composes the screen if a view asked for it and sends it.
+  void FlushScreen();
+  void Invalidate() { ScreenDirty = true; }
+  // Relays out to the backend's screen size and redraws.
+  void Resize();
+
+  // Commands
+  TCommandSet CurCommandSet;
+  bool CommandSetChanged = false;
+  bool IsEnabled(std::uint16_t command) const { return CurCommandSet.Has(command); }
+  void SetCommandState(const TCommandSet& commands, bool enable);
+  void ReplaceCommands(const TCommandSet& commands);
+
+  TView* ModalView = nullptr;  // innermost view running ExecView (or this)
+
+  TProgram* Program() override { return this; }
+  TScreenBuffer* ScreenBuffer() override { return &Screen; }
+  TBackend& Backend;
+  const TScreenBuffer& ScreenCells() const { return Screen; }
+  TCursorState CursorState();  // where the focused view wants the cursor
+
+private:
+  TScreenBuffer Screen;
+  std::deque<TEvent> Pending;
+  bool ScreenDirty = true;
+  bool IdlePassDue = true;  // one empty pass before the loop blocks
+  void RunIdlePass();
+  bool ViewsCreated = false;
+};
+
+class TApplication : public TProgram {
+public:
+  explicit TApplication(TBackend& backend) : TProgram(backend) {}
+};
+
+}  // namespace tv

@@ -1,0 +1,94 @@
+#include "static_text.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "group.h"
+
+namespace tv {
+
+namespace {
+
+const TPalette StaticTextPalette("\x06");
+// Normal text, selected text, normal shortcut, selected shortcut.
+const TPalette LabelPalette("\x07\x08\x09\x09");
+
+}  // namespace
+
+// ------------------------------------------------------------ TStaticText
+
+TStaticText::TStaticText(const TRect& bounds, std::string text) : TView(bounds), Text(std::move(text)) {
+  GrowMode |= gfGrowHiX;
+}
+
+const TPalette& TStaticText::GetPalette() const { return StaticTextPalette; }
+
+std::string TStaticText::GetText() const { return Text; }
+
+void TStaticText::Draw() {
+  const std::uint8_t color = MapColor(1);
+  const std::vector<TWrappedLine> lines = WrapText(GetText(), Size.x);
+  TDrawBuffer b(std::max(Size.x, 1));
+  for (int y = 0; y < Size.y; ++y) {
+    b.MoveChar(0, ' ', color, Size.x);
+    if (std::size_t(y) < lines.size()) {
+      const TWrappedLine& line = lines[std::size_t(y)];
+      b.MoveStr(LineIndent(line, Size.x), line.Text, color);
+    }
+    WriteLine(0, y, Size.x, 1, b);
+  }
+}
+
+// ----------------------------------------------------------------- TLabel
+
+TLabel::TLabel(const TRect& bounds, std::string text, TView* link)
+    : TStaticText(bounds, std::move(text)), Link(link) {
+  Options |= ofPreProcess | ofPostProcess;
+  EventMask |= evBroadcast;
+}
+
+const TPalette& TLabel::GetPalette() const { return LabelPalette; }
+
+void TLabel::Draw() {
+  const std::uint16_t colors = Light ? GetColor(0x0402) : GetColor(0x0301);
+  TDrawBuffer b(std::max(Size.x, 1));
+  b.MoveChar(0, ' ', std::uint8_t(colors & 0xFF), Size.x);
+  b.MoveCStr(1, Text, colors);
+  WriteLine(0, 0, Size.x, 1, b);
+}
+
+void TLabel::FocusLink(TEvent& event) {
+  if (Link && (Link->Options & ofSelectable) && !Link->GetState(sfDisabled)) Link->Focus();
+  ClearEvent(event);
+}
+
+void TLabel::HandleEvent(TEvent& event) {
+  TStaticText::HandleEvent(event);
+  switch (event.what) {
+    case evMouseDown:
+      FocusLink(event);
+      break;
+    case evKeyDown: {
+      const char hot = HotKey(Text);
+      if (hot == 0) break;
+      const bool byAlt = event.keyDown.keyCode == AltKeyFor(hot);
+      const bool byLetter = Owner && Owner->Phase == phPostProcess && event.keyDown.charCode != 0 &&
+                            std::toupper(event.keyDown.charCode) == std::toupper(static_cast<unsigned char>(hot));
+      if (byAlt || byLetter) FocusLink(event);
+      break;
+    }
+    case evBroadcast:
+      if ((event.message.command == cmReceivedFocus || event.message.command == cmReleasedFocus) && Link) {
+        const bool light = Link->GetState(sfFocused);
+        if (light != Light) {
+          Light = light;
+          DrawView();
+        }
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace tv

@@ -1,0 +1,87 @@
+#pragma once
+// Turns the bytes a terminal sends into events. Pure: bytes and the time
+// they arrived go in, events come out, so every encoding can be tested
+// with tables of byte strings.
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "event.h"
+
+namespace tv {
+
+class TKeyDecoder {
+public:
+  struct Options {
+    bool utf8 = true;         // false: bytes above 0x7F are Latin-1
+    bool rxvtKeys = false;    // CSI 25~..34~ as rxvt's Shift+F3..F10 (else the Linux console's Shift+F1..F8)
+  };
+
+  // How long a lone Esc waits for the rest of a sequence. Short enough
+  // that Esc answers at once, long enough for Alt+key over ssh.
+  static constexpr int kEscDelayMs = 30;
+  // A paste whose end marker never came is given up after this pause.
+  static constexpr int kPasteGiveUpMs = 1500;
+  // Two presses of one button on one cell within this time: double click.
+  static constexpr int kDoubleClickMs = 400;
+  // A paste longer than this is cut (the rest is dropped, never typed).
+  static constexpr std::size_t kMaxPaste = 4u << 20;
+
+  TKeyDecoder() = default;
+  explicit TKeyDecoder(Options options) : options_(options) {}
+
+  // Appends bytes read at nowMs and decodes every complete key in them.
+  void Feed(std::string_view bytes, std::int64_t nowMs);
+  // No bytes came until nowMs: resolves what waited too long (a lone Esc
+  // becomes kbEsc, a cut sequence is dropped).
+  void Tick(std::int64_t nowMs);
+  // Takes the oldest decoded event.
+  bool Pop(TEvent& event);
+  bool HasEvents() const { return !events_.empty(); }
+  // Milliseconds until Tick should run to resolve waiting bytes; -1 when
+  // nothing waits.
+  int PendingTimeoutMs(std::int64_t nowMs) const;
+  // Forgets waiting bytes and button state (after the terminal was away).
+  void Reset();
+
+private:
+  enum class Parse { Done, NeedMore };
+
+  void Decode(std::int64_t nowMs, bool flush);
+  Parse DecodeOne(std::size_t& used, std::int64_t nowMs, bool flush);
+  Parse DecodeEscape(std::size_t& used, std::int64_t nowMs, bool flush);
+  Parse DecodeCsi(std::size_t start, std::size_t& used, std::uint8_t extraShift, std::int64_t nowMs);
+  Parse DecodeSs3(std::size_t start, std::size_t& used, std::uint8_t extraShift);
+  Parse DecodeText(std::size_t& used, bool flush);
+  void DecodePasteBytes(std::int64_t nowMs);
+  void FinishPaste();
+
+  void PushKey(std::uint16_t keyCode, std::uint8_t charCode, std::uint8_t shift);
+  void PushNamed(std::uint16_t keyCode, std::uint8_t shift);
+  void PushCharacter(char32_t ch, std::uint8_t shift);
+  void PushControl(std::uint8_t byte, std::uint8_t shift);
+  void PushMouse(int code, int x, int y, bool release, std::int64_t nowMs);
+
+  Options options_;
+  std::string pending_;           // bytes not yet decoded
+  std::int64_t pendingSince_ = 0; // when the oldest of them arrived
+  std::deque<TEvent> events_;
+
+  bool inPaste_ = false;
+  std::string pasteRaw_;          // bytes between the paste markers
+  std::int64_t lastPasteByte_ = 0;
+
+  std::uint8_t buttons_ = 0;      // mouse buttons held
+  std::uint8_t lastClickButton_ = 0;
+  TPoint lastClickWhere_{-1, -1};
+  std::int64_t lastClickTime_ = 0;
+  bool lastClickWasDouble_ = false;
+};
+
+// Text pasted by the terminal as CP437 bytes with CR LF line ends; other
+// control characters (Esc among them) are dropped so a paste cannot
+// smuggle sequences in; characters without a CP437 form become '?'.
+std::string PasteToCp437(std::string_view raw, bool utf8);
+
+}  // namespace tv

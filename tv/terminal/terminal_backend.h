@@ -1,0 +1,86 @@
+#pragma once
+// The backend on a real terminal: ncursesw on /dev/tty, so standard input
+// and output stay free for redirection.
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <termios.h>
+
+#include "backend.h"
+#include "key_decoder.h"
+#include "terminal_signals.h"
+
+struct screen;  // ncurses' SCREEN
+
+namespace tv {
+
+class TTerminalBackend final : public TBackend {
+public:
+  // The backend, or nullptr with `error` set to the text the program
+  // prints before it exits with a non-zero code.
+  static std::unique_ptr<TTerminalBackend> Create(std::string& error);
+  ~TTerminalBackend() override;
+  TTerminalBackend(const TTerminalBackend&) = delete;
+  TTerminalBackend& operator=(const TTerminalBackend&) = delete;
+
+  TPoint ScreenSize() const override;
+  TColorMode ColorMode() const override { return colorMode_; }
+  void Flush(const TScreenBuffer& screen, const TCursorState& cursor) override;
+  bool WaitEvent(TEvent& event, int timeoutMs) override;
+  void Beep() override;
+  void Suspend() override;
+  void Resume() override;
+
+  // Gives the terminal back for good (idempotent); every exit path ends here.
+  void Restore();
+
+private:
+  TTerminalBackend() = default;
+  bool Open(std::string& error);
+  void SendNow(std::string_view bytes);
+  void EnterModes();
+  void LeaveModes();
+  void DrainInput();
+  void CaptureStderr();
+  void ReleaseStderr();
+  void TakeSize();
+  void ForceFullRedraw();
+  void HandleSignal(int sig);
+  void ReadTerminal();
+  short PairFor(int fg, int bg);
+  void SetCursorShape(bool block);
+  void ArmEmergency();
+
+  int ttyFd_ = -1;
+  std::FILE* out_ = nullptr;
+  std::FILE* in_ = nullptr;
+  std::vector<char> outBuffer_;
+  screen* screen_ = nullptr;
+  termios shellModes_{};
+  std::unique_ptr<TSignalRelay> signals_;
+  TKeyDecoder decoder_;
+
+  bool active_ = false;      // our modes are on the terminal
+  bool restored_ = false;    // given back for good
+  bool hungUp_ = false;      // the terminal went away
+  bool utf8_ = false;
+  int colors_ = 0;
+  TColorMode colorMode_ = TColorMode::Monochrome;
+  std::vector<short> pairs_; // colour pair of (bg * 16 + fg), 0 when not made yet
+  short nextPair_ = 1;
+  bool blockCursorSent_ = false;
+  bool canShapeCursor_ = false;
+
+  TScreenBuffer sent_;       // what the terminal shows
+  bool fullRedraw_ = true;
+  int pendingResize_ = 0;    // evResize events owed to the program
+  std::vector<int> pendingTerminate_;
+  int stderrCapture_ = -1;   // standard error while the screen is ours
+  int stderrSaved_ = -1;
+};
+
+}  // namespace tv

@@ -1,0 +1,170 @@
+#include "terminal_signals.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+
+namespace tv {
+namespace {
+
+// Process-wide because signal handlers can reach nothing else.
+std::atomic<int> gWriteFd{-1};
+std::atomic<int> gTerminateCount{0};
+
+// The emergency restore: filled outside handlers, read inside them.
+std::atomic<bool> gArmed{false};
+int gTtyFd = -1;
+termios gSavedModes{};
+std::array<char, 512> gRestoreBytes{};
+std::size_t gRestoreLength = 0;
+int gStderrCapture = -1;
+int gStderrSaved = -1;
+
+constexpr std::array<int, 6> kRelayed{SIGWINCH, SIGTSTP, SIGCONT, SIGTERM, SIGHUP, SIGINT};
+constexpr std::array<int, 6> kFatal{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT};
+std::array<struct sigaction, kRelayed.size()> gOldRelayed{};
+std::array<struct sigaction, kFatal.size()> gOldFatal{};
+
+// Enough ignored terminate requests: the program is stuck, so the user's
+// kill must still work.
+constexpr int kTerminateGiveUp = 3;
+
+void EmergencyRestore() {
+  if (!gArmed.exchange(false)) return;
+  std::size_t done = 0;
+  while (done < gRestoreLength) {
+    const ssize_t n = ::write(gTtyFd, gRestoreBytes.data() + done, gRestoreLength - done);
+    if (n <= 0) break;
+    done += std::size_t(n);
+  }
+  ::tcsetattr(gTtyFd, TCSANOW, &gSavedModes);
+  if (gStderrSaved >= 0) {
+    // What went to standard error meanwhile (an assertion's message) is
+    // shown now, with the reason of the crash that follows.
+    ::dup2(gStderrSaved, STDERR_FILENO);
+    char buf[512];
+    off_t at = 0;
+    for (;;) {
+      const ssize_t n = ::pread(gStderrCapture, buf, sizeof buf, at);
+      if (n <= 0) break;
+      if (::write(STDERR_FILENO, buf, std::size_t(n)) != n) break;
+      at += n;
+    }
+  }
+}
+
+void DieOf(int sig, const struct sigaction& old) {
+  EmergencyRestore();
+  ::sigaction(sig, &old, nullptr);
+  ::raise(sig);  // delivered with the old action once this handler returns
+}
+
+void OnRelayed(int sig) {
+  const int saved = errno;
+  if (sig == SIGTERM || sig == SIGHUP || sig == SIGINT) {
+    if (gTerminateCount.fetch_add(1) + 1 >= kTerminateGiveUp) {
+      struct sigaction dfl {};
+      dfl.sa_handler = SIG_DFL;
+      DieOf(sig, dfl);
+      errno = saved;
+      return;
+    }
+  }
+  const int fd = gWriteFd.load();
+  if (fd >= 0) {
+    const auto byte = static_cast<unsigned char>(sig);
+    [[maybe_unused]] const ssize_t n = ::write(fd, &byte, 1);  // a full pipe already holds a wake-up
+  }
+  errno = saved;
+}
+
+void OnFatal(int sig) {
+  for (std::size_t i = 0; i < kFatal.size(); ++i) {
+    if (kFatal[i] == sig) { DieOf(sig, gOldFatal[i]); return; }
+  }
+}
+
+void SetHandler(int sig, void (*handler)(int), struct sigaction* old) {
+  struct sigaction sa {};
+  sa.sa_handler = handler;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_RESTART;
+  ::sigaction(sig, &sa, old);
+}
+
+}  // namespace
+
+std::unique_ptr<TSignalRelay> TSignalRelay::Install(std::string& error) {
+  if (gWriteFd.load() >= 0) {
+    error = "the terminal is open already";
+    return nullptr;
+  }
+  int fds[2];
+  if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) {
+    error = std::string("cannot create a pipe: ") + std::strerror(errno);
+    return nullptr;
+  }
+  std::unique_ptr<TSignalRelay> relay(new TSignalRelay(fds[0], fds[1]));
+  gTerminateCount = 0;
+  gWriteFd = fds[1];
+  for (std::size_t i = 0; i < kRelayed.size(); ++i) SetHandler(kRelayed[i], OnRelayed, &gOldRelayed[i]);
+  for (std::size_t i = 0; i < kFatal.size(); ++i) SetHandler(kFatal[i], OnFatal, &gOldFatal[i]);
+  return relay;
+}
+
+TSignalRelay::~TSignalRelay() {
+  DisarmEmergencyRestore();
+  for (std::size_t i = kFatal.size(); i-- > 0;) ::sigaction(kFatal[i], &gOldFatal[i], nullptr);
+  for (std::size_t i = kRelayed.size(); i-- > 0;) ::sigaction(kRelayed[i], &gOldRelayed[i], nullptr);
+  gWriteFd = -1;
+  ::close(writeFd_);
+  ::close(readFd_);
+}
+
+std::vector<int> TSignalRelay::Drain() {
+  std::vector<int> signals;
+  std::array<unsigned char, 64> buf{};
+  for (;;) {
+    const ssize_t n = ::read(readFd_, buf.data(), buf.size());
+    if (n <= 0) break;
+    for (ssize_t i = 0; i < n; ++i) signals.push_back(buf[std::size_t(i)]);
+  }
+  return signals;
+}
+
+void TSignalRelay::ArmEmergencyRestore(int ttyFd, const termios& saved, std::string_view bytes, int stderrCapture,
+                                       int stderrSaved) {
+  gArmed = false;  // no handler reads the buffers while they change
+  gTtyFd = ttyFd;
+  gStderrCapture = stderrCapture;
+  gStderrSaved = stderrSaved;
+  gSavedModes = saved;
+  gRestoreLength = std::min(bytes.size(), gRestoreBytes.size());
+  std::memcpy(gRestoreBytes.data(), bytes.data(), gRestoreLength);
+  gArmed = true;
+}
+
+void TSignalRelay::DisarmEmergencyRestore() { gArmed = false; }
+
+void TSignalRelay::StopSelf() {
+  // SIGTSTP's own action stops the process; ours only relays it.
+  struct sigaction ours {};
+  struct sigaction dfl {};
+  dfl.sa_handler = SIG_DFL;
+  sigemptyset(&dfl.sa_mask);
+  ::sigaction(SIGTSTP, &dfl, &ours);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGTSTP);
+  ::sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  ::raise(SIGTSTP);
+  ::sigaction(SIGTSTP, &ours, nullptr);
+}
+
+}  // namespace tv

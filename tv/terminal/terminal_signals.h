@@ -1,0 +1,48 @@
+#pragma once
+// Signals for the terminal backend. Handlers only write the signal's
+// number to a self-pipe (the event loop reads it); fatal signals first
+// put the terminal back with bytes prepared in advance, then die as
+// they would have.
+#include <termios.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tv {
+
+class TSignalRelay {
+public:
+  // One relay per process (handlers are process-wide). Nullptr and a
+  // reason when the pipe cannot be made or a relay exists already.
+  static std::unique_ptr<TSignalRelay> Install(std::string& error);
+  ~TSignalRelay();
+  TSignalRelay(const TSignalRelay&) = delete;
+  TSignalRelay& operator=(const TSignalRelay&) = delete;
+
+  // Readable when a signal arrived.
+  int Fd() const { return readFd_; }
+  // The signals that arrived since the last call, oldest first.
+  std::vector<int> Drain();
+
+  // What a fatal signal restores: the bytes written to the terminal and
+  // its saved modes. Called again whenever the modes change.
+  // stderrCapture/stderrSaved: while the screen is ours, standard error
+  // goes to a capture file; a fatal signal puts it back and replays it
+  // (-1: not captured).
+  void ArmEmergencyRestore(int ttyFd, const termios& saved, std::string_view bytes, int stderrCapture = -1,
+                           int stderrSaved = -1);
+  void DisarmEmergencyRestore();
+
+  // Job control: stops the process as SIGTSTP would have, returns once
+  // it is continued.
+  void StopSelf();
+
+private:
+  TSignalRelay(int readFd, int writeFd) : readFd_(readFd), writeFd_(writeFd) {}
+  int readFd_;
+  int writeFd_;
+};
+
+}  // namespace tv

@@ -1,0 +1,382 @@
+#include "view.h"
+
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+#include "group.h"
+#include "program.h"
+
+namespace tv {
+
+namespace {
+
+// Maps a rectangle of view v's own coordinates to the screen, clipped by
+// v and every owner. False when nothing of it shows.
+bool ClipToScreen(TView* v, TRect& r, TPoint& offset, TScreenBuffer*& screen) {
+  r.intersect(v->GetExtent());
+  offset = {0, 0};
+  for (TView* p = v;; p = p->Owner) {
+    if (!(p->State & sfVisible) || r.empty()) return false;
+    r.move(p->Origin.x, p->Origin.y);
+    offset = offset + p->Origin;
+    if (p->Owner == nullptr) {
+      screen = p->ScreenBuffer();
+      break;
+    }
+    r.intersect(p->Owner->GetExtent());
+  }
+  if (screen == nullptr) return false;
+  r.intersect(TRect(0, 0, screen->width, screen->height));
+  return !r.empty();
+}
+
+int Range(int value, int lo, int hi) { return value < lo ? lo : (value > hi ? hi : value); }
+
+}  // namespace
+
+TView::TView(const TRect& bounds) : Origin(bounds.a), Size(bounds.b - bounds.a) {}
+
+TView::~TView() = default;
+
+void TView::Draw() {
+  TDrawBuffer b(Size.x);
+  b.MoveChar(0, ' ', MapColor(1), Size.x);
+  WriteLine(0, 0, Size.x, Size.y, b);
+}
+
+void TView::DrawView() {
+  if (TProgram* p = Program()) p->Invalidate();
+}
+
+bool TView::Exposed() const {
+  const TView* p = this;
+  for (; p->Owner; p = p->Owner)
+    if (!(p->State & sfVisible)) return false;
+  return (p->State & sfVisible) && Program() != nullptr && !GetClipRect().empty();
+}
+
+void TView::WriteBuf(int x, int y, int w, int h, const TScreenCell* cells) {
+  for (int row = 0; row < h; ++row) {
+    TRect r(x, y + row, x + w, y + row + 1);
+    TPoint off;
+    TScreenBuffer* screen = nullptr;
+    if (!ClipToScreen(this, r, off, screen)) continue;
+    const TScreenCell* src = cells + std::size_t(row) * std::size_t(w);
+    for (int gx = r.a.x; gx < r.b.x; ++gx) screen->at(gx, r.a.y) = src[gx - off.x - x];
+  }
+}
+
+void TView::WriteLine(int x, int y, int w, int h, const TDrawBuffer& line) {
+  w = std::min(w, line.Width());
+  for (int row = 0; row < h; ++row) WriteBuf(x, y + row, w, 1, line.Data());
+}
+
+void TView::WriteChar(int x, int y, std::uint8_t c, std::uint8_t colorIndex, int count) {
+  if (count <= 0) return;
+  TDrawBuffer b(count);
+  b.MoveChar(0, c, MapColor(colorIndex), count);
+  WriteBuf(x, y, count, 1, b.Data());
+}
+
+void TView::WriteStr(int x, int y, std::string_view cp437, std::uint8_t colorIndex) {
+  if (cp437.empty()) return;
+  TDrawBuffer b(static_cast<int>(cp437.size()));
+  b.MoveStr(0, cp437, MapColor(colorIndex));
+  WriteBuf(x, y, b.Width(), 1, b.Data());
+}
+
+void TView::WriteAttr(int x, int y, int w, int h, std::uint8_t attr) {
+  TRect r(x, y, x + w, y + h);
+  TPoint off;
+  TScreenBuffer* screen = nullptr;
+  if (!ClipToScreen(this, r, off, screen)) return;
+  for (int gy = r.a.y; gy < r.b.y; ++gy)
+    for (int gx = r.a.x; gx < r.b.x; ++gx) screen->at(gx, gy).attr = attr;
+}
+
+const TPalette& TView::GetPalette() const {
+  static const TPalette none;
+  return none;
+}
+
+std::uint8_t TView::MapColor(std::uint8_t index) const {
+  if (index == 0) return ErrorAttr;
+  int color = index;
+  for (const TView* p = this; p; p = p->Owner) {
+    const TPalette& pal = p->GetPalette();
+    if (pal.Empty()) continue;
+    if (color > pal.Size()) return ErrorAttr;
+    color = pal[color];
+    if (color == 0) return ErrorAttr;
+  }
+  return static_cast<std::uint8_t>(color);
+}
+
+std::uint16_t TView::GetColor(std::uint16_t indexes) const {
+  std::uint16_t result = MapColor(static_cast<std::uint8_t>(indexes & 0xFF));
+  if (indexes & 0xFF00)
+    result = static_cast<std::uint16_t>(result | (MapColor(static_cast<std::uint8_t>(indexes >> 8)) << 8));
+  return result;
+}
+
+void TView::HandleEvent(TEvent& event) {
+  if (event.what == evMouseDown && !(State & (sfSelected | sfDisabled)) && (Options & ofSelectable)) {
+    if (!Focus() || !(Options & ofFirstClick)) ClearEvent(event);
+  }
+}
+
+void TView::ClearEvent(TEvent& event) {
+  event.what = evNothing;
+  event.message.infoPtr = this;
+}
+
+void TView::GetEvent(TEvent& event) {
+  if (Owner)
+    Owner->GetEvent(event);
+  else
+    event = TEvent{};
+}
+
+void TView::PutEvent(const TEvent& event) {
+  if (Owner) Owner->PutEvent(event);
+}
+
+void TView::EventError(TEvent& event) {
+  if (Owner) Owner->EventError(event);
+}
+
+bool TView::MouseEvent(TEvent& event, std::uint16_t mask) {
+  for (;;) {
+    GetEvent(event);
+    const TProgram* p = Program();
+    if (p == nullptr || p->Terminating()) {
+      event.what = evMouseUp;
+      return false;
+    }
+    if (event.what & (mask | evMouseUp)) break;
+  }
+  return event.what != evMouseUp;
+}
+
+void TView::KeyEvent(TEvent& event) {
+  for (;;) {
+    GetEvent(event);
+    const TProgram* p = Program();
+    if (event.what == evKeyDown || p == nullptr || p->Terminating()) return;
+  }
+}
+
+bool TView::MouseInView(TPoint globalWhere) const {
+  return GetExtent().contains(MakeLocal(globalWhere));
+}
+
+bool TView::ContainsMouse(const TEvent& event) const {
+  return (State & sfVisible) && MouseInView(event.mouse.where);
+}
+
+void TView::SetState(std::uint16_t aState, bool enable) {
+  const std::uint16_t old = State;
+  if (enable)
+    State |= aState;
+  else
+    State = static_cast<std::uint16_t>(State & ~aState);
+  if (State == old || Owner == nullptr) return;
+  if (aState & sfVisible) {
+    if (Options & ofSelectable) Owner->ResetCurrent();
+    Owner->DrawView();
+  }
+  if (aState & sfFocused)
+    Message(Owner, evBroadcast, enable ? cmReceivedFocus : cmReleasedFocus, this);
+  // The cursor is read at every flush; only other states change the look.
+  if (aState & ~(sfCursorVis | sfCursorIns)) DrawView();
+}
+
+void TView::Show() {
+  if (!(State & sfVisible)) SetState(sfVisible, true);
+}
+
+void TView::Hide() {
+  if (State & sfVisible) SetState(sfVisible, false);
+}
+
+void TView::Select() {
+  if (!(Options & ofSelectable)) return;
+  if (Options & ofTopSelect) MakeFirst();
+  if (Owner) Owner->SetCurrent(this, normalSelect);
+}
+
+bool TView::Focus() {
+  bool result = true;
+  if (!(State & (sfSelected | sfModal)) && Owner) {
+    result = Owner->Focus();
+    if (result) {
+      TView* cur = Owner->Current;
+      if (cur == nullptr || !(cur->Options & ofValidate) || cur->Valid(cmReleasedFocus))
+        Select();
+      else
+        result = false;
+    }
+  }
+  return result;
+}
+
+void TView::MakeFirst() { PutInFrontOf(nullptr); }
+
+void TView::PutInFrontOf(TView* target) {
+  if (Owner == nullptr || target == this) return;
+  const int me = Owner->IndexOf(this);
+  int to = Owner->Count() - 1;
+  if (target) {
+    const int t = Owner->IndexOf(target);
+    if (t < 0) return;
+    to = t < me ? t + 1 : t;
+  }
+  Owner->MoveView(this, to);
+  DrawView();
+}
+
+TView* TView::NextView() const { return Owner ? Owner->NextOf(this) : nullptr; }
+TView* TView::PrevView() const { return Owner ? Owner->PrevOf(this) : nullptr; }
+
+std::uint16_t TView::GetHelpCtx() const { return HelpCtx; }
+bool TView::Valid(std::uint16_t) { return true; }
+void TView::Awaken() {}
+std::uint16_t TView::Execute() { return cmCancel; }
+
+void TView::EndModal(std::uint16_t command) {
+  TView* top = TopView();
+  if (top && top != this) top->EndModal(command);
+}
+
+TView* TView::TopView() const {
+  if (const TProgram* p = Program(); p && p->ModalView) return p->ModalView;
+  const TView* v = this;
+  while (v && !(v->State & sfModal)) v = v->Owner;
+  return const_cast<TView*>(v);
+}
+
+std::size_t TView::DataSize() { return 0; }
+void TView::GetData(void*) {}
+void TView::SetData(const void*) {}
+
+TRect TView::GetBounds() const { return TRect(Origin, Origin + Size); }
+TRect TView::GetExtent() const { return TRect(0, 0, Size.x, Size.y); }
+
+TRect TView::GetClipRect() const {
+  TRect r = GetExtent();
+  TPoint d{0, 0};
+  for (const TView* v = this; v->Owner; v = v->Owner) {
+    d = d + v->Origin;
+    TRect oe = v->Owner->GetExtent();
+    oe.move(-d.x, -d.y);
+    r.intersect(oe);
+  }
+  return r;
+}
+
+void TView::ChangeBounds(const TRect& bounds) {
+  Origin = bounds.a;
+  Size = bounds.b - bounds.a;
+  DrawView();
+}
+
+void TView::Locate(TRect bounds) {
+  TPoint mn, mx;
+  SizeLimits(mn, mx);
+  bounds.b.x = bounds.a.x + Range(bounds.b.x - bounds.a.x, mn.x, mx.x);
+  bounds.b.y = bounds.a.y + Range(bounds.b.y - bounds.a.y, mn.y, mx.y);
+  if (bounds != GetBounds()) ChangeBounds(bounds);
+}
+
+void TView::MoveTo(int x, int y) { Locate(TRect(x, y, x + Size.x, y + Size.y)); }
+void TView::GrowTo(int x, int y) { Locate(TRect(Origin.x, Origin.y, Origin.x + x, Origin.y + y)); }
+
+void TView::SizeLimits(TPoint& min, TPoint& max) const {
+  min = {0, 0};
+  if (Owner)
+    max = Owner->Size;
+  else
+    max = {INT_MAX / 2, INT_MAX / 2};
+}
+
+void TView::CalcBounds(TRect& bounds, TPoint delta) const {
+  bounds = GetBounds();
+  if (Owner == nullptr) return;
+  auto grow = [this](int& i, int s, int d) {
+    if (GrowMode & gfGrowRel) {
+      if (s != d) i = (i * s + ((s - d) >> 1)) / (s - d);
+    } else {
+      i += d;
+    }
+  };
+  const int sx = Owner->Size.x, sy = Owner->Size.y;
+  if (GrowMode & gfGrowLoX) grow(bounds.a.x, sx, delta.x);
+  if (GrowMode & gfGrowHiX) grow(bounds.b.x, sx, delta.x);
+  if (GrowMode & gfGrowLoY) grow(bounds.a.y, sy, delta.y);
+  if (GrowMode & gfGrowHiY) grow(bounds.b.y, sy, delta.y);
+  TPoint mn, mx;
+  SizeLimits(mn, mx);
+  bounds.b.x = bounds.a.x + Range(bounds.b.x - bounds.a.x, mn.x, std::max(mn.x, mx.x));
+  bounds.b.y = bounds.a.y + Range(bounds.b.y - bounds.a.y, mn.y, std::max(mn.y, mx.y));
+}
+
+TPoint TView::MakeGlobal(TPoint local) const {
+  for (const TView* v = this; v; v = v->Owner) local = local + v->Origin;
+  return local;
+}
+
+TPoint TView::MakeLocal(TPoint global) const {
+  for (const TView* v = this; v; v = v->Owner) global = global - v->Origin;
+  return global;
+}
+
+void TView::SetCursor(int x, int y) { Cursor = {x, y}; }
+void TView::ShowCursor() { SetState(sfCursorVis, true); }
+void TView::HideCursor() { SetState(sfCursorVis, false); }
+void TView::BlockCursor() { SetState(sfCursorIns, true); }
+void TView::NormalCursor() { SetState(sfCursorIns, false); }
+
+bool TView::CommandEnabled(std::uint16_t command) const {
+  const TProgram* p = Program();
+  return p == nullptr || p->IsEnabled(command);
+}
+
+void TView::EnableCommands(const TCommandSet& commands) { SetCmdState(commands, true); }
+void TView::DisableCommands(const TCommandSet& commands) { SetCmdState(commands, false); }
+void TView::EnableCommand(std::uint16_t command) { SetCmdState(TCommandSet{command}, true); }
+void TView::DisableCommand(std::uint16_t command) { SetCmdState(TCommandSet{command}, false); }
+
+void TView::GetCommands(TCommandSet& commands) const {
+  if (const TProgram* p = Program())
+    commands = p->CurCommandSet;
+  else
+    commands = TCommandSet::All();
+}
+
+void TView::SetCommands(const TCommandSet& commands) {
+  if (TProgram* p = Program()) p->ReplaceCommands(commands);
+}
+
+void TView::SetCmdState(const TCommandSet& commands, bool enable) {
+  if (TProgram* p = Program()) p->SetCommandState(commands, enable);
+}
+
+TProgram* TView::Program() { return Owner ? Owner->Program() : nullptr; }
+const TProgram* TView::Program() const { return const_cast<TView*>(this)->Program(); }
+
+void TView::Beep() {
+  if (TProgram* p = Program()) p->Backend.Beep();
+}
+
+void* Message(TView* receiver, std::uint16_t what, std::uint16_t command, void* infoPtr) {
+  if (receiver == nullptr) return nullptr;
+  TEvent e;
+  e.what = what;
+  e.message.command = command;
+  e.message.infoPtr = infoPtr;
+  receiver->HandleEvent(e);
+  return e.what == evNothing ? e.message.infoPtr : nullptr;
+}
+
+}  // namespace tv

@@ -1,0 +1,310 @@
+#include "window.h"
+
+#include <algorithm>
+
+namespace tv {
+
+namespace {
+
+// Passive frame, passive title, active frame, active title, icons.
+const TPalette FramePalette("\x01\x01\x02\x02\x03");
+
+const TPalette BlueWindowPalette("\x08\x09\x0A\x0B\x0C\x0D\x0E\x0F");
+const TPalette CyanWindowPalette("\x10\x11\x12\x13\x14\x15\x16\x17");
+const TPalette GrayWindowPalette("\x18\x19\x1A\x1B\x1C\x1D\x1E\x1F");
+
+// Corner, line, corner for the top, middle and bottom rows.
+struct FrameChars {
+  std::uint8_t TopLeft, Horizontal, TopRight, Vertical, BottomLeft, BottomRight;
+};
+constexpr FrameChars SingleLine{0xDA, 0xC4, 0xBF, 0xB3, 0xC0, 0xD9};
+constexpr FrameChars DoubleLine{0xC9, 0xCD, 0xBB, 0xBA, 0xC8, 0xBC};
+
+constexpr std::uint8_t CloseIconChar = 0xFE;  // the square of "[■]"
+constexpr std::uint8_t ZoomIconChar = 0x18;   // up arrow: make it large
+constexpr std::uint8_t UnzoomIconChar = 0x12; // up-down arrow: back again
+
+}  // namespace
+
+// ---------------------------------------------------------------- TFrame
+
+TFrame::TFrame(const TRect& bounds) : TView(bounds) {
+  GrowMode = gfGrowHiX | gfGrowHiY;
+  EventMask |= evBroadcast;
+}
+
+const TPalette& TFrame::GetPalette() const { return FramePalette; }
+
+TWindow* TFrame::Window() const { return dynamic_cast<TWindow*>(Owner); }
+
+bool TFrame::Active() const {
+  return Owner ? Owner->GetState(sfActive) && !Owner->GetState(sfDragging) : GetState(sfActive);
+}
+
+void TFrame::Draw() {
+  const TWindow* w = Window();
+  const std::uint8_t flags = w ? w->Flags : 0;
+  const bool active = Active();
+  const bool dragging = Owner && Owner->GetState(sfDragging);
+  const FrameChars& fc = active ? DoubleLine : SingleLine;
+  const std::uint8_t frameAttr = dragging ? MapColor(5) : MapColor(active ? 3 : 1);
+  const std::uint8_t titleAttr = MapColor(active ? 4 : 2);
+  const std::uint8_t iconAttr = MapColor(5);
+  const int width = Size.x;
+  TDrawBuffer b(std::max(width, 1));
+
+  // Top line: title, number, icons.
+  b.MoveChar(0, fc.Horizontal, frameAttr, width);
+  b.MoveChar(0, fc.TopLeft, frameAttr, 1);
+  b.MoveChar(width - 1, fc.TopRight, frameAttr, 1);
+  if (w) {
+    // Room for the icons and a blank on either side of the title.
+    const int room = std::max(width - 12, 0);
+    const std::string title = w->GetTitle(room);
+    const int len = std::min(int(title.size()), room);
+    if (len > 0) {
+      const int at = (width - len) / 2;
+      b.MoveChar(at - 1, ' ', titleAttr, 1);
+      b.MoveStr(at, std::string_view(title).substr(0, std::size_t(len)), titleAttr);
+      b.MoveChar(at + len, ' ', titleAttr, 1);
+    }
+    if (w->Number > 0 && w->Number < 10) {
+      const int at = width - ((flags & wfZoom) ? 7 : 3);
+      b.MoveChar(at, std::uint8_t('0' + w->Number), frameAttr, 1);
+    }
+  }
+  if (active && !dragging) {
+    const std::uint16_t iconAttrs = std::uint16_t(frameAttr | (iconAttr << 8));
+    if (flags & wfClose) {
+      const char icon[] = {'[', '~', char(CloseIconChar), '~', ']'};
+      b.MoveCStr(CloseIconX, std::string_view(icon, sizeof icon), iconAttrs);
+    }
+    if ((flags & wfZoom) && w) {
+      const char icon[] = {'[', '~', char(w->Zoomed() ? UnzoomIconChar : ZoomIconChar), '~', ']'};
+      b.MoveCStr(ZoomIconX(), std::string_view(icon, sizeof icon), iconAttrs);
+    }
+  }
+  WriteLine(0, 0, width, 1, b);
+
+  // Sides.
+  if (Size.y > 2) {
+    b.MoveChar(0, ' ', frameAttr, width);
+    b.MoveChar(0, fc.Vertical, frameAttr, 1);
+    b.MoveChar(width - 1, fc.Vertical, frameAttr, 1);
+    WriteLine(0, 1, width, Size.y - 2, b);
+  }
+
+  // Bottom line, with the resize corner of a window that can grow.
+  if (Size.y > 1) {
+    b.MoveChar(0, fc.Horizontal, frameAttr, width);
+    b.MoveChar(0, fc.BottomLeft, frameAttr, 1);
+    b.MoveChar(width - 1, fc.BottomRight, frameAttr, 1);
+    if (active && !dragging && (flags & wfGrow) && width >= 2) {
+      b.MoveChar(width - 2, SingleLine.Horizontal, iconAttr, 1);
+      b.MoveChar(width - 1, SingleLine.BottomRight, iconAttr, 1);
+    }
+    WriteLine(0, Size.y - 1, width, 1, b);
+  }
+}
+
+void TFrame::SetState(std::uint16_t aState, bool enable) {
+  TView::SetState(aState, enable);
+  if (aState & (sfActive | sfDragging)) DrawView();
+}
+
+bool TFrame::TrackIcon(TEvent& event, int x) {
+  while (MouseEvent(event, evMouseMove)) {
+  }
+  const TPoint p = MakeLocal(event.mouse.where);
+  return p.y == 0 && p.x >= x && p.x < x + IconWidth;
+}
+
+void TFrame::DragWindow(TEvent& event, bool grow) {
+  TWindow* w = Window();
+  if (!w || !w->Owner) return;
+  const TPoint start = event.mouse.where;
+  const TRect original = w->GetBounds();
+  const TRect limits = w->Owner->GetExtent();
+  w->SetState(sfDragging, true);
+  while (MouseEvent(event, evMouseMove)) {
+    const TPoint delta = event.mouse.where - start;
+    TRect r = original;
+    if (grow) {
+      r.b = r.b + delta;
+      r.b.x = std::min(r.b.x, limits.b.x);
+      r.b.y = std::min(r.b.y, limits.b.y);
+    } else {
+      r.move(delta.x, delta.y);
+      const std::uint8_t mode = w->DragMode;
+      int dx = 0, dy = 0;
+      if ((mode & dmLimitLoX) && r.a.x < limits.a.x) dx = limits.a.x - r.a.x;
+      if ((mode & dmLimitHiX) && r.b.x > limits.b.x) dx = limits.b.x - r.b.x;
+      if ((mode & dmLimitLoY) && r.a.y < limits.a.y) dy = limits.a.y - r.a.y;
+      if ((mode & dmLimitHiY) && r.b.y > limits.b.y) dy = limits.b.y - r.b.y;
+      r.move(dx, dy);
+      // Whatever the limits, the title line stays where the mouse can reach it.
+      r.move(0, std::min(0, limits.b.y - 1 - r.a.y));
+      r.move(std::max(0, limits.a.x + 1 - r.b.x), std::max(0, limits.a.y - r.a.y));
+      r.move(std::min(0, limits.b.x - 1 - r.a.x), 0);
+    }
+    w->Locate(r);
+  }
+  w->SetState(sfDragging, false);
+}
+
+void TFrame::HandleEvent(TEvent& event) {
+  TView::HandleEvent(event);
+  if (event.what != evMouseDown) return;
+  TWindow* w = Window();
+  if (!w) return;
+  const TPoint p = MakeLocal(event.mouse.where);
+  const bool active = Active();
+  if (p.y == 0) {
+    if (active && (w->Flags & wfClose) && p.x >= CloseIconX && p.x < CloseIconX + IconWidth) {
+      if (TrackIcon(event, CloseIconX)) PutEvent(TEvent::Command(cmClose, w));
+      ClearEvent(event);
+      return;
+    }
+    if (active && (w->Flags & wfZoom) && p.x >= ZoomIconX() && p.x < ZoomIconX() + IconWidth) {
+      if (TrackIcon(event, ZoomIconX())) PutEvent(TEvent::Command(cmZoom, w));
+      ClearEvent(event);
+      return;
+    }
+    if ((w->Flags & wfZoom) && (event.mouse.eventFlags & meDoubleClick)) {
+      PutEvent(TEvent::Command(cmZoom, w));
+      ClearEvent(event);
+      return;
+    }
+    if (w->Flags & wfMove) {
+      DragWindow(event, false);
+      ClearEvent(event);
+    }
+    return;
+  }
+  if ((w->Flags & wfGrow) && p.y == Size.y - 1 && p.x >= Size.x - 2) {
+    DragWindow(event, true);
+    ClearEvent(event);
+  }
+}
+
+// --------------------------------------------------------------- TWindow
+
+TWindow::TWindow(const TRect& bounds, std::string title, int number)
+    : TGroup(bounds), Number(number), Title(std::move(title)) {
+  State |= sfShadow;
+  Options |= ofSelectable | ofTopSelect;
+  GrowMode = gfGrowAll | gfGrowRel;
+  ZoomRect = GetBounds();
+  Frame = Insert(std::make_unique<TFrame>(GetExtent()));
+}
+
+std::string TWindow::GetTitle(int maxSize) const {
+  if (maxSize <= 0) return std::string();
+  return Title.substr(0, std::size_t(maxSize));
+}
+
+const TPalette& TWindow::GetPalette() const {
+  switch (Palette) {
+    case wpCyanWindow: return CyanWindowPalette;
+    case wpGrayWindow: return GrayWindowPalette;
+    default: return BlueWindowPalette;
+  }
+}
+
+void TWindow::Close() {
+  if (!Valid(cmClose)) return;
+  // A window run by ExecView belongs to whoever runs it: end the run instead.
+  if (GetState(sfModal)) {
+    EndModal(cmCancel);
+    return;
+  }
+  if (Owner) Owner->Delete(this);  // destroys this: nothing may follow
+}
+
+void TWindow::SizeLimits(TPoint& min, TPoint& max) const {
+  TGroup::SizeLimits(min, max);
+  min = MinWinSize;
+}
+
+bool TWindow::Zoomed() const {
+  TPoint min, max;
+  SizeLimits(min, max);
+  return Owner && Size == max;
+}
+
+void TWindow::Zoom() {
+  TPoint min, max;
+  SizeLimits(min, max);
+  if (Size != max) {
+    ZoomRect = GetBounds();
+    Locate(TRect(0, 0, max.x, max.y));
+  } else {
+    Locate(ZoomRect);
+  }
+}
+
+TScrollBar* TWindow::StandardScrollBar(std::uint16_t options) {
+  const TRect r = GetExtent();
+  TRect bounds = (options & sbVertical) ? TRect(r.b.x - 1, r.a.y + 1, r.b.x, r.b.y - 1)
+                                        : TRect(r.a.x + 2, r.b.y - 1, r.b.x - 2, r.b.y);
+  auto bar = std::make_unique<TScrollBar>(bounds);
+  if (options & sbHandleKeyboard) bar->Options |= ofPostProcess;
+  return Insert(std::move(bar));
+}
+
+void TWindow::SetState(std::uint16_t aState, bool enable) {
+  TGroup::SetState(aState, enable);
+  if (aState & sfSelected) {
+    SetState(sfActive, enable);
+    TCommandSet commands{cmNext, cmPrev};
+    if (Flags & (wfGrow | wfMove)) commands += cmResize;
+    if (Flags & wfClose) commands += cmClose;
+    if (Flags & wfZoom) commands += cmZoom;
+    if (enable) EnableCommands(commands);
+    else DisableCommands(commands);
+  }
+  if ((aState & (sfActive | sfDragging)) && Frame) Frame->DrawView();
+}
+
+void TWindow::HandleEvent(TEvent& event) {
+  TGroup::HandleEvent(event);
+  switch (event.what) {
+    case evCommand: {
+      const bool forUs = event.message.infoPtr == nullptr || event.message.infoPtr == this;
+      if (event.message.command == cmClose && (Flags & wfClose) && forUs) {
+        ClearEvent(event);
+        if (GetState(sfModal)) {
+          PutEvent(TEvent::Command(cmCancel));
+        } else {
+          Close();  // may destroy this
+        }
+        return;
+      }
+      if (event.message.command == cmZoom && (Flags & wfZoom) && forUs) {
+        Zoom();
+        ClearEvent(event);
+      }
+      break;
+    }
+    case evKeyDown:
+      if (event.keyDown.keyCode == kbTab) {
+        FocusNext(true);
+        ClearEvent(event);
+      } else if (event.keyDown.keyCode == kbShiftTab) {
+        FocusNext(false);
+        ClearEvent(event);
+      }
+      break;
+    case evBroadcast:
+      if (event.message.command == cmSelectWindowNum && event.message.infoInt == Number &&
+          (Options & ofSelectable)) {
+        Select();
+        ClearEvent(event);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace tv
