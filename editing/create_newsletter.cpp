@@ -55,7 +55,10 @@ void CreateNewsletter(tv::TProgram& program) {
     return;
   }
   // A kept text counts as changed, so that "~F5~ Done" offers to save it.
-  if (keptText) window->Editor->Modified = true;
+  if (keptText) {
+    window->Editor->Modified = true;
+    window->Editor->UpdateStatus();
+  }
 }
 
 }  // namespace brevium

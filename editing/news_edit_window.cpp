@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "edit_state.h"
+#include "file.h"
 
 namespace brevium {
 
@@ -13,6 +14,12 @@ std::vector<TNewsEditWindow*> NewsWindows;
 bool TNewsFileEditor::SaveFile() {
   EditState = esNothingPending;
   if (!tv::TFileEditor::SaveFile()) return false;
+  // Saving a kept text over its file made a backup of it; the new file
+  // holds all of it, and no backup is to stay behind.
+  try {
+    dos::DeleteFile(BackupName(FileName));
+  } catch (const dos::DosError&) {
+  }
   EditState = esGenerationDue;
   return true;
 }

@@ -110,8 +110,22 @@ void TProgram::GetEvent(TEvent& event) {
   } else {
     if (IdlePassDue) RunIdlePass();
     FlushScreen();
-    if (!Backend.WaitEvent(event, MsToNextSecond())) {
+    int timeout = MsToNextSecond();
+    if (MouseHeld != 0) timeout = std::min(timeout, AutoRepeatMs);
+    if (!Backend.WaitEvent(event, timeout)) {
       event = TEvent{};
+      // A button held still repeats, for scroll arrows and drag scrolling;
+      // a release that never came stops repeating after a while.
+      if (MouseHeld != 0 && AutoRepeats < MaxAutoRepeats) {
+        ++AutoRepeats;
+        event.what = evMouseAuto;
+        event.mouse.where = MouseWhere;
+        event.mouse.buttons = MouseHeld;
+      }
+    } else if (event.what & (evMouseDown | evMouseUp | evMouseMove)) {
+      MouseHeld = event.what == evMouseUp ? 0 : event.mouse.buttons;
+      MouseWhere = event.mouse.where;
+      AutoRepeats = 0;
     } else if (event.what == evResize) {
       Resize();
       event = TEvent{};
@@ -136,12 +150,11 @@ void TProgram::GetEvent(TEvent& event) {
     top->EndModal(top == this ? cmQuit : cmCancel);
   }
 
-  if (event.what == evNothing) {
-    Idle();
-  } else if (StatusLine &&
-             (event.what == evKeyDown ||
-              (event.what == evMouseDown &&
-               FirstThat([&](TView* v) { return v->ContainsMouse(event); }) == StatusLine))) {
+  if (event.what == evNothing || event.what == evMouseAuto) Idle();
+  if (StatusLine &&
+      (event.what == evKeyDown ||
+       (event.what == evMouseDown &&
+        FirstThat([&](TView* v) { return v->ContainsMouse(event); }) == StatusLine))) {
     StatusLine->HandleEvent(event);
   }
 }
@@ -183,7 +196,12 @@ void TProgram::Idle() {
   if (StatusLine) StatusLine->Update();
   if (CommandSetChanged) {
     CommandSetChanged = false;
-    Message(this, evBroadcast, cmCommandSetChanged, nullptr);
+    // To the views only: Idle runs inside modal loops too, where the
+    // application's own HandleEvent must not run.
+    TEvent e;
+    e.what = evBroadcast;
+    e.message.command = cmCommandSetChanged;
+    TGroup::HandleEvent(e);
   }
 }
 

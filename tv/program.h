@@ -21,9 +21,12 @@ public:
   // (in that order, so the menu bar lies in front). A derived constructor
   // calls it first; Run calls it when nobody did.
   void InitViews();
-  virtual std::unique_ptr<TDeskTop> InitDeskTop(const TRect& bounds);      // between the top and bottom lines
-  virtual std::unique_ptr<TMenuBar> InitMenuBar(const TRect& bounds);      // none by default
-  virtual std::unique_ptr<TStatusLine> InitStatusLine(const TRect& bounds);  // none by default
+  // Each gets the full extent and takes its part: by default the desktop
+  // the lines between, an empty menu bar the top line, a status line with
+  // "~Alt-X~ Exit" (and F10 for cmMenu) the bottom line. nullptr: none.
+  virtual std::unique_ptr<TDeskTop> InitDeskTop(const TRect& bounds);
+  virtual std::unique_ptr<TMenuBar> InitMenuBar(const TRect& bounds);
+  virtual std::unique_ptr<TStatusLine> InitStatusLine(const TRect& bounds);
 
   TDeskTop* DeskTop = nullptr;      // owned as subviews
   TMenuBar* MenuBar = nullptr;
@@ -103,6 +106,11 @@ private:
   bool IdlePassDue = true;  // one empty pass before the loop blocks
   void RunIdlePass();
   bool ViewsCreated = false;
+  static constexpr int AutoRepeatMs = 100;
+  static constexpr int MaxAutoRepeats = 300;
+  std::uint8_t MouseHeld = 0;  // buttons of the last mouse event
+  TPoint MouseWhere;
+  int AutoRepeats = 0;
 };
 
 class TApplication : public TProgram {

@@ -186,8 +186,18 @@ void TView::SetState(std::uint16_t aState, bool enable) {
     if (Options & ofSelectable) Owner->ResetCurrent();
     Owner->DrawView();
   }
-  if (aState & sfFocused)
-    Message(Owner, evBroadcast, enable ? cmReceivedFocus : cmReleasedFocus, this);
+  if (aState & sfFocused) {
+    TEvent e;
+    e.what = evBroadcast;
+    e.message.command = enable ? cmReceivedFocus : cmReleasedFocus;
+    e.message.infoPtr = this;
+    // The program's own handler sees only what its event loop hands it (a
+    // menu opening moves the focus while the application must stay still).
+    if (Owner == Program())
+      Owner->TGroup::HandleEvent(e);
+    else
+      Owner->HandleEvent(e);
+  }
   // The cursor is read at every flush; only other states change the look.
   if (aState & ~(sfCursorVis | sfCursorIns)) DrawView();
 }

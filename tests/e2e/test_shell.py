@@ -22,15 +22,17 @@ def test_start_screen_and_exit():
     with start(cwd) as term:
         lines = term.lines()
         check(lines[0].startswith("  Newsletter  Options  Utilities"), "menu bar: %r" % lines[0])
-        check(re.fullmatch(r"\d\d:\d\d:\d\d ", lines[0][71:80]) is not None, "clock: %r" % lines[0])
+        # The clock fills the last nine columns: the time, then a blank.
+        check(re.fullmatch(r"\d\d:\d\d:\d\d *", lines[0][71:80]) is not None, "clock: %r" % lines[0])
         status = lines[24]
         for item in ["F1 Help", "F5 Done", "Alt-X Exit", "Alt-I Information", "F10 Menu"]:
             check(item in status, "status line lacks %r: %r" % (item, status))
         term.keys("M-x")
         status_code = term.exit_status()
         check(status_code == 0, "exit code %d" % status_code)
+        # tmux may still be reading the last bytes the program wrote.
+        term.wait_until(lambda: term.lines()[0] == "Thank you for using Brevium! v3.90 -> v4", "the farewell line")
         lines = term.lines()
-        check(lines[0] == "Thank you for using Brevium! v3.90 -> v4", "farewell: %r" % lines[0])
         check(all(not l.strip() for l in lines[1:]), "screen not cleared:\n" + term.screen())
         coloured = term.screen(colours=True).split("\n")[0]
         check(re.search(r"\x1b\[(97|1;37|37;1)m", coloured) or re.search(r"\x1b\[[0-9;]*97", coloured),
@@ -72,7 +74,7 @@ def test_resize_relays_out_the_screen():
         term.resize(100, 30)
         term.wait_until(lambda: "F10 Menu" in term.lines()[29], "status line on row 30")
         lines = term.lines()
-        check(re.fullmatch(r"\d\d:\d\d:\d\d ", lines[0][91:100]) is not None, "clock: %r" % lines[0])
+        check(re.fullmatch(r"\d\d:\d\d:\d\d *", lines[0][91:100]) is not None, "clock: %r" % lines[0])
         term.resize(60, 20)
         term.wait_until(lambda: "Alt-X Exit" in term.lines()[19], "status line on row 20")
         term.keys("M-x")

@@ -22,9 +22,12 @@ class Terminal:
         self._tmux("set-option", "-g", "window-size", "manual")
         self._tmux("set-option", "-g", "escape-time", "0")
         self._tmux("set-option", "-g", "status", "off")
-        # Replace the shell by the program so its exit status is the pane's.
+        # The exit status goes to a file of its own: tmux does not always
+        # report a dead pane's status.
+        self.status_file = os.path.join(tempfile.mkdtemp(prefix="brevium-status-"), "status")
+        script = "%s; echo $? > %s" % (command, shlex.quote(self.status_file))
         self._tmux("respawn-pane", "-k", "-c", cwd,
-                   "exec env %s sh -c %s" % (exports, shlex.quote(command)))
+                   "exec env %s sh -c %s" % (exports, shlex.quote(script)))
 
     def _tmux(self, *args, check=True):
         result = subprocess.run(["tmux", "-L", self.socket] + list(args),
@@ -81,9 +84,21 @@ class Terminal:
     def dead(self):
         return self._tmux("display-message", "-p", "-t", "0", "#{pane_dead}").strip() == "1"
 
+    def exited(self):
+        try:
+            with open(self.status_file) as f:
+                return f.read().strip() != ""
+        except FileNotFoundError:
+            return False
+
     def exit_status(self, timeout=5.0):
-        self.wait_until(self.dead, "the program to exit", timeout)
-        return int(self._tmux("display-message", "-p", "-t", "0", "#{pane_dead_status}").strip())
+        self.wait_until(self.exited, "the program to exit", timeout)
+        with open(self.status_file) as f:
+            return int(f.read().strip())
+
+    def hang_up(self):
+        """Sends SIGHUP to the program, as a dropped connection does."""
+        subprocess.run(["pkill", "-HUP", "-P", str(self.pid())], check=False)
 
     def pid(self):
         return int(self._tmux("display-message", "-p", "-t", "0", "#{pane_pid}").strip())

@@ -372,6 +372,7 @@ TEST_F(NewsletterEditTest, KeptTextQuestion) {
     EXPECT_EQ(modified, c.yes);
     EXPECT_EQ(FileExists("NEWSLTR.BBS"), c.yes);
     EXPECT_FALSE(FileExists("BREVIUM"));
+    EXPECT_FALSE(FileExists("BREVIUM.BAK"));
   }
 }
 

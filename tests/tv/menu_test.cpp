@@ -194,3 +194,26 @@ TEST_F(MenuTest, MovingTheHighlightRedrawsBothItems) {
 
 }  // namespace
 }  // namespace tv::coretest
+
+namespace tv::coretest {
+namespace {
+
+TEST(MenuTinyTest, MenusOnTinyScreensStayInside) {
+  for (TPoint s : {TPoint{20, 5}, TPoint{6, 2}, TPoint{1, 1}}) {
+    THeadlessBackend backend(s.x, s.y);
+    TTestApp app(backend);
+    backend.PushKey(kbAltF);
+    backend.PushKey('m', 'm');
+    backend.PushSnapshot();
+    backend.PushKey(kbEsc);
+    backend.PushKey(kbEsc);
+    backend.PushKey(kbAltX);
+    app.Run();
+    EXPECT_EQ(app.ModalView, nullptr);
+    ASSERT_EQ(backend.Snapshots.size(), 1u);
+    EXPECT_EQ(backend.Snapshots[0].width, s.x);
+  }
+}
+
+}  // namespace
+}  // namespace tv::coretest

@@ -223,3 +223,46 @@ TEST_F(CoreTest, DesktopShowsTheBackgroundPattern) {
 
 }  // namespace
 }  // namespace tv::coretest
+
+namespace tv::coretest {
+namespace {
+
+TEST_F(CoreTest, FrameworkBroadcastsDoNotRunTheApplicationsHandler) {
+  App.Seen.clear();
+  App.DisableCommand(cmAlpha);
+  Backend.PushKey(kbAltF);  // the menu takes and gives back the focus
+  Backend.PushTimeout();    // idle inside the menu: command set broadcast
+  Backend.PushKey(kbEsc);
+  Backend.PushKey(kbAltX);
+  App.Run();
+  for (auto w : App.Seen) EXPECT_NE(w, evBroadcast);
+}
+
+}  // namespace
+}  // namespace tv::coretest
+
+namespace tv::coretest {
+namespace {
+
+TEST_F(CoreTest, HeldButtonRepeatsAsAutoEventsUntilReleased) {
+  struct TAutoCounter : TView {
+    explicit TAutoCounter(const TRect& r) : TView(r) { EventMask |= evMouseAuto; }
+    void HandleEvent(TEvent& e) override {
+      if (e.what == evMouseAuto) ++Autos;
+    }
+    int Autos = 0;
+  };
+  auto* v = App.DeskTop->Insert(std::make_unique<TAutoCounter>(TRect(0, 0, 10, 5)));
+  Backend.PushMouse(evMouseDown, {2, 2});
+  Backend.PushTimeout();
+  Backend.PushTimeout();
+  Backend.PushTimeout();
+  Backend.PushMouse(evMouseUp, {2, 2}, 0);
+  Backend.PushTimeout();
+  Drain();
+  EXPECT_EQ(v->Autos, 3);
+  EXPECT_EQ(Backend.LastTimeoutMs, 700);  // released: waits for the next full second again
+}
+
+}  // namespace
+}  // namespace tv::coretest

@@ -1,0 +1,147 @@
+"""The main job in a real terminal: create a newsletter, type, F5, Yes, and
+the newsletter files that follow; a hang-up while editing keeps the text."""
+
+import os
+import re
+import sys
+
+from tmux_driver import Terminal, check, scratch_directory
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "generate"))
+import make_golden  # noqa: E402  (the expected files, built from the format descriptions)
+
+BREVIUM = sys.argv[1]
+
+# Typed as UTF-8; the files hold code page 437.
+TYPED = ["Caf\u00e9 costs \u00bd", "a|b pipe", "box \u2550 here"]
+STORED = [b"Caf\x82 costs \xab", b"a|b pipe", b"box \xcd here"]
+DEFAULT_COLOURS = (7, 15, 11, 1, 3)
+
+
+def settings(rip_enabled=0, rip_style=1, append=0):
+    record = bytearray(182)
+    for i, value in enumerate(DEFAULT_COLOURS + (1, rip_style)):
+        record[2 * i] = value
+    record[14] = rip_enabled
+    record[145] = append
+    record[146] = 0  # no @NOSTOP@
+    record[147] = 1  # @CLS@
+    record[148] = 9
+    record[149:158] = b"The Sysop"
+    return bytes(record)
+
+
+def read(cwd, name):
+    with open(os.path.join(cwd, name), "rb") as f:
+        return f.read()
+
+
+def use_date_and_time_of(data):
+    match = re.search(rb"(\d\d/\d\d/\d\d) - (\d\d:\d\d:\d\d)", data)
+    check(match is not None, "no date and time in %r" % data[:200])
+    make_golden.DATE, make_golden.TIME = match.group(1), match.group(2)
+
+
+def expected_bbs():
+    return make_golden.join(make_golden.bbs(1, STORED, cls=1, nostop=0, name=b"The Sysop",
+                                            colours=DEFAULT_COLOURS))
+
+
+def type_newsletter(term):
+    term.keys("M-n")
+    term.wait_for("Create a newsletter")
+    term.keys("c")
+    term.wait_for("DO NOT go beyond 255 characters!")
+    term.keys("Enter")
+    term.wait_for("Brevium! - Newsletter Creation / Edit Window")
+    for i, line in enumerate(TYPED):
+        term.type(line)
+        if i < len(TYPED) - 1:
+            term.keys("Enter")
+    term.wait_for("box \u2550 here")
+
+
+def save(term):
+    term.keys("F5")
+    term.wait_for("Would you like to Save")
+    term.keys("y")
+
+
+def sgr_before(coloured_line, text):
+    at = coloured_line.find(text)
+    check(at >= 0, "%r not in %r" % (text, coloured_line))
+    start = coloured_line.rfind("\x1b[", 0, at)
+    return coloured_line[start:coloured_line.find("m", start) + 1]
+
+
+def test_create_type_save_generates_the_newsletter():
+    cwd = scratch_directory()
+    with Terminal(BREVIUM, cwd) as term:
+        term.wait_for("Newsletter")
+        type_newsletter(term)
+        save(term)
+        path = os.path.join(cwd, "NEWSLTR.BBS")
+        term.wait_until(lambda: os.path.exists(path) and not os.path.exists(os.path.join(cwd, "BREVIUM")),
+                        "NEWSLTR.BBS written and BREVIUM gone")
+        # The delete item is now drawn like the other available items.
+        term.keys("M-n")
+        term.wait_for("Delete NEWSLTR.(BBS/RIP)")
+        rows = term.screen(colours=True).split("\n")
+        create_row = next(r for r in rows if "reate a newsletter" in r)
+        delete_row = next(r for r in rows if "elete NEWSLTR" in r)
+        check(sgr_before(delete_row, "elete NEWSLTR") == sgr_before(create_row, "reate a newsletter"),
+              "the delete item looks greyed: %r" % delete_row)
+        term.keys("Escape")
+        term.keys("M-x")
+        check(term.exit_status() == 0, "exit code")
+    data = read(cwd, "NEWSLTR.BBS")
+    use_date_and_time_of(data)
+    check(data == expected_bbs(), "NEWSLTR.BBS:\n%r\nexpected:\n%r" % (data, expected_bbs()))
+    check(not os.path.exists(os.path.join(cwd, "NEWSLTR.RIP")), "a RIP file was written")
+
+
+def test_rip_and_append_mode():
+    cwd = scratch_directory()
+    with open(os.path.join(cwd, "BREVIUM.CFG"), "wb") as f:
+        f.write(settings(rip_enabled=1, rip_style=2, append=1))
+    with open(os.path.join(cwd, "NEWSLTR.BBS"), "wb") as f:
+        f.write(b"older bbs\r\n")
+    with open(os.path.join(cwd, "NEWSLTR.RIP"), "wb") as f:
+        f.write(b"older rip\r\n")
+    with Terminal(BREVIUM, cwd) as term:
+        term.wait_for("Newsletter")
+        type_newsletter(term)
+        save(term)
+        term.wait_until(lambda: not os.path.exists(os.path.join(cwd, "BREVIUM")), "BREVIUM gone")
+        term.keys("M-x")
+        check(term.exit_status() == 0, "exit code")
+    bbs = read(cwd, "NEWSLTR.BBS")
+    use_date_and_time_of(bbs)
+    check(bbs == expected_bbs() + b"older bbs\r\n", "NEWSLTR.BBS:\n%r" % bbs)
+    rip = read(cwd, "NEWSLTR.RIP")
+    use_date_and_time_of(rip)  # the second may have turned between the passes
+    expected_rip = make_golden.join(make_golden.rip(2, STORED, name=b"The Sysop")) + b"older rip\r\n"
+    check(rip == expected_rip, "NEWSLTR.RIP:\n%r\nexpected:\n%r" % (rip, expected_rip))
+    check(not os.path.exists(os.path.join(cwd, "4759318.$$$")), "the temporary file is left")
+
+
+def test_hang_up_while_editing_keeps_the_text():
+    cwd = scratch_directory()
+    with Terminal(BREVIUM, cwd) as term:
+        term.wait_for("Newsletter")
+        type_newsletter(term)
+        term.hang_up()
+        term.exit_status()
+    data = read(cwd, "BREVIUM")
+    check(data == b"\r\n".join(STORED), "BREVIUM: %r" % data)
+    check(not os.path.exists(os.path.join(cwd, "NEWSLTR.BBS")), "a newsletter was generated")
+
+
+if __name__ == "__main__":
+    tests = [v for k, v in sorted(globals().items()) if k.startswith("test_")]
+    only = sys.argv[2] if len(sys.argv) > 2 else None
+    for test in tests:
+        if only and test.__name__ != only:
+            continue
+        test()
+        print("ok", test.__name__)

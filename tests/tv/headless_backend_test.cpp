@@ -1,0 +1,74 @@
+#include "headless_backend.h"
+
+#include <gtest/gtest.h>
+
+#include "clock.h"
+
+namespace tv {
+namespace {
+
+TEST(HeadlessBackendTest, TypedTextBecomesCp437KeysOrUnmappable) {
+  struct Case {
+    const char* utf8;
+    std::vector<std::uint16_t> keys;
+  } cases[] = {
+      {"ab", {'a', 'b'}},
+      {"\xC3\xA9", {0x82}},            // é
+      {"\xE2\x82\xAC", {kbUnmappable}},  // € has no CP437 form
+      {"\xE2\x96\x92", {0xB1}},
+      {"x\n\t", {'x', kbEnter, kbTab}},
+      {"\xFF", {kbUnmappable}},          // malformed
+  };
+  for (const auto& c : cases) {
+    THeadlessBackend b;
+    b.PushText(c.utf8);
+    std::vector<std::uint16_t> got;
+    TEvent e;
+    while (!b.ScriptEmpty() && b.WaitEvent(e, 0)) got.push_back(e.keyDown.keyCode);
+    EXPECT_EQ(got, c.keys) << c.utf8;
+  }
+}
+
+TEST(HeadlessBackendTest, EmptyScriptTimesOutAdvancingTheClockThenTerminates) {
+  dos::FixedClock clock({2024, 1, 1, 12, 0, 0, 400});
+  THeadlessBackend b;
+  b.Clock = &clock;
+  b.IdleLimit = 3;
+  TEvent e;
+  EXPECT_FALSE(b.WaitEvent(e, 600));
+  EXPECT_EQ(clock.Time.Second, 1);
+  EXPECT_EQ(clock.Time.Millisecond, 0);
+  EXPECT_FALSE(b.WaitEvent(e, 250));
+  EXPECT_EQ(clock.Time.Millisecond, 250);
+  EXPECT_TRUE(b.WaitEvent(e, 1000));
+  EXPECT_EQ(e.what, evTerminate);
+  EXPECT_EQ(b.TimeoutsSeen, 2);
+}
+
+TEST(HeadlessBackendTest, ResizeStepChangesTheSizeWhenRead) {
+  THeadlessBackend b(80, 25);
+  b.PushResize(20, 5);
+  EXPECT_EQ(b.ScreenSize(), (TPoint{80, 25}));
+  TEvent e;
+  ASSERT_TRUE(b.WaitEvent(e, 0));
+  EXPECT_EQ(e.what, evResize);
+  EXPECT_EQ(b.ScreenSize(), (TPoint{20, 5}));
+}
+
+TEST(HeadlessBackendTest, ScreenTextShowsGlyphsForEveryByte) {
+  THeadlessBackend b(4, 2);
+  TScreenBuffer s;
+  s.Resize(4, 2);
+  s.at(0, 0).ch = 0x10;
+  s.at(1, 0).ch = 0xC4;
+  s.at(2, 0).ch = 'A';
+  s.at(3, 1).attr = 0x1E;
+  b.Flush(s, {});
+  EXPECT_EQ(b.ScreenText(), "\xE2\x96\xBA\xE2\x94\x80" "A \n    ");
+  EXPECT_EQ(b.AttrLine(1), "0707071E");
+  EXPECT_EQ(b.Attr(3, 1), 0x1E);
+  EXPECT_EQ(b.Char(9, 9), 0);
+}
+
+}  // namespace
+}  // namespace tv
