@@ -25,7 +25,9 @@ class Terminal:
         # The exit status goes to a file of its own: tmux does not always
         # report a dead pane's status.
         self.status_file = os.path.join(tempfile.mkdtemp(prefix="brevium-status-"), "status")
-        script = "%s; echo $? > %s" % (command, shlex.quote(self.status_file))
+        # The pause keeps the terminal open until tmux has read the last of
+        # the program's output; a pane that dies at once can lose it.
+        script = "%s; echo $? > %s; sleep 2" % (command, shlex.quote(self.status_file))
         self._tmux("respawn-pane", "-k", "-c", cwd,
                    "exec env %s sh -c %s" % (exports, shlex.quote(script)))
 

@@ -1,0 +1,59 @@
+"""The installed program runs; an altered executable refuses to."""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+from tmux_driver import Terminal, check, scratch_directory
+
+BREVIUM = sys.argv[1]
+BUILD_DIR = sys.argv[2]
+ALTERED = "Brevium! has been altered and will not run."
+
+
+def test_installed_program_starts_and_exits():
+    prefix = tempfile.mkdtemp(prefix="brevium-install-")
+    subprocess.run(["cmake", "--install", BUILD_DIR, "--prefix", prefix], check=True,
+                   capture_output=True)
+    installed = os.path.join(prefix, "bin", "brevium")
+    check(os.path.exists(installed), "nothing installed at %s" % installed)
+    with Terminal(installed, scratch_directory()) as term:
+        term.wait_for("Newsletter")
+        term.keys("M-x")
+        check(term.exit_status() == 0, "exit code")
+
+
+def altered_copies():
+    with open(BREVIUM, "rb") as f:
+        data = f.read()
+    farewell = b"Thank you for using Brevium! v"
+    at = data.find(farewell)
+    check(at >= 0, "farewell text not found in the executable")
+    yield "a changed text", data[:at] + b"Thanks  for using Brevium! v" + b"\x20\x20" + data[at + len(farewell):]
+    yield "a byte appended", data + b"\0"
+
+
+def test_altered_executable_refuses_to_run():
+    for what, data in altered_copies():
+        directory = tempfile.mkdtemp(prefix="brevium-altered-")
+        copy = os.path.join(directory, "brevium")
+        with open(copy, "wb") as f:
+            f.write(data)
+        shutil.copymode(BREVIUM, copy)
+        with Terminal(copy, scratch_directory()) as term:
+            status = term.exit_status()
+            term.wait_until(lambda: ALTERED in term.screen(), "the refusal (%s)" % what)
+            check(status == 1, "exit code %d (%s)" % (status, what))
+            check("Loading" not in term.screen(), "it went on loading (%s)" % what)
+
+
+if __name__ == "__main__":
+    tests = [v for k, v in sorted(globals().items()) if k.startswith("test_")]
+    only = sys.argv[3] if len(sys.argv) > 3 else None
+    for test in tests:
+        if only and test.__name__ != only:
+            continue
+        test()
+        print("ok", test.__name__)
