@@ -244,4 +244,28 @@ TEST_F(NewsAppTest, SaveConfigurationFailureShowsAnErrorAndGoesOn) {
   EXPECT_EQ(Get("BREVIUM.CFG"), "old");
 }
 
+TEST_F(NewsAppTest, OnlyTheLeftButtonActsOutsideTheStatusLine) {
+  std::string afterRight, afterLeft;
+  Run({[&] { Backend.PushClick({4, 0}, tv::mbRightButton); },
+       [&] {
+         afterRight = Screen();
+         Backend.PushClick({4, 0}, tv::mbLeftButton);
+       },
+       [&] {
+         afterLeft = Screen();
+         Backend.PushKey(tv::kbEsc, 27);
+       }});
+  EXPECT_EQ(afterRight.find("Create a newsletter"), std::string::npos) << afterRight;
+  EXPECT_NE(afterLeft.find("Create a newsletter"), std::string::npos) << afterLeft;
+}
+
+TEST_F(NewsAppTest, AnyButtonOnTheStatusLineIssuesItsCommand) {
+  bool stillRunning = false;
+  // "Alt-X Exit" lies at columns 19 to 28 of the bottom line: a right-button
+  // press there ends the program before the next stage is needed.
+  Run({[&] { Backend.PushClick({22, 24}, tv::mbRightButton); }, [&] { stillRunning = true; }});
+  EXPECT_FALSE(stillRunning);
+  EXPECT_FALSE(Backend.Ended);
+}
+
 }  // namespace
