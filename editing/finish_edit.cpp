@@ -7,7 +7,21 @@
 #include "message_box.h"
 #include "program.h"
 
+#include <string>
+
 namespace brevium {
+
+namespace {
+
+// A temporary file of a killed run whose origin was unclear was set aside
+// rather than lost: the sysop is to know where it went.
+void ReportKeptLeftovers(tv::TProgram& program, const GenerateResult& result) {
+  for (const std::string& name : result.LeftoversKept)
+    tv::MessageBox(program, "A temporary file left by an earlier run was kept as " + name + ".",
+                   tv::mfInformation | tv::mfOKButton);
+}
+
+}  // namespace
 
 void FinishNewsletterEdit(tv::TProgram& program) {
   if (EditWindowClosed) {
@@ -18,15 +32,18 @@ void FinishNewsletterEdit(tv::TProgram& program) {
     if (program.DeskTop) program.DeskTop->HelpCtx = tv::hcNoContext;
     // Cleared first: a failure must not generate again on every event.
     EditState = esNothingPending;
+    GenerateResult result;
     try {
-      GenerateNewsletter();
+      GenerateNewsletter({}, &result);
     } catch (const dos::DosError& error) {
       RestoreEditingCommands(program);
       tv::MessageBox(program, FileErrorText(error, "The newsletter text was kept."),
                      tv::mfError | tv::mfOKButton);
+      ReportKeptLeftovers(program, result);
       return;
     }
     RestoreEditingCommands(program);
+    ReportKeptLeftovers(program, result);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "clock.h"
 #include "cp437.h"
 #include "config.h"
+#include "edit_state.h"
 #include "headless_backend.h"
 #include "news_app.h"
 #include "temp_dir.h"
@@ -56,6 +57,9 @@ protected:
   void SetUp() override {
     TempDirTest::SetUp();
     brevium::Config = brevium::DefaultConfig();
+    // Process-wide editing state starts afresh, as in a new process.
+    brevium::EditState = brevium::esNothingPending;
+    brevium::EditWindowClosed = false;
     Backend.Clock = &Time;
   }
 

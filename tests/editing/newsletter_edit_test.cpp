@@ -502,4 +502,24 @@ TEST_F(NewsletterEditTest, ExitAfterEscAsksAndSavesWithoutGenerating) {
   EXPECT_FALSE(FileExists("NEWSLTR.BBS"));
 }
 
+TEST_F(NewsletterEditTest, ALeftoverKeptUnderANewNameIsReported) {
+  Config.AppendNewsletter = 1;
+  Put("NEWSLTR.BBS", "@CLS@\r\ncurrent\r\n");
+  Put("4759318.$$$", "@CLS@\r\nunclear\r\n");
+  std::string box;
+  Run({Create(),
+       [&] {
+         Backend.PushText("News");
+         Backend.PushKey(tv::kbF5);
+       },
+       [&] { PushYes(); },
+       [&] {
+         box = Screen();
+         PushOk();
+       }});
+  EXPECT_TRUE(testutil::ShowsBoxText(box, "A temporary file left by an earlier run was kept as " +
+                                              FullName("4759318.001") + ".")) << box;
+  EXPECT_EQ(Get("4759318.001"), "@CLS@\r\nunclear\r\n");
+}
+
 }  // namespace

@@ -15,6 +15,7 @@ struct TCellLook {
   bool bold = false;     // stands in for a bright foreground
   bool reverse = false;  // monochrome: a light background
   bool underline = false;
+  friend bool operator==(const TCellLook&, const TCellLook&) = default;
 };
 
 // colors: the number of colours the terminal has (0 or 1: none).

@@ -1,0 +1,60 @@
+#pragma once
+// The bytes of one frame: what differs between what the terminal shows
+// and the screen the program composed, with the shortest cursor motions
+// and attribute changes. Pure; the backend only writes the result.
+#include <array>
+#include <string>
+
+#include "backend.h"
+#include "cell_output.h"
+
+namespace tv {
+
+// What the terminal understands, taken once from terminfo.
+struct TOutputProfile {
+  int colors = 0;                      // < 8: no colour sequences
+  std::array<std::string, 256> glyph;  // the bytes that show each CP437 byte
+  // With automatic margins but no delayed wrap, the bottom right cell
+  // would scroll the screen: it is left alone.
+  bool lastCellScrolls = false;
+  // Monochrome attributes (terminfo, padding removed); empty when absent.
+  std::string resetAttrs, bold, reverse, underline;
+  // Cursor visibility; empty when absent.
+  std::string hideCursor, showCursor, veryVisibleCursor;
+  // Cursor shape (DECSCUSR and the like); empty when it cannot be set.
+  std::string blockShape, normalShape;
+};
+
+// The glyph table: UTF-8 of each CP437 byte, or its ASCII stand-in where
+// the locale is not UTF-8 or draws the character other than one column wide.
+std::array<std::string, 256> MakeGlyphTable(bool utf8, int (*columns)(char32_t));
+
+// What the terminal shows, as far as we know it.
+struct TShownScreen {
+  TScreenBuffer cells;
+  bool cellsKnown = false;
+  int cursorX = -1;  // -1: unknown (after a reset or a write into the last column)
+  int cursorY = -1;
+  bool lookKnown = false;
+  TCellLook look;
+  int visibility = -1;  // 0 hidden, 1 normal, 2 very visible; -1 unknown
+  int shape = -1;       // 0 the user's, 1 block; -1 unknown
+
+  // After a resize, a resumption or anything else that may have touched
+  // the terminal: the next frame sends everything.
+  void Forget();
+};
+
+// The bytes that bring a width x height terminal showing `shown` to
+// `screen` (blank beyond its edges) with `cursor`; `shown` is updated.
+std::string EncodeFrame(TShownScreen& shown, const TScreenBuffer& screen, const TCursorState& cursor, int width,
+                        int height, const TOutputProfile& profile);
+
+// The shortest sequence that moves the cursor from (fromX, fromY) to
+// (toX, toY), 0-based; an absolute move when the start is unknown (-1).
+std::string CursorMotion(int fromX, int fromY, int toX, int toY);
+
+// The attribute sequence from `from` (nullptr: unknown) to `to`.
+std::string AttributeChange(const TCellLook* from, const TCellLook& to, const TOutputProfile& profile);
+
+}  // namespace tv
