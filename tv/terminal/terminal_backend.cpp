@@ -53,6 +53,19 @@ std::string Capability(const char* name) {
   return s;
 }
 
+// A terminfo string as sent by us rather than tputs: without its
+// padding delays ("$<5>"), which no emulator needs.
+std::string WithoutPadding(std::string s) {
+  for (std::size_t at = s.find("$<"); at != std::string::npos; at = s.find("$<", at)) {
+    const std::size_t end = s.find('>', at);
+    if (end == std::string::npos) break;
+    s.erase(at, end - at + 1);
+  }
+  return s;
+}
+
+int Columns(char32_t c) { return ::wcwidth(wchar_t(c)); }
+
 }  // namespace
 
 std::unique_ptr<TTerminalBackend> TTerminalBackend::Create(std::string& error) {
@@ -124,29 +137,24 @@ bool TTerminalBackend::Open(std::string& error) {
   }
   def_prog_mode();
 
-  if (has_colors()) {
-    start_color();
-    // Pair 0 as the terminal's own colours: ncurses then ends a frame
-    // with the short reset alone.
-    use_default_colors();
-    colors_ = COLORS;
-  }
+  // Colours are sent as plain ANSI sequences by the frame encoder;
+  // ncurses' colour machinery stays off, so it never sends any of its own.
+  if (has_colors()) colors_ = std::max(tigetnum("colors"), 0);
   colorMode_ = colors_ >= 8 ? TColorMode::Color : TColorMode::Monochrome;
-  pairs_.assign(256, 0);
-  canShapeCursor_ = !Capability("Ss").empty();
+  TakeProfile();
 
   decoder_ = TKeyDecoder({utf8_, std::string_view(term).starts_with("rxvt")});
 
   curs_set(0);
   leaveok(stdscr, TRUE);
   TakeSize();
-  // Until its first return from endwin, ncurses flushes after every
-  // cursor motion; one round trip now lets each frame go out in one
-  // write. It is made on the program's screen, so the shell's screen
-  // keeps its cursor where the console text left it.
+  // ncurses puts up the program's screen (and takes it down in endwin);
+  // stdscr stays blank, so its refreshes never send cells. One round
+  // trip through endwin now, on the program's screen, so the shell's
+  // screen keeps its cursor where the console text left it.
   refresh();
   endwin();
-  refresh();  // the screen is now ours; ncurses' buffer is empty
+  refresh();
   EnterModes();
 
   gActive = this;
@@ -177,6 +185,49 @@ void TTerminalBackend::Restore() {
   }
   if (active_) LeaveModes();
   active_ = false;
+}
+
+void TTerminalBackend::TakeProfile() {
+  profile_.colors = colors_;
+  profile_.glyph = MakeGlyphTable(utf8_, Columns);
+  profile_.lastCellScrolls = tigetflag("am") > 0 && tigetflag("xenl") <= 0;
+  profile_.resetAttrs = WithoutPadding(Capability("sgr0"));
+  if (!profile_.resetAttrs.empty()) {
+    // Attributes that could not be switched off again stay unused.
+    profile_.bold = WithoutPadding(Capability("bold"));
+    profile_.reverse = WithoutPadding(Capability("rev"));
+    profile_.underline = WithoutPadding(Capability("smul"));
+  }
+  profile_.hideCursor = WithoutPadding(Capability("civis"));
+  profile_.showCursor = WithoutPadding(Capability("cnorm"));
+  profile_.veryVisibleCursor = WithoutPadding(Capability("cvvis"));
+  const std::string ss = Capability("Ss");
+  if (!ss.empty()) {
+    // Steady block for overwrite; otherwise the shape the user chose for
+    // the terminal (DECSCUSR 0), which the terminfo reset may not be.
+    profile_.blockShape = tiparm(ss.c_str(), 2);
+    profile_.normalShape = tiparm(ss.c_str(), 0);
+  }
+}
+
+void TTerminalBackend::WriteFrame(std::string_view bytes) {
+  // Straight to the terminal in one write; anything ncurses still holds
+  // goes first.
+  std::fflush(out_);
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(ttyFd_, bytes.data(), bytes.size());
+    if (n > 0) {
+      bytes.remove_prefix(std::size_t(n));
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EAGAIN) {
+      pollfd fd{ttyFd_, POLLOUT, 0};
+      ::poll(&fd, 1, 100);
+      continue;
+    }
+    return;  // the terminal is gone; reading notices it
+  }
 }
 
 void TTerminalBackend::SendNow(std::string_view bytes) {
@@ -230,8 +281,14 @@ void TTerminalBackend::LeaveModes() {
   if (signals_) signals_->DisarmEmergencyRestore();
   SendNow(kModesOff);
   DrainInput();
-  SetCursorShape(false);
-  curs_set(1);
+  // Frames never end with a reset: the shell gets one now, with the
+  // cursor in its usual shape and shown.
+  std::string bytes;
+  if (shown_.shape != 0) bytes += profile_.normalShape;
+  bytes += profile_.resetAttrs;
+  bytes += profile_.showCursor;
+  SendNow(bytes);
+  shown_.Forget();
   endwin();  // the shell's modes, the normal screen; flushes
   ReleaseStderr();
 }
@@ -239,10 +296,10 @@ void TTerminalBackend::LeaveModes() {
 void TTerminalBackend::ArmEmergency() {
   if (!signals_) return;
   std::string bytes(kModesOff);
-  if (canShapeCursor_) bytes += tiparm(Capability("Ss").c_str(), 0);
-  bytes += Capability("sgr0");
-  bytes += Capability("cnorm");
-  bytes += Capability("rmcup");
+  bytes += profile_.normalShape;
+  bytes += profile_.resetAttrs;
+  bytes += profile_.showCursor;
+  bytes += WithoutPadding(Capability("rmcup"));
   signals_->ArmEmergencyRestore(ttyFd_, shellModes_, bytes, stderrCapture_, stderrSaved_);
 }
 
@@ -269,78 +326,12 @@ void TTerminalBackend::TakeSize() {
   if (ws.ws_row != LINES || ws.ws_col != COLS) resizeterm(ws.ws_row, ws.ws_col);
 }
 
-void TTerminalBackend::ForceFullRedraw() {
-  fullRedraw_ = true;
-  clearok(curscr, TRUE);
-}
-
-short TTerminalBackend::PairFor(int fg, int bg) {
-  const std::size_t key = std::size_t(bg * 16 + fg);
-  if (pairs_[key] != 0) return pairs_[key];
-  if (nextPair_ >= COLOR_PAIRS) return 0;  // out of pairs: the terminal's own colours
-  if (init_pair(nextPair_, short(fg), short(bg)) != OK) return 0;
-  pairs_[key] = nextPair_;
-  return nextPair_++;
-}
-
-void TTerminalBackend::SetCursorShape(bool block) {
-  if (!canShapeCursor_ || block == blockCursorSent_) return;
-  // Steady block for overwrite; otherwise the shape the user chose for
-  // the terminal (DECSCUSR 0), which the terminfo reset may not be.
-  const std::string ss = Capability("Ss");
-  SendNow(tiparm(ss.c_str(), block ? 2 : 0));
-  blockCursorSent_ = block;
-}
+void TTerminalBackend::ForceFullRedraw() { shown_.Forget(); }
 
 void TTerminalBackend::Flush(const TScreenBuffer& screen, const TCursorState& cursor) {
   if (!active_ || hungUp_) return;
-  const int cols = COLS;
-  const int lines = LINES;
-  if (fullRedraw_ || sent_.width != cols || sent_.height != lines) {
-    sent_.Resize(cols, lines);
-  }
-  const bool all = fullRedraw_;
-  fullRedraw_ = false;
-  static const TScreenCell kBlank{};
-  for (int y = 0; y < lines; ++y) {
-    for (int x = 0; x < cols; ++x) {
-      const TScreenCell& cell = (x < screen.width && y < screen.height) ? screen.at(x, y) : kBlank;
-      TScreenCell& shown = sent_.at(x, y);
-      if (!all && shown == cell) continue;
-      shown = cell;
-      const TCellLook look = LookOfAttribute(cell.attr, colors_);
-      attr_t attrs = A_NORMAL;
-      if (look.bold) attrs |= A_BOLD;
-      if (look.reverse) attrs |= A_REVERSE;
-      if (look.underline) attrs |= A_UNDERLINE;
-      const short pair = colors_ >= 8 ? PairFor(look.fg, look.bg) : 0;
-      wchar_t text[2] = {L' ', 0};
-      if (utf8_) {
-        const auto glyph = wchar_t(GlyphOf(cell.ch));
-        // A glyph the locale draws two columns wide would shift the row.
-        text[0] = ::wcwidth(glyph) == 1 ? glyph : wchar_t(AsciiFallback(cell.ch));
-      } else {
-        text[0] = wchar_t(AsciiFallback(cell.ch));
-      }
-      cchar_t cc{};
-      setcchar(&cc, text, attrs, pair, nullptr);
-      mvwadd_wchnstr(stdscr, y, x, &cc, 1);
-    }
-  }
-  const bool show = cursor.visible && cursor.where.x >= 0 && cursor.where.y >= 0 && cursor.where.x < cols &&
-                    cursor.where.y < lines;
-  if (show) {
-    leaveok(stdscr, FALSE);
-    wmove(stdscr, cursor.where.y, cursor.where.x);
-    // Without a shape sequence, the very visible cursor stands for the block.
-    curs_set(!canShapeCursor_ && cursor.block ? 2 : 1);
-  } else {
-    curs_set(0);
-    leaveok(stdscr, TRUE);  // no cursor motion spent on a hidden cursor
-  }
-  wnoutrefresh(stdscr);
-  doupdate();
-  if (show) SetCursorShape(cursor.block);  // only when it changes: rare
+  const std::string bytes = EncodeFrame(shown_, screen, cursor, COLS, LINES, profile_);
+  if (!bytes.empty()) WriteFrame(bytes);
 }
 
 void TTerminalBackend::Beep() {

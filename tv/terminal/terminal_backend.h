@@ -11,6 +11,7 @@
 #include <termios.h>
 
 #include "backend.h"
+#include "frame_encoder.h"
 #include "key_decoder.h"
 #include "terminal_signals.h"
 
@@ -42,6 +43,8 @@ private:
   TTerminalBackend() = default;
   bool Open(std::string& error);
   void SendNow(std::string_view bytes);
+  void WriteFrame(std::string_view bytes);
+  void TakeProfile();
   void EnterModes();
   void LeaveModes();
   void DrainInput();
@@ -51,8 +54,6 @@ private:
   void ForceFullRedraw();
   void HandleSignal(int sig);
   void ReadTerminal();
-  short PairFor(int fg, int bg);
-  void SetCursorShape(bool block);
   void ArmEmergency();
 
   int ttyFd_ = -1;
@@ -70,13 +71,8 @@ private:
   bool utf8_ = false;
   int colors_ = 0;
   TColorMode colorMode_ = TColorMode::Monochrome;
-  std::vector<short> pairs_; // colour pair of (bg * 16 + fg), 0 when not made yet
-  short nextPair_ = 1;
-  bool blockCursorSent_ = false;
-  bool canShapeCursor_ = false;
-
-  TScreenBuffer sent_;       // what the terminal shows
-  bool fullRedraw_ = true;
+  TOutputProfile profile_;
+  TShownScreen shown_;       // what the terminal shows
   int pendingResize_ = 0;    // evResize events owed to the program
   std::vector<int> pendingTerminate_;
   int stderrCapture_ = -1;   // standard error while the screen is ours

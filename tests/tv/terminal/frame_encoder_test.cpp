@@ -1,0 +1,302 @@
+#include "frame_encoder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tv {
+namespace {
+
+int OneColumn(char32_t) { return 1; }
+int TwoColumns(char32_t) { return 2; }
+
+TOutputProfile ColourProfile(int colors = 16) {
+  TOutputProfile p;
+  p.colors = colors;
+  p.glyph = MakeGlyphTable(true, OneColumn);
+  p.resetAttrs = "\x1b[m";
+  p.hideCursor = "\x1b[?25l";
+  p.showCursor = "\x1b[?25h";
+  p.veryVisibleCursor = "\x1b[?12;25h";
+  return p;
+}
+
+TOutputProfile MonoProfile() {
+  TOutputProfile p = ColourProfile(0);
+  p.bold = "\x1b[1m";
+  p.reverse = "\x1b[7m";
+  p.underline = "\x1b[4m";
+  return p;
+}
+
+TScreenBuffer Screen(int w, int h, std::uint8_t attr = 0x07) {
+  TScreenBuffer s;
+  s.Resize(w, h);
+  for (auto& c : s.cells) c.attr = attr;
+  return s;
+}
+
+void Put(TScreenBuffer& s, int x, int y, std::string_view text, std::uint8_t attr = 0x07) {
+  for (char c : text) s.at(x++, y) = {std::uint8_t(c), attr};
+}
+
+const TCursorState kHidden{};
+
+TCursorState At(int x, int y, bool block = false) { return {{x, y}, true, block}; }
+
+// The terminal after a first full frame of `screen` with a hidden cursor.
+TShownScreen Shown(const TScreenBuffer& screen, const TOutputProfile& p) {
+  TShownScreen shown;
+  EncodeFrame(shown, screen, kHidden, screen.width, screen.height, p);
+  return shown;
+}
+
+TEST(FrameEncoder, FirstFrameSendsEveryCellWithOneFullAttribute) {
+  const TOutputProfile p = ColourProfile();
+  TScreenBuffer s = Screen(4, 2);
+  Put(s, 0, 0, "ab");
+  TShownScreen shown;
+  // After the last column the place of the cursor is unknown: an absolute move.
+  EXPECT_EQ(EncodeFrame(shown, s, kHidden, 4, 2, p), "\x1b[?25l\x1b[H\x1b[0;37;40mab  \x1b[2H    ");
+}
+
+struct ChangeCase {
+  const char* name;
+  int x, y;
+  std::string_view text;
+  std::uint8_t attr;
+  std::string expected;
+};
+
+TEST(FrameEncoder, OnlyChangedCellsWithTheShortestAttributeChange) {
+  const std::vector<ChangeCase> cases = {
+      {"same attribute", 5, 1, "x", 0x07, "\x1b[2;6Hx"},
+      {"first cell", 0, 0, "x", 0x07, "\x1b[Hx"},
+      {"first column", 0, 2, "x", 0x07, "\x1b[3Hx"},
+      {"foreground only", 5, 1, "x", 0x0E, "\x1b[2;6H\x1b[93mx"},
+      {"background only", 5, 1, "x", 0x17, "\x1b[2;6H\x1b[44mx"},
+      {"both in one sequence", 5, 1, "x", 0x1E, "\x1b[2;6H\x1b[93;44mx"},
+      {"bright background", 5, 1, "x", 0xC7, "\x1b[2;6H\x1b[101mx"},
+      {"a run", 2, 2, "hello", 0x07, "\x1b[3;3Hhello"},
+      {"CP437 as UTF-8", 1, 0, "\xC4\xB3", 0x07, "\x1b[1;2H\xE2\x94\x80\xE2\x94\x82"},
+      {"the same as shown", 3, 1, " ", 0x07, ""},
+  };
+  const TOutputProfile p = ColourProfile();
+  for (const auto& c : cases) {
+    const TScreenBuffer before = Screen(10, 3);
+    TShownScreen shown = Shown(before, p);
+    TScreenBuffer after = before;
+    Put(after, c.x, c.y, c.text, c.attr);
+    EXPECT_EQ(EncodeFrame(shown, after, kHidden, 10, 3, p), c.expected) << c.name;
+    // Sent once: the same screen again costs nothing.
+    EXPECT_EQ(EncodeFrame(shown, after, kHidden, 10, 3, p), "") << c.name;
+  }
+}
+
+struct GapCase {
+  const char* name;
+  std::uint8_t gapAttr;
+  std::uint8_t gapChar;
+  int gap;
+  std::string between;
+};
+
+TEST(FrameEncoder, ShortGapsAreBridgedWhenCheaperThanAMove) {
+  const std::vector<GapCase> cases = {
+      {"one cell", 0x07, 'g', 1, "g"},
+      {"three cells", 0x07, 'g', 3, "ggg"},
+      {"four cells: a move", 0x07, 'g', 4, "\x1b[4C"},
+      {"another attribute: a move", 0x1E, 'g', 1, "\x1b[C"},
+      {"a three-byte glyph is no cheaper", 0x07, 0xC4, 1, "\x1b[C"},
+  };
+  const TOutputProfile p = ColourProfile();
+  for (const auto& c : cases) {
+    TScreenBuffer before = Screen(20, 2);
+    for (int i = 0; i < c.gap; ++i) before.at(3 + i, 0) = {c.gapChar, c.gapAttr};
+    TShownScreen shown = Shown(before, p);
+    TScreenBuffer after = before;
+    Put(after, 2, 0, "a");
+    Put(after, 3 + c.gap, 0, "b");
+    EXPECT_EQ(EncodeFrame(shown, after, kHidden, 20, 2, p), "\x1b[1;3Ha" + c.between + "b") << c.name;
+  }
+}
+
+TEST(FrameEncoder, NoResetAtTheEndOfAFrame) {
+  const TOutputProfile p = ColourProfile();
+  const TScreenBuffer before = Screen(10, 2);
+  TShownScreen shown = Shown(before, p);
+  TScreenBuffer after = before;
+  Put(after, 0, 1, "ab", 0x4F);
+  const std::string bytes = EncodeFrame(shown, after, At(2, 1), 10, 2, p);
+  EXPECT_EQ(bytes, "\x1b[2H\x1b[97;41mab\x1b[?25h");
+  // The next cell in the same attribute needs no sequence at all.
+  Put(after, 2, 1, "c", 0x4F);
+  EXPECT_EQ(EncodeFrame(shown, after, At(3, 1), 10, 2, p), "c");
+}
+
+TEST(FrameEncoder, TypingNextToTheCursorNeedsNoMotion) {
+  const TOutputProfile p = ColourProfile();
+  TScreenBuffer s = Screen(40, 10, 0x1E);
+  TShownScreen shown;
+  EncodeFrame(shown, s, At(5, 4), 40, 10, p);
+  Put(s, 5, 4, "a", 0x1E);
+  EXPECT_EQ(EncodeFrame(shown, s, At(6, 4), 40, 10, p), "a");
+  Put(s, 6, 4, "b", 0x1E);
+  Put(s, 30, 0, "7", 0x30);  // a column counter elsewhere
+  EXPECT_EQ(EncodeFrame(shown, s, At(7, 4), 40, 10, p), "\x1b[1;31H\x1b[30;46m7\x1b[5;7H\x1b[93;44mb");
+}
+
+TEST(FrameEncoder, WritingTheLastColumnForgetsWhereTheCursorIs) {
+  const TOutputProfile p = ColourProfile();
+  const TScreenBuffer before = Screen(5, 3);
+  TShownScreen shown = Shown(before, p);
+  TScreenBuffer after = before;
+  Put(after, 4, 0, "x");
+  Put(after, 0, 1, "y");
+  EXPECT_EQ(EncodeFrame(shown, after, At(1, 1), 5, 3, p), "\x1b[1;5Hx\x1b[2Hy\x1b[?25h");
+}
+
+TEST(FrameEncoder, ForgetSendsEverythingAgain) {
+  const TOutputProfile p = ColourProfile();
+  TScreenBuffer s = Screen(3, 2, 0x1F);
+  TShownScreen shown = Shown(s, p);
+  EXPECT_EQ(EncodeFrame(shown, s, kHidden, 3, 2, p), "");
+  shown.Forget();
+  EXPECT_EQ(EncodeFrame(shown, s, kHidden, 3, 2, p), "\x1b[?25l\x1b[H\x1b[0;97;44m   \x1b[2H   ");
+}
+
+TEST(FrameEncoder, AnotherTerminalSizeSendsEverythingWithBlanksBeyondTheScreen) {
+  const TOutputProfile p = ColourProfile();
+  TScreenBuffer s = Screen(2, 1, 0x1F);
+  TShownScreen shown = Shown(s, p);
+  EXPECT_EQ(EncodeFrame(shown, s, kHidden, 3, 2, p), "\x1b[H  \x1b[37;40m \x1b[2H   ");
+}
+
+TEST(FrameEncoder, BottomRightCellLeftAloneWhereItWouldScroll) {
+  TOutputProfile p = ColourProfile();
+  p.lastCellScrolls = true;
+  TShownScreen shown;
+  EXPECT_EQ(EncodeFrame(shown, Screen(2, 2), kHidden, 2, 2, p), "\x1b[?25l\x1b[H\x1b[0;37;40m  \x1b[2H ");
+}
+
+struct CursorCase {
+  const char* name;
+  TCursorState first, second;
+  std::string shapes;  // "" or "yes"
+  std::string firstBytes, secondBytes;
+};
+
+TEST(FrameEncoder, CursorVisibilityAndShapeOnlyWhenTheyChange) {
+  const std::vector<CursorCase> cases = {
+      {"shown, then moved", At(1, 1), At(3, 0), "", "\x1b[2;2H\x1b[?25h", "\x1b[1;4H"},
+      {"shown, then hidden", At(1, 1), kHidden, "", "\x1b[2;2H\x1b[?25h", "\x1b[?25l"},
+      {"outside the screen is hidden", At(9, 1), At(1, 9), "", "\x1b[?25l", ""},
+      {"block with shapes", At(0, 0, true), At(0, 0, false), "yes", "\x1b[H\x1b[2 q\x1b[?25h", "\x1b[0 q"},
+      {"block without shapes: very visible", At(0, 0, true), At(0, 0, false), "", "\x1b[H\x1b[?12;25h",
+       "\x1b[?25h"},
+  };
+  for (const auto& c : cases) {
+    TOutputProfile p = ColourProfile();
+    if (!c.shapes.empty()) {
+      p.blockShape = "\x1b[2 q";
+      p.normalShape = "\x1b[0 q";
+    }
+    const TScreenBuffer s = Screen(4, 2);
+    TShownScreen shown;
+    EncodeFrame(shown, s, kHidden, 4, 2, p);
+    shown.visibility = -1;  // as after a reset
+    EXPECT_EQ(EncodeFrame(shown, s, c.first, 4, 2, p), c.firstBytes) << c.name;
+    EXPECT_EQ(EncodeFrame(shown, s, c.second, 4, 2, p), c.secondBytes) << c.name;
+    EXPECT_EQ(EncodeFrame(shown, s, c.second, 4, 2, p), "") << c.name;
+  }
+}
+
+struct MotionCase {
+  int fromX, fromY, toX, toY;
+  std::string expected;
+};
+
+TEST(FrameEncoder, ShortestCursorMotion) {
+  const std::vector<MotionCase> cases = {
+      {-1, -1, 0, 0, "\x1b[H"},
+      {-1, -1, 0, 6, "\x1b[7H"},
+      {-1, -1, 4, 2, "\x1b[3;5H"},
+      {7, 3, 7, 3, ""},
+      {7, 3, 8, 3, "\x1b[C"},
+      {7, 3, 17, 3, "\x1b[10C"},
+      {7, 3, 6, 3, "\b"},
+      {7, 3, 3, 3, "\x1b[4D"},
+      {7, 3, 0, 3, "\r"},
+      {7, 3, 7, 4, "\x1b[B"},
+      {7, 3, 7, 1, "\x1b[2A"},
+      {7, 3, 0, 4, "\x1b[5H"},      // as short as "\e[B\r": the absolute move
+      {7, 12, 0, 13, "\x1b[B\r"},   // "\e[14H" is longer
+      {30, 10, 2, 20, "\x1b[21;3H"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CursorMotion(c.fromX, c.fromY, c.toX, c.toY), c.expected)
+        << c.fromX << "," << c.fromY << " -> " << c.toX << "," << c.toY;
+  }
+}
+
+struct AttributeCase {
+  const char* name;
+  int colors;
+  bool known;
+  TCellLook from, to;
+  std::string expected;
+};
+
+TEST(FrameEncoder, CombinedAttributeSequences) {
+  const TCellLook normal{7, 0, false, false, false};
+  const std::vector<AttributeCase> cases = {
+      {"unknown: full", 16, false, normal, {11, 4, false, false, false}, "\x1b[0;93;44m"},
+      {"unchanged", 16, true, normal, normal, ""},
+      {"foreground", 16, true, normal, {1, 0, false, false, false}, "\x1b[31m"},
+      {"bright background", 16, true, normal, {7, 12, false, false, false}, "\x1b[104m"},
+      {"bold on with 8 colours", 8, true, normal, {7, 0, true, false, false}, "\x1b[1m"},
+      {"bold off with 8 colours", 8, true, {3, 1, true, false, false}, {3, 1, false, false, false}, "\x1b[22m"},
+      {"many off: the full sequence is shorter", 16, true, {1, 2, true, true, true}, {3, 4, false, false, false},
+       "\x1b[0;33;44m"},
+      {"monochrome bold on", 0, true, normal, {7, 0, true, false, false}, "\x1b[1m"},
+      {"monochrome off: a reset", 0, true, {7, 0, true, false, false}, normal, "\x1b[m"},
+      {"monochrome swap", 0, true, {7, 0, true, false, false}, {7, 0, false, true, false}, "\x1b[m\x1b[7m"},
+      {"monochrome unknown", 0, false, normal, {7, 0, false, false, true}, "\x1b[m\x1b[4m"},
+  };
+  for (const auto& c : cases) {
+    const TOutputProfile p = c.colors >= 8 ? ColourProfile(c.colors) : MonoProfile();
+    EXPECT_EQ(AttributeChange(c.known ? &c.from : nullptr, c.to, p), c.expected) << c.name;
+  }
+}
+
+TEST(FrameEncoder, MonochromeSendsNoColours) {
+  const TOutputProfile p = MonoProfile();
+  TScreenBuffer s = Screen(4, 1, 0x1E);
+  Put(s, 1, 0, "ab", 0x70);
+  TShownScreen shown;
+  EXPECT_EQ(EncodeFrame(shown, s, kHidden, 4, 1, p), "\x1b[?25l\x1b[H\x1b[m\x1b[1m \x1b[m\x1b[7mab\x1b[m\x1b[1m ");
+  // Another colour of the same look shows nothing new.
+  s.at(0, 0).attr = 0x2E;
+  EXPECT_EQ(EncodeFrame(shown, s, kHidden, 4, 1, p), "");
+}
+
+TEST(FrameEncoder, GlyphTable) {
+  const auto utf8 = MakeGlyphTable(true, OneColumn);
+  EXPECT_EQ(utf8[0xC4], "\xE2\x94\x80");
+  EXPECT_EQ(utf8['A'], "A");
+  EXPECT_EQ(utf8[0], " ");
+  const auto wide = MakeGlyphTable(true, TwoColumns);
+  EXPECT_EQ(wide[0xC4], "-");
+  EXPECT_EQ(wide[0xDB], "#");
+  const auto ascii = MakeGlyphTable(false, OneColumn);
+  EXPECT_EQ(ascii[0xBA], "|");
+  EXPECT_EQ(ascii[0x01], "?");
+  for (int c = 0; c < 256; ++c) {
+    // Never a control character on the wire.
+    for (char b : utf8[std::size_t(c)]) EXPECT_FALSE(std::uint8_t(b) < 0x20 || b == 0x7F) << c;
+  }
+}
+
+}  // namespace
+}  // namespace tv
