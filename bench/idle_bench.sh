@@ -17,7 +17,11 @@ if ! command -v mc >/dev/null && [ "$(id -u)" -eq 0 ]; then
 fi
 if command -v mc >/dev/null; then
   echo "== mc"
-  python3 "$bench" --idle 10 --setup '\x1b[20~\x1b[B' --group 'pulldown_arrow=\x1b[B*20' -- mc
+  # mc ignores keys while it starts, so its menu is opened after the idle
+  # period: F9 lights the bar, Enter drops the menu; it runs with the
+  # keypad in application mode, so the arrows are sent in that form.
+  python3 "$bench" --idle 10 --group 'open=\x1b[20~*1' --group 'drop=\r*1' \
+    --group 'pulldown_arrow=\x1bOB*20' -- mc -u
 else
   echo "== mc: not installed and cannot be installed here; skipped"
 fi
