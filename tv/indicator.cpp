@@ -16,7 +16,11 @@ void TIndicator::Draw() {
   TDrawBuffer b(Size.x);
   b.MoveChar(0, dragging ? NormalFrame : DragFrame, color, Size.x);
   if (Modified) b.PutChar(0, ModifiedMark);
-  const std::string text = " " + std::to_string(Location.y + 1) + ":" + std::to_string(Location.x + 1) + " ";
+  std::string text(1, ' ');
+  text += std::to_string(Location.y + 1);
+  text += ':';
+  text += std::to_string(Location.x + 1);
+  text += ' ';
   // The colon stays in column 8 while the numbers grow to both sides.
   const int colon = static_cast<int>(text.find(':'));
   int x = 8 - colon;
