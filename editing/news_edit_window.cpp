@@ -25,18 +25,9 @@ bool TNewsFileEditor::SaveFile() {
 }
 
 TNewsEditWindow::TNewsEditWindow(const tv::TRect& bounds, std::string_view fileName)
-    : tv::TEditWindow(bounds, fileName, 0) {
-  // Put our own file editor where the window's plain one stood, so that its
-  // save keeps EditState.
-  tv::TFileEditor* plain = Editor;
-  const tv::TRect editorBounds = plain->GetBounds();
-  tv::TScrollBar* h = plain->HScrollBar;
-  tv::TScrollBar* v = plain->VScrollBar;
-  tv::TIndicator* indicator = plain->Indicator;
-  const std::string fullName = plain->FileName;
-  Delete(plain);
-  Editor = Insert(std::make_unique<TNewsFileEditor>(editorBounds, h, v, indicator, fullName));
-  Editor->Select();
+    : tv::TEditWindow(bounds, fileName, 0,
+                      [](const tv::TRect& r, tv::TScrollBar* h, tv::TScrollBar* v, tv::TIndicator* i,
+                         std::string_view name) { return std::make_unique<TNewsFileEditor>(r, h, v, i, name); }) {
   NewsWindows.push_back(this);
 }
 

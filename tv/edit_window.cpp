@@ -5,6 +5,13 @@
 namespace tv {
 
 TEditWindow::TEditWindow(const TRect& bounds, std::string_view fileName, int number)
+    : TEditWindow(bounds, fileName, number,
+                  [](const TRect& r, TScrollBar* h, TScrollBar* v, TIndicator* i, std::string_view name) {
+                    return std::make_unique<TFileEditor>(r, h, v, i, name);
+                  }) {}
+
+TEditWindow::TEditWindow(const TRect& bounds, std::string_view fileName, int number,
+                         const TEditorFactory& makeEditor)
     : TWindow(bounds, std::string(), number) {
   Options |= ofTileable;
   // The bars and the indicator show only while the editor is active.
@@ -19,7 +26,7 @@ TEditWindow::TEditWindow(const TRect& bounds, std::string_view fileName, int num
   TIndicator* indicator = Insert(std::move(ind));
   TRect r = GetExtent();
   r.grow(-1, -1);
-  Editor = Insert(std::make_unique<TFileEditor>(r, hScrollBar, vScrollBar, indicator, fileName));
+  Editor = Insert(makeEditor(r, hScrollBar, vScrollBar, indicator, fileName));
 }
 
 std::string TEditWindow::GetTitle(int maxSize) const {

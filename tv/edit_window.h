@@ -1,6 +1,8 @@
 #pragma once
 // TEditWindow: a window around a file editor, with both scroll bars and
 // the line:column indicator in its bottom frame line.
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -15,6 +17,13 @@ public:
   static constexpr TPoint MinEditWinSize{24, 6};
 
   TEditWindow(const TRect& bounds, std::string_view fileName, int number);
+
+  // Makes the window's editor: lets a derived window put its own file
+  // editor in, built (and its file loaded) only once.
+  using TEditorFactory = std::function<std::unique_ptr<TFileEditor>(
+      const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar, TIndicator* indicator,
+      std::string_view fileName)>;
+  TEditWindow(const TRect& bounds, std::string_view fileName, int number, const TEditorFactory& makeEditor);
 
   TFileEditor* Editor = nullptr;  // one of our subviews
 

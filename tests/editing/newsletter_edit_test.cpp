@@ -522,4 +522,30 @@ TEST_F(NewsletterEditTest, ALeftoverKeptUnderANewNameIsReported) {
   EXPECT_EQ(Get("4759318.001"), "@CLS@\r\nunclear\r\n");
 }
 
+TEST_F(NewsletterEditTest, AKeptTextThatCannotBeReadOpensNoWindow) {
+  Put("BREVIUM", "Earlier text\r\n");
+  std::optional<dos::ScopedFaults> faults;
+  int readErrors = 0;
+  const std::string message = "Error reading file " + FullName("BREVIUM") + ".";
+  Run({[&] { PushCreate(); },
+       [&] {
+         faults.emplace(std::vector<dos::Fault>{dos::Fault{dos::FileOp::Read, "BREVIUM", dos::deDiskReadError, 0, -1}});
+         PushYes();
+         PushOk();  // the line-length warning
+       },
+       [&] {
+         if (testutil::ShowsBoxText(Screen(), message)) ++readErrors;
+         PushOk();
+         Backend.PushTimeout();
+       },
+       [&] {
+         if (testutil::ShowsBoxText(Screen(), message)) ++readErrors;
+         faults.reset();
+         EXPECT_EQ(OpenNewsletterWindow(), nullptr);
+         EXPECT_TRUE(EditingCommandsOn());
+       }});
+  EXPECT_EQ(readErrors, 1);
+  EXPECT_EQ(Get("BREVIUM"), "Earlier text\r\n");
+}
+
 }  // namespace
