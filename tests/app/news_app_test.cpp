@@ -2,6 +2,8 @@
 // status line, command states, the clock and the order of event handling.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "app_harness.h"
 #include "commands.h"
 #include "edit_state.h"
@@ -266,6 +268,29 @@ TEST_F(NewsAppTest, AnyButtonOnTheStatusLineIssuesItsCommand) {
   Run({[&] { Backend.PushClick({22, 24}, tv::mbRightButton); }, [&] { stillRunning = true; }});
   EXPECT_FALSE(stillRunning);
   EXPECT_FALSE(Backend.Ended);
+}
+
+TEST_F(NewsAppTest, DamagedSettingsFilesStillGiveAWorkingProgram) {
+  std::mt19937 random(1222);
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE(round);
+    App.reset();
+    std::string bytes(std::size_t(random() % 260), '\0');
+    for (char& b : bytes) b = static_cast<char>(random());
+    Put("BREVIUM.CFG", bytes);
+    LoadConfig();
+    std::string menuBar;
+    Run({[&] {
+           Backend.PushKey(tv::kbAltO);
+           Backend.PushKey(tv::kbEnter, 13);
+         },
+         [&] {
+           menuBar = Line(0);
+           Backend.PushKey(tv::kbEsc, 27);
+           Backend.PushKey(tv::kbEsc, 27);
+         }});
+    EXPECT_EQ(menuBar.rfind("  Newsletter  Options  Utilities", 0), 0u) << menuBar;
+  }
 }
 
 }  // namespace
