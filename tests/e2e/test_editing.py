@@ -5,7 +5,7 @@ import os
 import re
 import sys
 
-from tmux_driver import Terminal, check, scratch_directory
+from tmux_driver import Terminal, check, run_scenarios, scratch_directory
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "generate"))
 import make_golden  # noqa: E402  (the expected files, built from the format descriptions)
@@ -138,10 +138,4 @@ def test_hang_up_while_editing_keeps_the_text():
 
 
 if __name__ == "__main__":
-    tests = [v for k, v in sorted(globals().items()) if k.startswith("test_")]
-    only = sys.argv[2] if len(sys.argv) > 2 else None
-    for test in tests:
-        if only and test.__name__ != only:
-            continue
-        test()
-        print("ok", test.__name__)
+    run_scenarios(globals(), sys.argv[2] if len(sys.argv) > 2 else None)

@@ -6,7 +6,7 @@ import subprocess
 import sys
 import tempfile
 
-from tmux_driver import Terminal, check, scratch_directory
+from tmux_driver import Terminal, check, run_scenarios, scratch_directory
 
 BREVIUM = sys.argv[1]
 BUILD_DIR = sys.argv[2]
@@ -50,10 +50,4 @@ def test_altered_executable_refuses_to_run():
 
 
 if __name__ == "__main__":
-    tests = [v for k, v in sorted(globals().items()) if k.startswith("test_")]
-    only = sys.argv[3] if len(sys.argv) > 3 else None
-    for test in tests:
-        if only and test.__name__ != only:
-            continue
-        test()
-        print("ok", test.__name__)
+    run_scenarios(globals(), sys.argv[3] if len(sys.argv) > 3 else None)

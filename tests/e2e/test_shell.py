@@ -5,7 +5,7 @@ import os
 import re
 import sys
 
-from tmux_driver import Terminal, check, scratch_directory
+from tmux_driver import Terminal, check, run_scenarios, scratch_directory
 
 BREVIUM = sys.argv[1]
 DEFAULT_SETTINGS = (bytes([7, 0, 15, 0, 11, 0, 1, 0, 3, 0, 1, 0, 1, 0, 0]))
@@ -92,10 +92,4 @@ def test_tiny_terminal_does_not_crash():
 
 
 if __name__ == "__main__":
-    tests = [v for k, v in sorted(globals().items()) if k.startswith("test_")]
-    only = sys.argv[2] if len(sys.argv) > 2 else None
-    for test in tests:
-        if only and test.__name__ != only:
-            continue
-        test()
-        print("ok", test.__name__)
+    run_scenarios(globals(), sys.argv[2] if len(sys.argv) > 2 else None)

@@ -122,3 +122,13 @@ def scratch_directory():
 def check(condition, message):
     if not condition:
         raise AssertionError(message)
+
+
+def run_scenarios(namespace, only=None):
+    """Runs the test_* functions of a scenario file, or only the one named."""
+    tests = [v for k, v in sorted(namespace.items()) if k.startswith("test_") and (not only or k == only)]
+    if not tests:
+        raise SystemExit("no scenario named %r" % only)
+    for test in tests:
+        test()
+        print("ok", test.__name__)
