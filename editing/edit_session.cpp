@@ -35,8 +35,8 @@ void CreateClipboard(tv::TProgram& program) {
   ClipboardWindow->Editor->CanUndo = false;
 }
 
-void SaveEditTextOnHangUp(tv::TProgram&) {
-  TNewsEditWindow* window = OpenNewsletterWindow();
+void SaveEditTextOnHangUp(tv::TProgram& program) {
+  TNewsEditWindow* window = OpenNewsletterWindow(program);
   if (!window || !window->Editor || !window->Editor->Modified) return;
   // Nobody is left to answer a question: write the text as it stands.
   const std::string text = window->Editor->GetText();

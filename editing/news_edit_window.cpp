@@ -1,15 +1,11 @@
 #include "news_edit_window.h"
 
-#include <vector>
 
 #include "edit_state.h"
 #include "file.h"
+#include "program.h"
 
 namespace brevium {
-
-namespace {
-std::vector<TNewsEditWindow*> NewsWindows;
-}
 
 bool TNewsFileEditor::SaveFile() {
   EditState = esNothingPending;
@@ -28,10 +24,7 @@ TNewsEditWindow::TNewsEditWindow(const tv::TRect& bounds, std::string_view fileN
     : tv::TEditWindow(bounds, fileName, 0,
                       [](const tv::TRect& r, tv::TScrollBar* h, tv::TScrollBar* v, tv::TIndicator* i,
                          std::string_view name) { return std::make_unique<TNewsFileEditor>(r, h, v, i, name); }) {
-  NewsWindows.push_back(this);
 }
-
-TNewsEditWindow::~TNewsEditWindow() { std::erase(NewsWindows, this); }
 
 std::string TNewsEditWindow::GetTitle(int) const {
   if (Editor && Editor->IsClipboard()) return "Clipboard";
@@ -48,10 +41,13 @@ void TNewsEditWindow::Close() {
   EditWindowClosed = true;
 }
 
-TNewsEditWindow* OpenNewsletterWindow() {
-  for (TNewsEditWindow* window : NewsWindows)
-    if (window->Editor && !window->Editor->IsClipboard() && window != ClipboardWindow) return window;
-  return nullptr;
+TNewsEditWindow* OpenNewsletterWindow(tv::TProgram& program) {
+  if (!program.DeskTop) return nullptr;
+  tv::TView* found = program.DeskTop->FirstThat([](tv::TView* view) {
+    auto* window = dynamic_cast<TNewsEditWindow*>(view);
+    return window != nullptr && window != ClipboardWindow && window->Editor && !window->Editor->IsClipboard();
+  });
+  return static_cast<TNewsEditWindow*>(found);
 }
 
 }  // namespace brevium

@@ -6,6 +6,10 @@
 
 #include "edit_window.h"
 
+namespace tv {
+class TProgram;
+}
+
 namespace brevium {
 
 // A file editor whose save keeps EditState: 0 while saving, 1 once the
@@ -19,7 +23,6 @@ public:
 class TNewsEditWindow : public tv::TEditWindow {
 public:
   TNewsEditWindow(const tv::TRect& bounds, std::string_view fileName);
-  ~TNewsEditWindow() override;
 
   // "Clipboard", "Untitled", or the newsletter title; never the file name.
   std::string GetTitle(int maxSize) const override;
@@ -31,6 +34,6 @@ public:
 inline constexpr std::string_view NewsWindowTitle = "Brevium! - Newsletter Creation / Edit Window";
 
 // The newsletter edit window while one is open (not the clipboard).
-TNewsEditWindow* OpenNewsletterWindow();
+TNewsEditWindow* OpenNewsletterWindow(tv::TProgram& program);
 
 }  // namespace brevium

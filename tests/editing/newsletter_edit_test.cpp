@@ -39,7 +39,7 @@ public:
   std::string FullName(const std::string& name) const { return dos::GetCurrentDirectory() + "\\" + name; }
 
   tv::TFileEditor* Editor() const {
-    TNewsEditWindow* window = OpenNewsletterWindow();
+    TNewsEditWindow* window = OpenNewsletterWindow(*App);
     return window ? window->Editor : nullptr;
   }
 
@@ -89,7 +89,7 @@ TEST_F(NewsletterEditTest, EditWindowCoversTheDesktopWithItsTitle) {
          EXPECT_EQ(App->GetHelpCtx(), hcNewsletterEditor);
          EXPECT_EQ(EditState, esEditing);
          EXPECT_EQ(Editor()->FileName, FullName("BREVIUM"));
-         TNewsEditWindow* window = OpenNewsletterWindow();
+         TNewsEditWindow* window = OpenNewsletterWindow(*App);
          EXPECT_EQ(window->Size.x, 80);
          EXPECT_EQ(window->Size.y, 23);
        }});
@@ -111,7 +111,7 @@ TEST_F(NewsletterEditTest, TypeSaveAndGenerate) {
          Backend.PushTimeout();
        },
        [&] {
-         EXPECT_EQ(OpenNewsletterWindow(), nullptr);
+         EXPECT_EQ(OpenNewsletterWindow(*App), nullptr);
          EXPECT_TRUE(EditingCommandsOn());
          EXPECT_TRUE(App->IsEnabled(cmDeleteNewsletter));
          EXPECT_EQ(App->GetHelpCtx(), tv::hcNoContext);
@@ -158,7 +158,7 @@ TEST_F(NewsletterEditTest, SaveQuestionAnswers) {
            Backend.PushTimeout();
          },
          [&] {
-           windowOpen = OpenNewsletterWindow() != nullptr;
+           windowOpen = OpenNewsletterWindow(*App) != nullptr;
            commandsOn = EditingCommandsOn();
            helpCtx = App->GetHelpCtx();
            stillModified = windowOpen && Editor()->Modified;
@@ -206,7 +206,7 @@ TEST_F(NewsletterEditTest, ClosingWithoutTypingAsksNothing) {
        },
        [&] {
          screen = Screen();
-         EXPECT_EQ(OpenNewsletterWindow(), nullptr);
+         EXPECT_EQ(OpenNewsletterWindow(*App), nullptr);
          EXPECT_TRUE(EditingCommandsOn());
        }});
   EXPECT_EQ(screen.find("Would you like"), std::string::npos) << screen;
@@ -255,7 +255,7 @@ TEST_F(NewsletterEditTest, CreateAndWriteErrorsKeepTheWindowAndText) {
            Backend.PushTimeout();
          },
          [&] {
-           open = OpenNewsletterWindow() != nullptr;
+           open = OpenNewsletterWindow(*App) != nullptr;
            modified = open && Editor()->Modified;
            state = EditState;
            if (open) {
@@ -406,7 +406,7 @@ TEST_F(NewsletterEditTest, OldWorkingFileThatCannotBeDeleted) {
          Backend.PushTimeout();
        },
        [&] {
-         EXPECT_EQ(OpenNewsletterWindow(), nullptr);
+         EXPECT_EQ(OpenNewsletterWindow(*App), nullptr);
          EXPECT_TRUE(EditingCommandsOn());
          EXPECT_EQ(App->GetHelpCtx(), tv::hcNoContext);
        }});
@@ -442,7 +442,7 @@ TEST_F(NewsletterEditTest, FailedGenerationKeepsTheTextAndTheOldNewsletter) {
          },
          [&] {
            EXPECT_TRUE(EditingCommandsOn());
-           EXPECT_EQ(OpenNewsletterWindow(), nullptr);
+           EXPECT_EQ(OpenNewsletterWindow(*App), nullptr);
          }});
     EXPECT_NE(box.find("Error creating file"), std::string::npos) << box;
     EXPECT_NE(box.find("(error 5)."), std::string::npos) << box;
@@ -466,7 +466,7 @@ TEST_F(NewsletterEditTest, LowMemoryForTheWindowRestoresTheCommands) {
          Backend.PushTimeout();
        },
        [&] {
-         EXPECT_EQ(OpenNewsletterWindow(), nullptr);
+         EXPECT_EQ(OpenNewsletterWindow(*App), nullptr);
          EXPECT_TRUE(EditingCommandsOn());
          EXPECT_EQ(App->GetHelpCtx(), tv::hcNoContext);
        }});
@@ -541,7 +541,7 @@ TEST_F(NewsletterEditTest, AKeptTextThatCannotBeReadOpensNoWindow) {
        [&] {
          if (testutil::ShowsBoxText(Screen(), message)) ++readErrors;
          faults.reset();
-         EXPECT_EQ(OpenNewsletterWindow(), nullptr);
+         EXPECT_EQ(OpenNewsletterWindow(*App), nullptr);
          EXPECT_TRUE(EditingCommandsOn());
        }});
   EXPECT_EQ(readErrors, 1);
