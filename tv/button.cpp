@@ -1,5 +1,7 @@
 #include "button.h"
 
+#include "program.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -14,6 +16,8 @@ namespace {
 const TPalette ButtonPalette("\x0A\x0B\x0C\x0D\x0E\x0E\x0E\x0F");
 
 constexpr std::uint8_t ShadowRight = 0xDC;   // lower half block beside the face
+constexpr std::uint8_t MarkerLeft = 0xAF;    // "»" and "«" round a focused face
+constexpr std::uint8_t MarkerRight = 0xAE;
 constexpr std::uint8_t ShadowMiddle = 0xDB;  // full block beside taller faces
 constexpr std::uint8_t ShadowBottom = 0xDF;  // upper half block under the face
 
@@ -39,6 +43,11 @@ void TButton::UpdateDisabled() {
 
 void TButton::Draw() { DrawState(false); }
 
+bool TButton::ShowsMarkers() const {
+  const TProgram* program = const_cast<TButton*>(this)->Program();
+  return program != nullptr && program->AppPalette == apMonochrome;
+}
+
 void TButton::DrawState(bool down) {
   std::uint16_t colors;
   if (GetState(sfDisabled)) colors = GetColor(0x0404);
@@ -63,6 +72,12 @@ void TButton::DrawState(bool down) {
       const int len = CStrLen(Title);
       const int indent = (Flags & bfLeftJust) ? 1 : std::max((s - len) / 2, 1);
       b.MoveCStr(indent + (down ? 1 : 0), Title, colors);
+      // Without colours the focused button shows by markers round its face.
+      if (ShowsMarkers() && GetState(sfSelected) && s >= 4) {
+        const int at = down ? 1 : 0;
+        b.MoveChar(at, MarkerLeft, face, 1);
+        b.MoveChar(at + s - 1, MarkerRight, face, 1);
+      }
     }
     WriteLine(0, y, Size.x, 1, b);
   }

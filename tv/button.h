@@ -39,6 +39,7 @@ public:
 
 private:
   void DrawState(bool down);
+  bool ShowsMarkers() const;
   void UpdateDisabled();
   bool FaceContains(TPoint global) const;
 };

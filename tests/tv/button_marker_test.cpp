@@ -1,0 +1,56 @@
+// On a terminal without colours the focused button is marked.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cp437.h"
+#include "headless_backend.h"
+#include "message_box.h"
+#include "program.h"
+
+namespace tv {
+namespace {
+
+std::string RowText(const TScreenBuffer& screen, int y) {
+  std::string out;
+  for (int x = 0; x < screen.width; ++x) dos::AppendUtf8(out, dos::Cp437ToUnicode(screen.at(x, y).ch));
+  return out;
+}
+
+// The button row of a Yes/No box, with the focus on the first or second
+// button.
+std::string ButtonRow(TColorMode mode, bool tabToNo) {
+  THeadlessBackend backend(80, 25, mode);
+  TApplication app(backend);
+  app.InitViews();
+  if (tabToNo) backend.PushKey(kbTab, 9);
+  backend.PushSnapshot();
+  backend.PushKey(kbEsc, 27);
+  MessageBox(app, "Continue?", mfConfirmation | mfYesButton | mfNoButton);
+  EXPECT_EQ(backend.Snapshots.size(), 1u);
+  if (backend.Snapshots.empty()) return {};
+  for (int y = 0; y < 25; ++y) {
+    const std::string row = RowText(backend.Snapshots[0], y);
+    if (row.find("Yes") != std::string::npos) return row;
+  }
+  return {};
+}
+
+TEST(ButtonMarkers, MonochromeMarksTheFocusedButtonOnly) {
+  struct Case { TColorMode mode; bool tabToNo; const char* marked; const char* plain; };
+  const Case cases[] = {
+      {TColorMode::Monochrome, false, "»  Yes  «", "   No    "},
+      {TColorMode::Monochrome, true, "»  No   «", "   Yes   "},
+  };
+  for (const Case& c : cases) {
+    const std::string row = ButtonRow(c.mode, c.tabToNo);
+    EXPECT_NE(row.find(c.marked), std::string::npos) << row;
+    EXPECT_NE(row.find(c.plain), std::string::npos) << row;
+  }
+  const std::string colour = ButtonRow(TColorMode::Color, false);
+  EXPECT_EQ(colour.find("»"), std::string::npos) << colour;
+  EXPECT_NE(colour.find("Yes"), std::string::npos) << colour;
+}
+
+}  // namespace
+}  // namespace tv
