@@ -1,7 +1,7 @@
 #include "save_config_command.h"
 
 #include "config.h"
-#include "file_error_text.h"
+#include "dos_error.h"
 #include "message_box.h"
 
 namespace brevium {
@@ -11,7 +11,7 @@ void SaveConfigCommand(tv::TProgram& program) {
     SaveConfig();
   } catch (const dos::DosError& error) {
     // The settings stay in memory; the sysop can try again.
-    tv::MessageBox(program, FileErrorText(error), tv::mfError | tv::mfOKButton);
+    tv::MessageBox(program, dos::FileErrorText(error), tv::mfError | tv::mfOKButton);
   }
 }
 

@@ -63,7 +63,6 @@ void LoadConfig() {
 }
 
 void SaveConfig() {
-  const std::string target = dos::ExpandDosName(kConfigName);
   try {
     {
       dos::DosFile file = dos::DosFile::Create(kNewConfigName);
@@ -79,7 +78,7 @@ void SaveConfig() {
       // Nothing was left behind, or it cannot go: the settings file itself is intact.
     }
     // The sysop knows the settings file, not the name written beside it.
-    throw dos::DosError(e.Code, e.Operation, target);
+    throw dos::DosError(e.Code, e.Operation, dos::ExpandDosName(kConfigName), e.Reason);
   }
 }
 

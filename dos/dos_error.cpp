@@ -97,4 +97,15 @@ DosError::DosError(int code, FileOp op, std::string fileName, std::string reason
       FileName(std::move(fileName)),
       Reason(std::move(reason)) {}
 
+std::string FileErrorText(const DosError& error, std::string_view addendum) {
+  std::string text = "Error " + OperationVerb(error.Operation) + " file " + error.FileName + ". ";
+  text += error.Reason;
+  text += " (error " + std::to_string(error.Code) + ").";
+  if (!addendum.empty()) {
+    text += ' ';
+    text += addendum;
+  }
+  return text;
+}
+
 }  // namespace dos

@@ -2,6 +2,7 @@
 // Failures of DOS services, carried as DOS run-time error numbers.
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace dos {
 
@@ -46,5 +47,10 @@ public:
   std::string FileName;  // full DOS name of the file, code page 437
   std::string Reason;    // short reason, "Disk write error"
 };
+
+// The text that tells the user of a failed file operation:
+// "Error <verb> file <DOS path>. <Reason> (error N)." followed by
+// `addendum` (with one space before it) when that is not empty.
+std::string FileErrorText(const DosError& error, std::string_view addendum = {});
 
 }  // namespace dos

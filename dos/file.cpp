@@ -202,7 +202,8 @@ void DeleteFile(std::string_view dosName) {
 
 bool TextReader::Fill() {
   if (AtEnd) return false;
-  Pos = 0;
+  // A failed read leaves nothing of the old buffer to be handed out again.
+  Pos = End = 0;
   End = File.Read(Buffer, sizeof Buffer);
   if (End == 0) AtEnd = true;
   return End > 0;

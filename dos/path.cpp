@@ -39,6 +39,13 @@ std::optional<std::vector<std::string>> ListDirectory(const std::string& posixDi
 
 Lookup FindEntry(const std::string& posixDir, std::string_view cp437, std::string& found) {
   const std::string exact = Cp437ToUtf8(cp437);
+  // The exact name wins over its case variants: when it is there, the
+  // directory need not be read.
+  struct stat st {};
+  if (!exact.empty() && exact.find('/') == std::string::npos && lstat(JoinPosix(posixDir, exact).c_str(), &st) == 0) {
+    found = exact;
+    return Lookup::Found;
+  }
   const std::string wanted = UpperCp437(cp437);
   auto names = ListDirectory(posixDir);
   if (!names) return Lookup::NotADirectory;
@@ -163,6 +170,8 @@ std::string ResolvePath(std::string_view dosName, FileOp op) {
     floor = current;
   } else {
     current = PosixCwd();
+    // ".." never climbs out of the drive the current directory is on.
+    if (auto drive = DriveCovering(current)) floor = DriveRoot(drive->Letter).value_or("/");
   }
 
   std::vector<std::string_view> parts;

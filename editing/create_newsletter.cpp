@@ -6,7 +6,7 @@
 #include "edit_state.h"
 #include "editing_commands.h"
 #include "file.h"
-#include "file_error_text.h"
+#include "dos_error.h"
 #include "message_box.h"
 #include "news_commands.h"
 #include "news_edit_window.h"
@@ -41,7 +41,7 @@ void CreateNewsletter(tv::TProgram& program) {
     keptText = KeepEarlierText(program);
   } catch (const dos::DosError& error) {
     RestoreEditingCommands(program);
-    tv::MessageBox(program, FileErrorText(error), tv::mfError | tv::mfOKButton);
+    tv::MessageBox(program, dos::FileErrorText(error), tv::mfError | tv::mfOKButton);
     return;
   }
   EditState = esEditing;

@@ -2,11 +2,12 @@
 
 #include "edit_state.h"
 #include "editing_commands.h"
-#include "file_error_text.h"
+#include "dos_error.h"
 #include "generator.h"
 #include "message_box.h"
 #include "program.h"
 
+#include <optional>
 #include <string>
 
 namespace brevium {
@@ -33,16 +34,16 @@ void FinishNewsletterEdit(tv::TProgram& program) {
     // Cleared first: a failure must not generate again on every event.
     EditState = esNothingPending;
     GenerateResult result;
+    std::optional<dos::DosError> failure;
     try {
       GenerateNewsletter({}, &result);
     } catch (const dos::DosError& error) {
-      RestoreEditingCommands(program);
-      tv::MessageBox(program, FileErrorText(error, "The newsletter text was kept."),
-                     tv::mfError | tv::mfOKButton);
-      ReportKeptLeftovers(program, result);
-      return;
+      failure = error;
     }
     RestoreEditingCommands(program);
+    if (failure)
+      tv::MessageBox(program, dos::FileErrorText(*failure, "The newsletter text was kept."),
+                     tv::mfError | tv::mfOKButton);
     ReportKeptLeftovers(program, result);
   }
 }

@@ -45,7 +45,7 @@ TNewsEditWindow* OpenNewsletterWindow(tv::TProgram& program) {
   if (!program.DeskTop) return nullptr;
   tv::TView* found = program.DeskTop->FirstThat([](tv::TView* view) {
     auto* window = dynamic_cast<TNewsEditWindow*>(view);
-    return window != nullptr && window != ClipboardWindow && window->Editor && !window->Editor->IsClipboard();
+    return window != nullptr && window != ClipboardWindow;
   });
   return static_cast<TNewsEditWindow*>(found);
 }

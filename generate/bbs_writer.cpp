@@ -8,7 +8,6 @@
 namespace brevium {
 namespace {
 
-constexpr std::size_t InputLineWidth = 75;
 constexpr std::size_t PaperLineWidth = 68;
 
 // Box characters of one style (code page 437); style 5 and 6 use only the
@@ -50,7 +49,7 @@ void WriteFramed(std::uint16_t style, LineSource& input, LineSink& output,
   const std::string_view name = settings.FromName.Text();
 
   output.WriteLine(colours.FromLabel + " From: " + colours.SysopName + std::string(name) +
-                   Spaces(51, Length(name)) + colours.DateTime + DateText() + " - " + TimeText());
+                   Spaces(51, Length(name)) + colours.DateTime + DateTimeText());
 
   if (IsOpenFrame(style)) {
     output.WriteLine(colours.Border + std::string(79, frame.Horizontal));
@@ -82,7 +81,7 @@ void WriteFramed(std::uint16_t style, LineSource& input, LineSink& output,
 void WritePaper(LineSource& input, LineSink& output, const TNewsConfig& settings) {
   const std::string_view name = settings.FromName.Text();
   output.WriteLine("@70@| o | From: " + std::string(name) + Spaces(41, Length(name)) +
-                   DateText() + " - " + TimeText() + " | o |");
+                   DateTimeText() + " | o |");
   output.WriteLine("@30@" + PaperRule());
 
   bool lightGrey = true;

@@ -7,14 +7,6 @@
 
 namespace brevium {
 
-class FileLineSource : public LineSource {
-public:
-  explicit FileLineSource(dos::DosFile& file) : Reader(file) {}
-  bool ReadLine(std::string& line, std::size_t keep) override { return Reader.ReadLine(line, keep); }
-private:
-  dos::TextReader Reader;
-};
-
 // Owns the file it reads: the working file of one pass.
 class DosTextSource : public TextSource {
 public:

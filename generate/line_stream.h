@@ -8,6 +8,9 @@
 
 namespace brevium {
 
+// Characters of each working-file line that the newsletters take.
+inline constexpr std::size_t InputLineWidth = 75;
+
 class LineSource {
 public:
   virtual ~LineSource() = default;

@@ -66,7 +66,7 @@ void WriteWindowsFirstHeader(LineSink& output, const TNewsConfig& settings) {
   WriteWindowsFrame(output);
   output.WriteLine("!|1U0S0X9V1J0000<>From: " + std::string(name) + Spaces(31, Length(name)) +
                    "<>");
-  output.WriteLine("!|1UBO0XGJ1J0000<>" + DateText() + " - " + TimeText() + "<>");
+  output.WriteLine("!|1UBO0XGJ1J0000<>" + DateTimeText() + "<>");
   WriteWindowsTextArea(output);
 }
 
@@ -82,8 +82,7 @@ void WritePaperFirstHeader(LineSink& output, const TNewsConfig& settings) {
   output.WriteLine("!|1P0028000|1P003C000");
   WritePaperSheet(output);
   WriteRipText(output, "0K", 6,
-               "From: " + std::string(name) + Spaces(49, Length(name)) + DateText() + " - " +
-                   TimeText());
+               "From: " + std::string(name) + Spaces(49, Length(name)) + DateTimeText());
 }
 
 void WritePaperNextHeader(LineSink& output) {

@@ -9,7 +9,6 @@
 namespace brevium {
 namespace {
 
-constexpr std::size_t InputLineWidth = 75;
 // Characters of escaped text on the first physical line of a broken
 // command, before the joining "\": 3 + 2 + 2 + 71 + 1 = 79 columns.
 constexpr std::size_t FirstLineText = 71;

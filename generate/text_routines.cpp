@@ -28,16 +28,26 @@ std::string CentreText(std::string_view s) {
   return result;
 }
 
-std::string DateText() {
-  const dos::DosDateTime now = dos::CurrentClock().Now();
-  const std::string year = std::to_string(now.Year);
-  return TwoDigits(now.Month) + "/" + TwoDigits(now.Day) + "/" +
-         year.substr(year.size() < 2 ? year.size() : 2);
+namespace {
+
+std::string DateOf(const dos::DosDateTime& t) {
+  const std::string year = std::to_string(t.Year);
+  return TwoDigits(t.Month) + "/" + TwoDigits(t.Day) + "/" + year.substr(year.size() < 2 ? year.size() : 2);
 }
 
-std::string TimeText() {
+std::string TimeOf(const dos::DosDateTime& t) {
+  return TwoDigits(t.Hour) + ":" + TwoDigits(t.Minute) + ":" + TwoDigits(t.Second);
+}
+
+}  // namespace
+
+std::string DateText() { return DateOf(dos::CurrentClock().Now()); }
+
+std::string TimeText() { return TimeOf(dos::CurrentClock().Now()); }
+
+std::string DateTimeText() {
   const dos::DosDateTime now = dos::CurrentClock().Now();
-  return TwoDigits(now.Hour) + ":" + TwoDigits(now.Minute) + ":" + TwoDigits(now.Second);
+  return DateOf(now) + " - " + TimeOf(now);
 }
 
 std::string ColourCode(unsigned n) {

@@ -21,6 +21,10 @@ std::string DateText();
 // The time of dos::CurrentClock() as HH:MM:SS (24-hour clock).
 std::string TimeText();
 
+// "MM/DD/YY - HH:MM:SS" from one reading of the clock, so that date and
+// time never straddle a midnight.
+std::string DateTimeText();
+
 // The Wildcat! colour code "@0X@" of colour n (X one uppercase hex digit).
 // Only the low four bits of n count, so no n leads outside the digits;
 // the writers never pass a colour outside 1..15.

@@ -1,7 +1,6 @@
 // brevium-gen TEXTFILE: the newsletter files from a text, for scripts and
 // scheduled events, with the very generation code of the program.
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,10 +47,13 @@ void Usage(const char* why) {
 
 std::string Shown(std::string_view cp437) { return dos::Cp437ToUtf8(cp437); }
 
-void PrintKept(const brevium::GenerateResult& result) {
+// What the run kept and wrote, also after a failure.
+void PrintReport(const brevium::GenerateResult& result) {
   for (const std::string& name : result.LeftoversKept) {
     std::printf("Kept an earlier 4759318.$$$ as %s\n", Shown(name).c_str());
   }
+  for (const std::string& name : result.FilesWritten) std::printf("Wrote %s\n", Shown(name).c_str());
+  std::fflush(stdout);
 }
 
 }  // namespace
@@ -102,16 +104,10 @@ int main(int argc, char** argv) {
     };
     brevium::GenerateNewsletter(generate, &result);
   } catch (const dos::DosError& e) {
-    std::fflush(stdout);
-    PrintKept(result);
-    for (const std::string& name : result.FilesWritten) std::printf("Wrote %s\n", Shown(name).c_str());
-    std::fflush(stdout);
-    std::fprintf(stderr, "brevium-gen: Error %s file %s. %s (error %d).\n",
-                 dos::OperationVerb(e.Operation).c_str(), Shown(e.FileName).c_str(),
-                 e.Reason.c_str(), e.Code);
+    PrintReport(result);
+    std::fprintf(stderr, "brevium-gen: %s\n", Shown(dos::FileErrorText(e)).c_str());
     return e.Code > 0 && e.Code < 256 ? e.Code : 100;
   }
-  PrintKept(result);
-  for (const std::string& name : result.FilesWritten) std::printf("Wrote %s\n", Shown(name).c_str());
+  PrintReport(result);
   return 0;
 }

@@ -58,6 +58,7 @@ TEST_F(Paths, ResolvesCaseInsensitivelyWithDriveMapping) {
       {"D:BBS", "bbs"},  // "X:NAME" from the drive's root
       {"BBS\\NEWS", "bbs/News"},
       {"bbs\\news\\..\\..\\BBS", "bbs"},
+      {"..\\..\\BBS", "bbs"},  // also from the current directory on the drive
   };
   for (const auto& c : cases) {
     const std::string expected = c.Expected.empty() ? Root : Root + "/" + c.Expected;

@@ -85,4 +85,18 @@ TEST_F(TextIo, ReaderReportsReadError) {
   }
 }
 
+TEST_F(TextIo, ReaderAfterAReadErrorGivesNoOldLinesAgain) {
+  Put("R.TXT", "one\r\ntwo\r\n");
+  auto f = dos::DosFile::OpenRead("R.TXT");
+  dos::TextReader reader(f);
+  dos::ScopedFaults faults({dos::Fault{dos::FileOp::Read, "R.TXT", 100, 1, 1}});
+  std::string line;
+  ASSERT_TRUE(reader.ReadLine(line, 255));
+  EXPECT_EQ(line, "one");
+  ASSERT_TRUE(reader.ReadLine(line, 255));
+  EXPECT_EQ(line, "two");
+  EXPECT_THROW(reader.ReadLine(line, 255), dos::DosError);
+  EXPECT_FALSE(reader.ReadLine(line, 255)) << line;
+}
+
 }  // namespace

@@ -43,19 +43,27 @@ public:
     return window ? window->Editor : nullptr;
   }
 
-  bool EditingCommandsOff() const {
-    for (std::uint16_t c : std::vector<std::uint16_t>{tv::cmQuit, tv::cmMenu, std::uint16_t(cmInformation), std::uint16_t(cmCreateNewsletter),
-                            std::uint16_t(cmFromLabelColor), std::uint16_t(cmNewsletterStyle), std::uint16_t(cmSetup),
-                            std::uint16_t(cmSaveConfig), std::uint16_t(cmShell), std::uint16_t(cmChangeDirectory)})
-      if (App->IsEnabled(c)) return false;
+  // The commands an open newsletter window switches off.
+  static const std::vector<std::uint16_t>& SwitchedCommands() {
+    static const std::vector<std::uint16_t> commands = {
+        tv::cmQuit, tv::cmMenu, cmInformation, cmCreateNewsletter, cmFromLabelColor,
+        cmNewsletterStyle, cmSetup, cmSaveConfig, cmShell, cmChangeDirectory};
+    return commands;
+  }
+  bool EditingCommandsAre(bool enabled) const {
+    for (std::uint16_t c : SwitchedCommands())
+      if (App->IsEnabled(c) != enabled) return false;
     return true;
   }
-  bool EditingCommandsOn() const {
-    for (std::uint16_t c : std::vector<std::uint16_t>{tv::cmQuit, tv::cmMenu, std::uint16_t(cmInformation), std::uint16_t(cmCreateNewsletter),
-                            std::uint16_t(cmFromLabelColor), std::uint16_t(cmNewsletterStyle), std::uint16_t(cmSetup),
-                            std::uint16_t(cmSaveConfig), std::uint16_t(cmShell), std::uint16_t(cmChangeDirectory)})
-      if (!App->IsEnabled(c)) return false;
-    return true;
+  bool EditingCommandsOff() const { return EditingCommandsAre(false); }
+  bool EditingCommandsOn() const { return EditingCommandsAre(true); }
+
+  // A stage that types `text` into the open window and presses F5.
+  std::function<void()> TypeAndClose(std::string text) {
+    return [this, text] {
+      Backend.PushText(text);
+      Backend.PushKey(tv::kbF5);
+    };
   }
 };
 
@@ -149,10 +157,7 @@ TEST_F(NewsletterEditTest, SaveQuestionAnswers) {
     std::uint16_t helpCtx = 99;
     bool stillModified = false;
     Run({Create(),
-         [&] {
-           Backend.PushText("Text");
-           Backend.PushKey(tv::kbF5);
-         },
+         TypeAndClose("Text"),
          [&] {
            c.push(*this);
            Backend.PushTimeout();
@@ -180,10 +185,7 @@ TEST_F(NewsletterEditTest, EscThenF5AsksAgain) {
     if (Screen().find("Would you like to Save") != std::string::npos) ++questions;
   };
   Run({Create(),
-       [&] {
-         Backend.PushText("x");
-         Backend.PushKey(tv::kbF5);
-       },
+       TypeAndClose("x"),
        [&] {
          countQuestion();
          PushEsc();
@@ -240,10 +242,7 @@ TEST_F(NewsletterEditTest, CreateAndWriteErrorsKeepTheWindowAndText) {
     bool open = false, modified = false;
     std::uint16_t state = 99;
     Run({Create(),
-         [&] {
-           Backend.PushText("Keep me");
-           Backend.PushKey(tv::kbF5);
-         },
+         TypeAndClose("Keep me"),
          [&] {
            faults.emplace(std::vector<dos::Fault>{dos::Fault{c.op, "BREVIUM", dos::deAccessDenied}});
            PushYes();
@@ -425,10 +424,7 @@ TEST_F(NewsletterEditTest, FailedGenerationKeepsTheTextAndTheOldNewsletter) {
     std::string box;
     std::optional<dos::ScopedFaults> faults;
     Run({Create(),
-         [&] {
-           Backend.PushText("New issue");
-           Backend.PushKey(tv::kbF5);
-         },
+         TypeAndClose("New issue"),
          [&] {
            // The save creates BREVIUM; the next file created is the newsletter.
            faults.emplace(std::vector<dos::Fault>{dos::Fault{dos::FileOp::Create, "", dos::deAccessDenied, 1}});
@@ -485,10 +481,7 @@ TEST_F(NewsletterEditTest, HangUpWritesTheChangedText) {
 
 TEST_F(NewsletterEditTest, ExitAfterEscAsksAndSavesWithoutGenerating) {
   Run({Create(),
-       [&] {
-         Backend.PushText("Later");
-         Backend.PushKey(tv::kbF5);
-       },
+       TypeAndClose("Later"),
        [&] {
          PushEsc();
          Backend.PushTimeout();
@@ -508,10 +501,7 @@ TEST_F(NewsletterEditTest, ALeftoverKeptUnderANewNameIsReported) {
   Put("4759318.$$$", "@CLS@\r\nunclear\r\n");
   std::string box;
   Run({Create(),
-       [&] {
-         Backend.PushText("News");
-         Backend.PushKey(tv::kbF5);
-       },
+       TypeAndClose("News"),
        [&] { PushYes(); },
        [&] {
          box = Screen();

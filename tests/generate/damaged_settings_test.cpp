@@ -41,7 +41,9 @@ TEST(DamagedSettings, RandomRecordsNeverBreakTheWriters) {
       // screen line with its colour codes could make it.
       const std::vector<std::string> lines = brevium::testing::SplitCrLf(output.Text);
       for (const std::string& line : lines) EXPECT_LT(line.size(), 400u);
-      if (pass == 0) EXPECT_FALSE(lines.empty());
+      if (pass == 0) {
+        EXPECT_FALSE(lines.empty());
+      }
     }
   }
 }
