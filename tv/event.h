@@ -79,9 +79,16 @@ enum : std::uint16_t {
 };
 
 // The Alt+letter key for a letter ('a'..'z' or 'A'..'Z'), else kbNoKey.
-std::uint16_t AltKeyFor(char letter);
+inline std::uint16_t AltKeyFor(char letter) {
+  if (letter >= 'a' && letter <= 'z') return static_cast<std::uint16_t>(kbAltA + (letter - 'a'));
+  if (letter >= 'A' && letter <= 'Z') return static_cast<std::uint16_t>(kbAltA + (letter - 'A'));
+  return kbNoKey;
+}
 // The letter of an Alt+letter key ('A'..'Z'), else 0.
-char LetterOfAltKey(std::uint16_t keyCode);
+inline char LetterOfAltKey(std::uint16_t keyCode) {
+  if (keyCode >= kbAltA && keyCode <= kbAltZ) return static_cast<char>('A' + (keyCode - kbAltA));
+  return 0;
+}
 
 struct KeyDownEvent {
   std::uint16_t keyCode = kbNoKey;

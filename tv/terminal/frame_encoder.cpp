@@ -147,9 +147,9 @@ std::string EncodeFrame(TShownScreen& shown, const TScreenBuffer& screen, const 
       if (profile.lastCellScrolls && x == width - 1 && y == height - 1) continue;
       const TScreenCell& cell = (x < screen.width && y < screen.height) ? screen.at(x, y) : kBlank;
       TScreenCell& old = shown.cells.at(x, y);
+      if (!all && old == cell) continue;
       const TCellLook look = LookOfAttribute(cell.attr, profile.colors);
       if (!all) {
-        if (old == cell) continue;
         // A change the terminal cannot show (a colour of the same look
         // in monochrome) costs nothing.
         if (profile.glyph[old.ch] == profile.glyph[cell.ch] && LookOfAttribute(old.attr, profile.colors) == look) {

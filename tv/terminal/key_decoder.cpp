@@ -178,13 +178,13 @@ void TKeyDecoder::PushCharacter(char32_t ch, std::uint8_t shift) {
     if (byte < 0x20 || byte == 0x7F) { PushControl(byte, shift); return; }
     if (shift & kbAltShift) {
       const char c = char(byte);
-      std::uint16_t alt = kbNoKey;
-      if (c >= 'a' && c <= 'z') alt = std::uint16_t(kbAltA + (c - 'a'));
-      else if (c >= 'A' && c <= 'Z') alt = std::uint16_t(kbAltA + (c - 'A'));
-      else if (c >= '0' && c <= '9') alt = std::uint16_t(kbAlt0 + (c - '0'));
-      else if (c == '-') alt = kbAltMinus;
-      else if (c == '=') alt = kbAltEqual;
-      else if (c == ' ') alt = kbAltSpace;
+      std::uint16_t alt = AltKeyFor(c);
+      if (alt == kbNoKey) {
+        if (c >= '0' && c <= '9') alt = std::uint16_t(kbAlt0 + (c - '0'));
+        else if (c == '-') alt = kbAltMinus;
+        else if (c == '=') alt = kbAltEqual;
+        else if (c == ' ') alt = kbAltSpace;
+      }
       if (alt != kbNoKey) { PushKey(alt, 0, shift); return; }
     }
     PushKey(byte, byte, shift);

@@ -205,8 +205,8 @@ void TTerminalBackend::TakeProfile() {
   if (!ss.empty()) {
     // Steady block for overwrite; otherwise the shape the user chose for
     // the terminal (DECSCUSR 0), which the terminfo reset may not be.
-    profile_.blockShape = tiparm(ss.c_str(), 2);
-    profile_.normalShape = tiparm(ss.c_str(), 0);
+    if (const char* block = tiparm(ss.c_str(), 2)) profile_.blockShape = block;
+    if (const char* normal = tiparm(ss.c_str(), 0)) profile_.normalShape = normal;
   }
 }
 
@@ -369,11 +369,18 @@ void TTerminalBackend::HandleSignal(int sig) {
         Suspend();
         signals_->StopSelf();
         Resume();
+        // The SIGCONT that woke us is still in the pipe; Resume has done
+        // what it would do.
+        resumedFromStop_ = true;
       } else {
         signals_->StopSelf();
       }
       return;
     case SIGCONT:
+      if (resumedFromStop_) {
+        resumedFromStop_ = false;
+        return;
+      }
       // Stopped from outside (SIGSTOP): the shell may have changed the
       // modes and the screen meanwhile.
       if (!active_) return;

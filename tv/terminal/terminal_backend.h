@@ -67,6 +67,7 @@ private:
 
   bool active_ = false;      // our modes are on the terminal
   bool restored_ = false;    // given back for good
+  bool resumedFromStop_ = false;  // a SIGCONT already dealt with
   bool hungUp_ = false;      // the terminal went away
   bool utf8_ = false;
   int colors_ = 0;

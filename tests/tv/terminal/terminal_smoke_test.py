@@ -12,10 +12,12 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "e2e"))
 from tmux_driver import Terminal, check  # noqa: E402
 
 PROGRAM = os.path.abspath(sys.argv[1])
+# The programs' output files; removed when the run ends.
+WORK = tempfile.TemporaryDirectory(prefix="brevium-smoke-")
 
 
 def start(width=80, height=10, env=None, wrap="%s"):
-    out = tempfile.mktemp(prefix="brevium-smoke-")
+    out = tempfile.mktemp(prefix="out-", dir=WORK.name)
     run = "%s > %s; echo rc=$? >> %s" % (PROGRAM, out, out)
     term = Terminal(wrap % run, tempfile.gettempdir(), width, height, env=env)
     term.out = out
@@ -49,7 +51,7 @@ def program_pid(term):
 def exit_status(term, timeout=5.0):
     # Read from the wrapper's note: tmux does not always keep a dead
     # pane's status.
-    term.wait_until(term.dead, "the program to exit", timeout)
+    term.wait_until(lambda: "rc=" in output(term), "the program to exit", timeout)
     for line in output(term).splitlines():
         if line.startswith("rc="):
             return int(line[3:])
