@@ -41,7 +41,7 @@ void TButton::UpdateDisabled() {
   if (disabled != GetState(sfDisabled)) SetState(sfDisabled, disabled);
 }
 
-void TButton::Draw() { DrawState(false); }
+void TButton::Draw() { DrawState(Pressed); }
 
 bool TButton::ShowsMarkers() const {
   const TProgram* program = const_cast<TButton*>(this)->Program();
@@ -132,16 +132,19 @@ void TButton::HandleEvent(TEvent& event) {
         ClearEvent(event);
         break;
       }
-      bool down = true;
-      DrawState(true);
+      // Drawn through Draw, so that the screen composed before each wait
+      // shows the button held down.
+      Pressed = true;
+      DrawView();
       while (MouseEvent(event, evMouseMove)) {
         const bool inside = FaceContains(event.mouse.where);
-        if (inside != down) {
-          down = inside;
-          DrawState(down);
+        if (inside != Pressed) {
+          Pressed = inside;
+          DrawView();
         }
       }
-      down = FaceContains(event.mouse.where);
+      const bool down = FaceContains(event.mouse.where);
+      Pressed = false;
       DrawView();
       if (down) Press();
       ClearEvent(event);

@@ -36,6 +36,7 @@ public:
   std::uint16_t Command;
   std::uint8_t Flags;
   bool AmDefault;
+  bool Pressed = false;  // held down by the mouse
 
 private:
   void DrawState(bool down);

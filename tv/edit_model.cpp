@@ -91,6 +91,8 @@ void TEditModel::RecordUndo(std::size_t from, std::size_t to, const std::string&
 
 bool TEditModel::Edit(std::size_t from, std::size_t to, std::string_view text, bool mergeable) {
   if (from == to && text.empty()) return true;
+  // A refused edit leaves cursor and selection where they were.
+  if (Buf.Length() - (to - from) + text.size() > TTextBuffer::MaxSize) return false;
   std::string removed = Buf.Slice(from, to);
   PlaceCursor(from);
   const std::size_t removedBreaks = Buf.CountBreaks(from, to);

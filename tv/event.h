@@ -84,6 +84,17 @@ inline std::uint16_t AltKeyFor(char letter) {
   if (letter >= 'A' && letter <= 'Z') return static_cast<std::uint16_t>(kbAltA + (letter - 'A'));
   return kbNoKey;
 }
+// The character code that goes with a named key: Enter 13, Tab 9, Esc
+// 27, Backspace 8; 0 for the others.
+inline std::uint8_t CharCodeOf(std::uint16_t keyCode) {
+  switch (keyCode) {
+    case kbEnter: return 13;
+    case kbTab: return 9;
+    case kbEsc: return 27;
+    case kbBack: return 8;
+    default: return 0;
+  }
+}
 // The letter of an Alt+letter key ('A'..'Z'), else 0.
 inline char LetterOfAltKey(std::uint16_t keyCode) {
   if (keyCode >= kbAltA && keyCode <= kbAltZ) return static_cast<char>('A' + (keyCode - kbAltA));

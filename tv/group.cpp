@@ -112,12 +112,6 @@ TView* TGroup::FirstThat(const std::function<bool(TView*)>& test) const {
   return nullptr;
 }
 
-TView* TGroup::FirstMatch(std::uint16_t aState, std::uint16_t aOptions) const {
-  return FirstThat([=](TView* v) {
-    return (v->State & sfVisible) && (v->State & aState) == aState && (v->Options & aOptions) == aOptions;
-  });
-}
-
 void TGroup::FocusView(TView* view, bool enable) {
   if ((State & sfFocused) && view) view->SetState(sfFocused, enable);
 }
@@ -310,10 +304,6 @@ bool TGroup::Valid(std::uint16_t command) {
 
 void TGroup::Awaken() {
   ForEach([](TView* v) { v->Awaken(); });
-}
-
-void TGroup::EventError(TEvent& event) {
-  if (Owner) Owner->EventError(event);
 }
 
 std::size_t TGroup::DataSize() {

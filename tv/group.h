@@ -48,8 +48,6 @@ public:
   void ForEach(const std::function<void(TView*)>& action);
   // Front to back (topmost first): the first view for which test is true.
   TView* FirstThat(const std::function<bool(TView*)>& test) const;
-  // Front to back: the first visible view with the given state and options bits.
-  TView* FirstMatch(std::uint16_t aState, std::uint16_t aOptions) const;
 
   // Selection
   void SetCurrent(TView* view, selectMode mode);
@@ -78,7 +76,6 @@ public:
   std::uint16_t GetHelpCtx() const override;  // the current view's, else our own
   bool Valid(std::uint16_t command) override;
   void Awaken() override;
-  void EventError(TEvent& event) override;
 
   // Dialog records: the subviews' data in tab order, one after the other.
   std::size_t DataSize() override;

@@ -63,15 +63,7 @@ void THeadlessBackend::PushEvent(const TEvent& event) {
 
 void THeadlessBackend::PushKey(std::uint16_t keyCode, std::uint8_t charCode, std::uint8_t shift) {
   if (charCode == 0 && keyCode >= 0x20 && keyCode <= 0xFF) charCode = static_cast<std::uint8_t>(keyCode);
-  if (charCode == 0) {
-    switch (keyCode) {
-      case kbEnter: charCode = 13; break;
-      case kbTab: charCode = 9; break;
-      case kbEsc: charCode = 27; break;
-      case kbBack: charCode = 8; break;
-      default: break;
-    }
-  }
+  if (charCode == 0) charCode = CharCodeOf(keyCode);
   PushEvent(TEvent::Key(keyCode, charCode, shift));
 }
 

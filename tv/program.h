@@ -96,7 +96,6 @@ public:
   TProgram* Program() override { return this; }
   TScreenBuffer* ScreenBuffer() override { return &Screen; }
   TBackend& Backend;
-  const TScreenBuffer& ScreenCells() const { return Screen; }
   TCursorState CursorState();  // where the focused view wants the cursor
 
 private:

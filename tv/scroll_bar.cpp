@@ -99,7 +99,6 @@ void TScrollBar::SetParams(int value, int minValue, int maxValue, int pageStep, 
 }
 
 void TScrollBar::SetRange(int minValue, int maxValue) { SetParams(Value, minValue, maxValue, PgStep, ArStep); }
-void TScrollBar::SetStep(int pageStep, int arrowStep) { SetParams(Value, MinVal, MaxVal, pageStep, arrowStep); }
 void TScrollBar::SetValue(int value) { SetParams(value, MinVal, MaxVal, PgStep, ArStep); }
 
 void TScrollBar::TrackMouse(TEvent& event) {

@@ -29,7 +29,6 @@ public:
 
   void SetParams(int value, int minValue, int maxValue, int pageStep, int arrowStep);
   void SetRange(int minValue, int maxValue);
-  void SetStep(int pageStep, int arrowStep);
   void SetValue(int value);
 
   bool Vertical() const { return Size.x == 1; }

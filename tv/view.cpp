@@ -72,13 +72,6 @@ void TView::WriteLine(int x, int y, int w, int h, const TDrawBuffer& line) {
   for (int row = 0; row < h; ++row) WriteBuf(x, y + row, w, 1, line.Data());
 }
 
-void TView::WriteChar(int x, int y, std::uint8_t c, std::uint8_t colorIndex, int count) {
-  if (count <= 0) return;
-  TDrawBuffer b(count);
-  b.MoveChar(0, c, MapColor(colorIndex), count);
-  WriteBuf(x, y, count, 1, b.Data());
-}
-
 void TView::WriteStr(int x, int y, std::string_view cp437, std::uint8_t colorIndex) {
   if (cp437.empty()) return;
   TDrawBuffer b(static_cast<int>(cp437.size()));
@@ -157,14 +150,6 @@ bool TView::MouseEvent(TEvent& event, std::uint16_t mask) {
     if (event.what & (mask | evMouseUp)) break;
   }
   return event.what != evMouseUp;
-}
-
-void TView::KeyEvent(TEvent& event) {
-  for (;;) {
-    GetEvent(event);
-    const TProgram* p = Program();
-    if (event.what == evKeyDown || p == nullptr || p->Terminating()) return;
-  }
 }
 
 bool TView::MouseInView(TPoint globalWhere) const {
@@ -246,8 +231,6 @@ void TView::PutInFrontOf(TView* target) {
   DrawView();
 }
 
-TView* TView::NextView() const { return Owner ? Owner->NextOf(this) : nullptr; }
-TView* TView::PrevView() const { return Owner ? Owner->PrevOf(this) : nullptr; }
 
 std::uint16_t TView::GetHelpCtx() const { return HelpCtx; }
 bool TView::Valid(std::uint16_t) { return true; }

@@ -100,7 +100,6 @@ public:
   // Colours given as a palette index are mapped through the owners.
   void WriteBuf(int x, int y, int w, int h, const TScreenCell* cells);  // w*h cells, row-major
   void WriteLine(int x, int y, int w, int h, const TDrawBuffer& line);  // the same line h times
-  void WriteChar(int x, int y, std::uint8_t c, std::uint8_t colorIndex, int count);
   void WriteStr(int x, int y, std::string_view cp437, std::uint8_t colorIndex);
   // Recolours cells already drawn (shadows), clipped like the writes.
   void WriteAttr(int x, int y, int w, int h, std::uint8_t attr);
@@ -119,8 +118,6 @@ public:
   virtual void EventError(TEvent& event);      // an event nobody handled
   // Reads events until one of `mask` or a button release; false on release.
   bool MouseEvent(TEvent& event, std::uint16_t mask);
-  // Reads events until a key press.
-  void KeyEvent(TEvent& event);
   bool MouseInView(TPoint globalWhere) const;
   bool ContainsMouse(const TEvent& event) const;
 
@@ -133,8 +130,6 @@ public:
   bool Focus();        // selects it and its owners, asking ofValidate views
   void MakeFirst();    // brings it to the front of its owner
   void PutInFrontOf(TView* target);  // nullptr: to the very front
-  TView* NextView() const;  // the next sibling in tab order, nullptr after the last
-  TView* PrevView() const;
 
   virtual std::uint16_t GetHelpCtx() const;
   virtual bool Valid(std::uint16_t command);

@@ -204,6 +204,17 @@ TEST(EditModel, FullBufferRefusesAndKeepsText) {
   EXPECT_FALSE(m.Load(std::string(TTextBuffer::MaxSize + 1, 'x')));
 }
 
+TEST(EditModel, RefusedReplacementKeepsCursorAndSelection) {
+  TEditModel m;
+  ASSERT_TRUE(m.Load(std::string(TTextBuffer::MaxSize - 1, 'x')));
+  m.Select(10, 12);
+  EXPECT_FALSE(m.InsertText("four"));  // two out, four in: one too many
+  EXPECT_EQ(m.SelStart(), 10u);
+  EXPECT_EQ(m.SelEnd(), 12u);
+  EXPECT_EQ(m.CurPos(), 12u);
+  EXPECT_EQ(m.Text().Length(), TTextBuffer::MaxSize - 1);
+}
+
 TEST(EditModel, ModifiedAndLoad) {
   TEditModel m;
   ASSERT_TRUE(m.Load("ab\r\ncd"));

@@ -64,16 +64,6 @@ std::uint16_t ModifiedKey(std::uint16_t key, std::uint8_t shift) {
   return key;
 }
 
-std::uint8_t CharCodeOf(std::uint16_t key) {
-  switch (key) {
-    case kbEnter: return 13;
-    case kbTab: return 9;
-    case kbEsc: return 27;
-    case kbBack: return 8;
-    default: return 0;
-  }
-}
-
 // CSI n ~ in the VT220 numbering that xterm, tmux and the Linux console share.
 std::uint16_t TildeKey(int n, bool rxvt, std::uint8_t& extraShift) {
   switch (n) {
