@@ -1,4 +1,5 @@
-// On a terminal without colours the focused button is marked.
+// Buttons as the user sees them: the focus mark without colours, the
+// pressed look while the mouse holds one down.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -50,6 +51,40 @@ TEST(ButtonMarkers, MonochromeMarksTheFocusedButtonOnly) {
   const std::string colour = ButtonRow(TColorMode::Color, false);
   EXPECT_EQ(colour.find("»"), std::string::npos) << colour;
   EXPECT_NE(colour.find("Yes"), std::string::npos) << colour;
+}
+
+// Where the Y of "Yes" stands in a Yes/No box.
+TPoint YesCell() {
+  THeadlessBackend backend(80, 25);
+  TApplication app(backend);
+  app.InitViews();
+  backend.PushSnapshot();
+  backend.PushKey(kbEsc, 27);
+  MessageBox(app, "Continue?", mfConfirmation | mfYesButton | mfNoButton);
+  for (int y = 0; y < 25; ++y)
+    for (int x = 0; x < 78; ++x)
+      if (backend.Snapshots.at(0).at(x, y).ch == 'Y' && backend.Snapshots.at(0).at(x + 1, y).ch == 'e')
+        return {x, y};
+  ADD_FAILURE() << "no Yes button";
+  return {};
+}
+
+TEST(ButtonPress, HeldButtonLooksPressedUntilReleased) {
+  const TPoint yes = YesCell();
+  THeadlessBackend backend(80, 25);
+  TApplication app(backend);
+  app.InitViews();
+  backend.PushSnapshot();  // before the press
+  backend.PushMouse(evMouseDown, yes);
+  backend.PushSnapshot();  // held
+  backend.PushMouse(evMouseUp, yes, 0);
+  EXPECT_EQ(MessageBox(app, "Continue?", mfConfirmation | mfYesButton | mfNoButton), cmYes);
+  ASSERT_EQ(backend.Snapshots.size(), 2u);
+  const std::string up = RowText(backend.Snapshots[0], yes.y);
+  const std::string held = RowText(backend.Snapshots[1], yes.y);
+  // Held, the face moves one column right onto its shadow.
+  EXPECT_EQ(backend.Snapshots[1].at(yes.x + 1, yes.y).ch, 'Y') << held;
+  EXPECT_NE(up, held);
 }
 
 }  // namespace
