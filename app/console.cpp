@@ -29,7 +29,9 @@ void TConsole::Send(std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = ::write(Fd, bytes.data(), bytes.size());
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) dos::FatalError(dos::DosError(dos::deDiskWriteError, dos::FileOp::Write, "CON", "Disk write error"));
+    if (n <= 0)
+      dos::FatalError(
+          dos::DosError(dos::deDiskWriteError, dos::FileOp::Write, "CON", "Disk write error"));
     bytes.remove_prefix(std::size_t(n));
   }
 }

@@ -8,7 +8,7 @@ namespace brevium {
 // The terminal the console lines go to: /dev/tty, so that redirecting
 // standard output moves only "Loading....".
 class TConsole {
-public:
+ public:
   TConsole();
   ~TConsole();
   TConsole(const TConsole&) = delete;
@@ -22,7 +22,7 @@ public:
   // Back to the terminal's own default attributes.
   void ResetAttributes();
 
-private:
+ private:
   void Send(std::string_view bytes);
   int Fd = -1;
   int Text = 7;

@@ -55,11 +55,13 @@ void TNewsApp::GetEvent(tv::TEvent& event) {
   tv::TApplication::GetEvent(event);
   // Only the left button acts on views; the status line has already had
   // its presses.
-  if (event.what == tv::evMouseDown && event.mouse.buttons != tv::mbLeftButton) event.what = tv::evNothing;
+  if (event.what == tv::evMouseDown && event.mouse.buttons != tv::mbLeftButton)
+    event.what = tv::evNothing;
 }
 
 const tv::TPalette& TNewsApp::GetPalette() const {
-  static const tv::TPalette colour = tv::StandardAppPalette(tv::apColor) + std::string_view(HelpColours, 8);
+  static const tv::TPalette colour =
+      tv::StandardAppPalette(tv::apColor) + std::string_view(HelpColours, 8);
   static const tv::TPalette blackWhite =
       tv::StandardAppPalette(tv::apBlackWhite) + std::string_view(HelpMonochrome, 8);
   static const tv::TPalette monochrome =
@@ -89,14 +91,9 @@ void TNewsApp::HandleEvent(tv::TEvent& event) {
 
 void TNewsApp::DispatchCommand(tv::TEvent& event) {
   switch (event.message.command) {
-    case cmCreateNewsletter:
-      CreateNewsletter(*this);
-      break;
-    case cmSaveConfig:
-      SaveConfigCommand(*this);
-      break;
-    default:
-      return;  // not ours: passes through untouched
+    case cmCreateNewsletter: CreateNewsletter(*this); break;
+    case cmSaveConfig: SaveConfigCommand(*this); break;
+    default: return;  // not ours: passes through untouched
   }
   ClearEvent(event);
 }

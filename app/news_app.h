@@ -12,7 +12,7 @@ class TClockView;
 namespace brevium {
 
 class TNewsApp : public tv::TApplication {
-public:
+ public:
   explicit TNewsApp(tv::TBackend& backend);
   ~TNewsApp() override;
 
@@ -29,7 +29,7 @@ public:
   // Formed anew from OutputPath at the start of every event.
   std::string OutputPrefix;
 
-private:
+ private:
   void RefreshDeleteCommand();
   void DispatchCommand(tv::TEvent& event);
 };

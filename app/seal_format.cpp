@@ -11,7 +11,8 @@ namespace {
 // sanitizer build is tens of megabytes: these loops are kept optimised.
 #define BREVIUM_FAST_LOOP __attribute__((optimize("O2"), no_sanitize("address", "undefined")))
 
-BREVIUM_FAST_LOOP std::uint64_t Fnv1a(std::uint64_t hash, const unsigned char* data, std::size_t size) {
+BREVIUM_FAST_LOOP std::uint64_t Fnv1a(std::uint64_t hash, const unsigned char* data,
+                                      std::size_t size) {
   for (std::size_t i = 0; i < size; ++i) {
     hash ^= data[i];
     hash *= 0x100000001b3ULL;
@@ -19,7 +20,8 @@ BREVIUM_FAST_LOOP std::uint64_t Fnv1a(std::uint64_t hash, const unsigned char* d
   return hash;
 }
 
-BREVIUM_FAST_LOOP const unsigned char* FindBytes(const unsigned char* from, const unsigned char* end,
+BREVIUM_FAST_LOOP const unsigned char* FindBytes(const unsigned char* from,
+                                                 const unsigned char* end,
                                                  const unsigned char* marker, std::size_t size) {
   while (static_cast<std::size_t>(end - from) >= size) {
     const void* hit = std::memchr(from, marker[0], static_cast<std::size_t>(end - from) - size + 1);

@@ -17,8 +17,8 @@ namespace brevium {
 // occurs only here in the file) and compared with the file on disk.
 extern "C" {
 __attribute__((used)) volatile const unsigned char BreviumSeal[SealSize] = {
-    0xB7, 'B', 'R', 'E', 'V', 'I', 'U', 'M', '-', 'S', 'E', 'A', 'L', 0x5A, 0xC3, 0x01,
-    0, 0, 0, 0, 0, 0, 0, 0};
+    0xB7, 'B',  'R',  'E',  'V', 'I', 'U', 'M', '-', 'S', 'E', 'A',
+    'L',  0x5A, 0xC3, 0x01, 0,   0,   0,   0,   0,   0,   0,   0};
 }
 
 namespace {
@@ -34,8 +34,10 @@ bool ReadWholeFile(const char* path, std::vector<unsigned char>& bytes) {
     while (ok && got < bytes.size()) {
       const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
       if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) ok = false;
-      else got += static_cast<std::size_t>(n);
+      if (n <= 0)
+        ok = false;
+      else
+        got += static_cast<std::size_t>(n);
     }
   }
   ::close(fd);

@@ -14,20 +14,20 @@ struct DosDateTime {
 };
 
 class Clock {
-public:
+ public:
   virtual ~Clock() = default;
   virtual DosDateTime Now() const = 0;
 };
 
 // The local time of the machine.
 class SystemClock : public Clock {
-public:
+ public:
   DosDateTime Now() const override;
 };
 
 // A clock that shows a set time until it is set again or advanced.
 class FixedClock : public Clock {
-public:
+ public:
   explicit FixedClock(DosDateTime t) : Time(t) {}
   DosDateTime Now() const override { return Time; }
   void Set(DosDateTime t) { Time = t; }
@@ -41,12 +41,13 @@ const Clock& CurrentClock();
 
 // Installs a clock for the lifetime of this object (tests).
 class ScopedClock {
-public:
+ public:
   explicit ScopedClock(const Clock& clock);
   ~ScopedClock();
   ScopedClock(const ScopedClock&) = delete;
   ScopedClock& operator=(const ScopedClock&) = delete;
-private:
+
+ private:
   const Clock* Previous;
 };
 

@@ -14,12 +14,18 @@ constexpr std::array<char16_t, 256> kTable = {
     u'\u25D8', u'\u25CB', u'\u25D9', u'\u2642', u'\u2640', u'\u266A', u'\u266B', u'\u263C',
     u'\u25BA', u'\u25C4', u'\u2195', u'\u203C', u'\u00B6', u'\u00A7', u'\u25AC', u'\u21A8',
     u'\u2191', u'\u2193', u'\u2192', u'\u2190', u'\u221F', u'\u2194', u'\u25B2', u'\u25BC',
-    u' ', u'!', u'"', u'#', u'$', u'%', u'&', u'\'', u'(', u')', u'*', u'+', u',', u'-', u'.', u'/',
-    u'0', u'1', u'2', u'3', u'4', u'5', u'6', u'7', u'8', u'9', u':', u';', u'<', u'=', u'>', u'?',
-    u'@', u'A', u'B', u'C', u'D', u'E', u'F', u'G', u'H', u'I', u'J', u'K', u'L', u'M', u'N', u'O',
-    u'P', u'Q', u'R', u'S', u'T', u'U', u'V', u'W', u'X', u'Y', u'Z', u'[', u'\\', u']', u'^', u'_',
-    u'`', u'a', u'b', u'c', u'd', u'e', u'f', u'g', u'h', u'i', u'j', u'k', u'l', u'm', u'n', u'o',
-    u'p', u'q', u'r', u's', u't', u'u', u'v', u'w', u'x', u'y', u'z', u'{', u'|', u'}', u'~', u'\u2302',
+    u' ',      u'!',      u'"',      u'#',      u'$',      u'%',      u'&',      u'\'',
+    u'(',      u')',      u'*',      u'+',      u',',      u'-',      u'.',      u'/',
+    u'0',      u'1',      u'2',      u'3',      u'4',      u'5',      u'6',      u'7',
+    u'8',      u'9',      u':',      u';',      u'<',      u'=',      u'>',      u'?',
+    u'@',      u'A',      u'B',      u'C',      u'D',      u'E',      u'F',      u'G',
+    u'H',      u'I',      u'J',      u'K',      u'L',      u'M',      u'N',      u'O',
+    u'P',      u'Q',      u'R',      u'S',      u'T',      u'U',      u'V',      u'W',
+    u'X',      u'Y',      u'Z',      u'[',      u'\\',     u']',      u'^',      u'_',
+    u'`',      u'a',      u'b',      u'c',      u'd',      u'e',      u'f',      u'g',
+    u'h',      u'i',      u'j',      u'k',      u'l',      u'm',      u'n',      u'o',
+    u'p',      u'q',      u'r',      u's',      u't',      u'u',      u'v',      u'w',
+    u'x',      u'y',      u'z',      u'{',      u'|',      u'}',      u'~',      u'\u2302',
     u'\u00C7', u'\u00FC', u'\u00E9', u'\u00E2', u'\u00E4', u'\u00E0', u'\u00E5', u'\u00E7',
     u'\u00EA', u'\u00EB', u'\u00E8', u'\u00EF', u'\u00EE', u'\u00EC', u'\u00C4', u'\u00C5',
     u'\u00C9', u'\u00E6', u'\u00C6', u'\u00F4', u'\u00F6', u'\u00F2', u'\u00FB', u'\u00F9',
@@ -77,7 +83,8 @@ char32_t Cp437ToUnicode(std::uint8_t byte) { return kTable[byte]; }
 std::optional<std::uint8_t> UnicodeToCp437(char32_t ch) {
   if (ch < 0x80) return static_cast<std::uint8_t>(ch);
   const auto& entries = ReverseTable().Entries;
-  auto it = std::lower_bound(entries.begin(), entries.end(), std::pair<char32_t, std::uint8_t>{ch, 0});
+  auto it =
+      std::lower_bound(entries.begin(), entries.end(), std::pair<char32_t, std::uint8_t>{ch, 0});
   if (it != entries.end() && it->first == ch) return it->second;
   return GlyphToControl(ch);
 }
@@ -129,8 +136,10 @@ std::string Cp437ToUtf8(std::string_view cp437) {
   for (char c : cp437) {
     const auto b = static_cast<std::uint8_t>(c);
     // Text keeps its control characters (TAB, CR, LF); only displays want glyphs.
-    if (b < 0x20) out.push_back(c);
-    else AppendUtf8(out, kTable[b]);
+    if (b < 0x20)
+      out.push_back(c);
+    else
+      AppendUtf8(out, kTable[b]);
   }
   return out;
 }
@@ -146,11 +155,17 @@ std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& pos) {
   char32_t ch;
   char32_t minimum;
   if ((lead & 0xE0) == 0xC0) {
-    length = 2; ch = lead & 0x1Fu; minimum = 0x80;
+    length = 2;
+    ch = lead & 0x1Fu;
+    minimum = 0x80;
   } else if ((lead & 0xF0) == 0xE0) {
-    length = 3; ch = lead & 0x0Fu; minimum = 0x800;
+    length = 3;
+    ch = lead & 0x0Fu;
+    minimum = 0x800;
   } else if ((lead & 0xF8) == 0xF0) {
-    length = 4; ch = lead & 0x07u; minimum = 0x10000;
+    length = 4;
+    ch = lead & 0x07u;
+    minimum = 0x10000;
   } else {
     ++pos;
     return std::nullopt;

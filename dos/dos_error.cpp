@@ -75,7 +75,8 @@ int DosErrorFromErrno(int err, FileOp op) {
     case EFBIG: return op == FileOp::Read ? deDiskReadError : deDiskWriteError;
     default:
       if (op == FileOp::Read || op == FileOp::Open || op == FileOp::Find) return deDiskReadError;
-      if (op == FileOp::Write || op == FileOp::Close || op == FileOp::Create || op == FileOp::Append)
+      if (op == FileOp::Write || op == FileOp::Close || op == FileOp::Create ||
+          op == FileOp::Append)
         return deDiskWriteError;
       return deAccessDenied;
   }
@@ -83,7 +84,8 @@ int DosErrorFromErrno(int err, FileOp op) {
 
 namespace {
 std::string Message(int code, FileOp op, const std::string& fileName, const std::string& reason) {
-  return reason + " " + OperationVerb(op) + " " + fileName + " (error " + std::to_string(code) + ")";
+  return reason + " " + OperationVerb(op) + " " + fileName + " (error " + std::to_string(code) +
+         ")";
 }
 }  // namespace
 

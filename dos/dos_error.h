@@ -23,8 +23,19 @@ enum : int {
 
 // The file operation that failed, named in messages ("writing", "creating").
 enum class FileOp {
-  Open, Create, Append, Read, Write, Close, Rename, Replace, Delete,
-  MakeDir, ChangeDir, GetDir, Find
+  Open,
+  Create,
+  Append,
+  Read,
+  Write,
+  Close,
+  Rename,
+  Replace,
+  Delete,
+  MakeDir,
+  ChangeDir,
+  GetDir,
+  Find
 };
 
 // "Disk write error", "File not found", ... for a DOS error number.
@@ -38,7 +49,7 @@ std::string OperationVerb(FileOp op);
 int DosErrorFromErrno(int err, FileOp op);
 
 class DosError : public std::runtime_error {
-public:
+ public:
   DosError(int code, FileOp op, std::string fileName);
   DosError(int code, FileOp op, std::string fileName, std::string reason);
 

@@ -34,9 +34,7 @@ ScopedFaults::ScopedFaults(std::vector<Fault> faults) {
   Current->Seen.assign(Current->Faults.size(), 0);
 }
 
-ScopedFaults::~ScopedFaults() {
-  Current.reset();
-}
+ScopedFaults::~ScopedFaults() { Current.reset(); }
 
 int ScopedFaults::Triggered() const { return Current != nullptr ? Current->Triggered : 0; }
 
@@ -47,7 +45,8 @@ void CheckFault(FileOp op, const std::string& dosName) { CheckFault(op, dosName,
 void CheckFault(FileOp op, const std::string& dosName, const std::string& otherName) {
   if (Current == nullptr) return;
   const std::string first = UpperCp437(LastComponent(dosName));
-  const std::string second = otherName.empty() ? std::string() : UpperCp437(LastComponent(otherName));
+  const std::string second =
+      otherName.empty() ? std::string() : UpperCp437(LastComponent(otherName));
   for (std::size_t i = 0; i < Current->Faults.size(); ++i) {
     const Fault& fault = Current->Faults[i];
     const bool onFirst = Matches(fault, op, first);

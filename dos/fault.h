@@ -18,7 +18,7 @@ struct Fault {
 
 // Installs faults for the lifetime of this object. Not nested.
 class ScopedFaults {
-public:
+ public:
   explicit ScopedFaults(std::vector<Fault> faults);
   ~ScopedFaults();
   ScopedFaults(const ScopedFaults&) = delete;

@@ -158,7 +158,8 @@ void RenameFile(std::string_view fromDos, std::string_view toDos) {
   if (lstat(toPath.c_str(), &st) == 0) throw DosError(deAccessDenied, FileOp::Rename, to);
   // Never replace: the kernel refuses an existing target itself, so a file
   // appearing between the test above and the rename is not lost either.
-  if (renameat2(AT_FDCWD, fromPath.c_str(), AT_FDCWD, toPath.c_str(), RENAME_NOREPLACE) == 0) return;
+  if (renameat2(AT_FDCWD, fromPath.c_str(), AT_FDCWD, toPath.c_str(), RENAME_NOREPLACE) == 0)
+    return;
   int err = errno;
   if (err == EINVAL || err == ENOSYS || err == ENOTSUP) {
     if (link(fromPath.c_str(), toPath.c_str()) == 0) {
@@ -182,7 +183,8 @@ void ReplaceFile(std::string_view fromDos, std::string_view toDos) {
   if (stat(fromPath.c_str(), &st) != 0) ThrowErrno(errno, FileOp::Replace, from);
   if (!S_ISREG(st.st_mode)) throw DosError(deAccessDenied, FileOp::Replace, from);
   if (stat(toPath.c_str(), &st) == 0) {
-    if (!S_ISREG(st.st_mode) || detail::IsReadOnly(st)) throw DosError(deAccessDenied, FileOp::Replace, to);
+    if (!S_ISREG(st.st_mode) || detail::IsReadOnly(st))
+      throw DosError(deAccessDenied, FileOp::Replace, to);
     // The new file takes over the permissions of the one it replaces.
     chmod(fromPath.c_str(), st.st_mode & 07777);
   }

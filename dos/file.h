@@ -13,7 +13,7 @@ namespace dos {
 // An open file, closed by Close() (which reports errors) or, silently, by
 // the destructor.
 class DosFile {
-public:
+ public:
   DosFile() = default;
   ~DosFile();
   DosFile(DosFile&& other) noexcept;
@@ -21,9 +21,9 @@ public:
   DosFile(const DosFile&) = delete;
   DosFile& operator=(const DosFile&) = delete;
 
-  static DosFile OpenRead(std::string_view dosName);   // 2, 3, 5, 15
-  static DosFile Create(std::string_view dosName);     // existing file emptied
-  static DosFile OpenAppend(std::string_view dosName); // at its end; 2 when missing
+  static DosFile OpenRead(std::string_view dosName);    // 2, 3, 5, 15
+  static DosFile Create(std::string_view dosName);      // existing file emptied
+  static DosFile OpenAppend(std::string_view dosName);  // at its end; 2 when missing
 
   // Up to `size` bytes; 0 at the end of the file. Throws 100 on failure.
   std::size_t Read(void* buffer, std::size_t size);
@@ -39,7 +39,7 @@ public:
   bool IsOpen() const { return Handle >= 0; }
   const std::string& DosName() const { return Name; }
 
-private:
+ private:
   DosFile(int handle, std::string name) : Handle(handle), Name(std::move(name)) {}
   int Handle = -1;
   std::string Name;
@@ -60,13 +60,14 @@ void DeleteFile(std::string_view dosName);
 
 // Reads text lines ending at CR LF or LF alone, through a fixed buffer.
 class TextReader {
-public:
+ public:
   explicit TextReader(DosFile& file) : File(file) {}
   // Reads the next line into `line`, keeping at most `keep` characters and
   // skipping the rest of a longer line. False at the end of the file (a
   // last line without line end still counts as a line).
   bool ReadLine(std::string& line, std::size_t keep);
-private:
+
+ private:
   bool Fill();
   DosFile& File;
   char Buffer[8192];
@@ -78,12 +79,13 @@ private:
 // Writes text through a fixed buffer; Flush() or Close of the writer's
 // user must follow. Errors surface as DosError from Write or Flush.
 class TextWriter {
-public:
+ public:
   explicit TextWriter(DosFile& file) : File(file) {}
   void Write(std::string_view text);
   void WriteLine(std::string_view text);  // text + CR LF
   void Flush();
-private:
+
+ private:
   DosFile& File;
   char Buffer[8192];
   std::size_t Used = 0;

@@ -42,7 +42,8 @@ Lookup FindEntry(const std::string& posixDir, std::string_view cp437, std::strin
   // The exact name wins over its case variants: when it is there, the
   // directory need not be read.
   struct stat st {};
-  if (!exact.empty() && exact.find('/') == std::string::npos && lstat(JoinPosix(posixDir, exact).c_str(), &st) == 0) {
+  if (!exact.empty() && exact.find('/') == std::string::npos &&
+      lstat(JoinPosix(posixDir, exact).c_str(), &st) == 0) {
     found = exact;
     return Lookup::Found;
   }
@@ -132,8 +133,9 @@ std::optional<DriveMatch> DriveCovering(const std::string& dir) {
     char buffer[PATH_MAX];
     if (realpath(root->c_str(), buffer) == nullptr) continue;  // a missing root covers nothing
     std::string r = buffer;
-    const bool covers = r == "/" || dir == r || (dir.size() > r.size() && dir.compare(0, r.size(), r) == 0 &&
-                                                 dir[r.size()] == '/');
+    const bool covers =
+        r == "/" || dir == r ||
+        (dir.size() > r.size() && dir.compare(0, r.size(), r) == 0 && dir[r.size()] == '/');
     if (covers && (!best || r.size() > best->Root.size())) best = DriveMatch{letter, r};
   }
   return best;
@@ -191,7 +193,8 @@ std::string ResolvePath(std::string_view dosName, FileOp op) {
     }
     std::string found;
     const auto lookup = detail::FindEntry(current, parts[i], found);
-    if (lookup == detail::Lookup::NotADirectory) throw DosError(dePathNotFound, op, UpperCp437(dosName));
+    if (lookup == detail::Lookup::NotADirectory)
+      throw DosError(dePathNotFound, op, UpperCp437(dosName));
     if (lookup == detail::Lookup::Missing) {
       if (!last) throw DosError(dePathNotFound, op, UpperCp437(dosName));
       return JoinPosix(current, Cp437ToUtf8(parts[i]));
@@ -255,7 +258,8 @@ std::string ExpandDosName(std::string_view dosName) {
       const std::string posix = ResolvePath(dosName.empty() ? "." : dosName, FileOp::GetDir);
       if (IsDirectory(posix)) return DosFormOfDirectory(posix);
     } else {
-      const std::string posixDir = dirPart.empty() ? PosixCwd() : ResolvePath(dirPart, FileOp::GetDir);
+      const std::string posixDir =
+          dirPart.empty() ? PosixCwd() : ResolvePath(dirPart, FileOp::GetDir);
       if (IsDirectory(posixDir)) {
         std::string out = DosFormOfDirectory(posixDir);
         const char separator = HasDrive(out) ? '\\' : '/';
@@ -286,7 +290,8 @@ void ChangeDirectory(std::string_view dosPath) {
   if (dosPath.empty()) throw DosError(dePathNotFound, FileOp::ChangeDir, full);
   const std::string posix = ResolvePath(dosPath, FileOp::ChangeDir);
   if (!IsDirectory(posix)) throw DosError(dePathNotFound, FileOp::ChangeDir, full);
-  if (chdir(posix.c_str()) != 0) throw DosError(DosErrorFromErrno(errno, FileOp::ChangeDir), FileOp::ChangeDir, full);
+  if (chdir(posix.c_str()) != 0)
+    throw DosError(DosErrorFromErrno(errno, FileOp::ChangeDir), FileOp::ChangeDir, full);
 }
 
 void MakeDirectory(std::string_view dosPath) {
@@ -298,7 +303,8 @@ void MakeDirectory(std::string_view dosPath) {
   if (lstat(posix.c_str(), &st) == 0) throw DosError(deAccessDenied, FileOp::MakeDir, full);
   if (mkdir(posix.c_str(), 0777) != 0) {
     const int err = errno;
-    throw DosError(err == EEXIST ? deAccessDenied : DosErrorFromErrno(err, FileOp::MakeDir), FileOp::MakeDir, full);
+    throw DosError(err == EEXIST ? deAccessDenied : DosErrorFromErrno(err, FileOp::MakeDir),
+                   FileOp::MakeDir, full);
   }
 }
 

@@ -86,7 +86,8 @@ std::vector<SearchRec> FindFiles(std::string_view pattern, int attr) {
     if ((special & ~attr) != 0) continue;
     found.push_back(std::move(rec));
   }
-  std::sort(found.begin(), found.end(), [](const SearchRec& a, const SearchRec& b) { return a.Name < b.Name; });
+  std::sort(found.begin(), found.end(),
+            [](const SearchRec& a, const SearchRec& b) { return a.Name < b.Name; });
   return found;
 }
 

@@ -7,12 +7,17 @@
 namespace dos {
 
 enum : int {
-  faReadOnly = 0x01, faHidden = 0x02, faSysFile = 0x04, faVolumeID = 0x08,
-  faDirectory = 0x10, faArchive = 0x20, faAnyFile = 0x3F
+  faReadOnly = 0x01,
+  faHidden = 0x02,
+  faSysFile = 0x04,
+  faVolumeID = 0x08,
+  faDirectory = 0x10,
+  faArchive = 0x20,
+  faAnyFile = 0x3F
 };
 
 struct SearchRec {
-  std::string Name;    // as on disk, CP437 ("?" for characters without a form)
+  std::string Name;  // as on disk, CP437 ("?" for characters without a form)
   int Attr = 0;
   long long Size = 0;
 };

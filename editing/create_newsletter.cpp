@@ -3,10 +3,10 @@
 #include <string>
 
 #include "config.h"
+#include "dos_error.h"
 #include "edit_state.h"
 #include "editing_commands.h"
 #include "file.h"
-#include "dos_error.h"
 #include "message_box.h"
 #include "news_commands.h"
 #include "news_edit_window.h"
@@ -24,8 +24,8 @@ namespace {
 bool KeepEarlierText(tv::TProgram& program) {
   const std::string name(WorkingFileName);
   if (!FileExists(name)) return false;
-  if (tv::MessageBox(program, KeptTextQuestion, tv::mfConfirmation | tv::mfYesButton | tv::mfNoButton) ==
-      tv::cmYes)
+  if (tv::MessageBox(program, KeptTextQuestion,
+                     tv::mfConfirmation | tv::mfYesButton | tv::mfNoButton) == tv::cmYes)
     return true;
   dos::DeleteFile(name);
   return false;

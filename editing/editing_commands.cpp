@@ -11,7 +11,7 @@ tv::TCommandSet EditingCommandsA() {
 }
 
 tv::TCommandSet EditingCommandsB() {
-  return {cmFromLabelColor, cmSysopNameColor, cmDateTimeColor, cmBorderColor,
+  return {cmFromLabelColor,  cmSysopNameColor,  cmDateTimeColor, cmBorderColor,
           cmNewsletterColor, cmNewsletterStyle, cmRipSetup};
 }
 

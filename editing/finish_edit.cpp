@@ -1,14 +1,14 @@
 #include "finish_edit.h"
 
+#include <optional>
+#include <string>
+
+#include "dos_error.h"
 #include "edit_state.h"
 #include "editing_commands.h"
-#include "dos_error.h"
 #include "generator.h"
 #include "message_box.h"
 #include "program.h"
-
-#include <optional>
-#include <string>
 
 namespace brevium {
 

@@ -1,6 +1,5 @@
 #include "news_edit_window.h"
 
-
 #include "edit_state.h"
 #include "file.h"
 #include "program.h"
@@ -22,9 +21,10 @@ bool TNewsFileEditor::SaveFile() {
 
 TNewsEditWindow::TNewsEditWindow(const tv::TRect& bounds, std::string_view fileName)
     : tv::TEditWindow(bounds, fileName, 0,
-                      [](const tv::TRect& r, tv::TScrollBar* h, tv::TScrollBar* v, tv::TIndicator* i,
-                         std::string_view name) { return std::make_unique<TNewsFileEditor>(r, h, v, i, name); }) {
-}
+                      [](const tv::TRect& r, tv::TScrollBar* h, tv::TScrollBar* v,
+                         tv::TIndicator* i, std::string_view name) {
+                        return std::make_unique<TNewsFileEditor>(r, h, v, i, name);
+                      }) {}
 
 std::string TNewsEditWindow::GetTitle(int) const {
   if (Editor && Editor->IsClipboard()) return "Clipboard";

@@ -15,13 +15,13 @@ namespace brevium {
 // A file editor whose save keeps EditState: 0 while saving, 1 once the
 // whole text is written.
 class TNewsFileEditor : public tv::TFileEditor {
-public:
+ public:
   using tv::TFileEditor::TFileEditor;
   bool SaveFile() override;
 };
 
 class TNewsEditWindow : public tv::TEditWindow {
-public:
+ public:
   TNewsEditWindow(const tv::TRect& bounds, std::string_view fileName);
 
   // "Clipboard", "Untitled", or the newsletter title; never the file name.

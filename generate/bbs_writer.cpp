@@ -64,8 +64,8 @@ void WriteFramed(std::uint16_t style, LineSource& input, LineSink& output,
     if (IsOpenFrame(style)) {
       output.WriteLine("  " + colours.Newsletter + text + blanks + " ");
     } else {
-      output.WriteLine(colours.Border + frame.Vertical + " " + colours.Newsletter + text +
-                       blanks + colours.Border + frame.Vertical);
+      output.WriteLine(colours.Border + frame.Vertical + " " + colours.Newsletter + text + blanks +
+                       colours.Border + frame.Vertical);
     }
   }
 
@@ -88,8 +88,8 @@ void WritePaper(LineSource& input, LineSink& output, const TNewsConfig& settings
   std::string text;
   while (input.ReadLine(text, InputLineWidth)) {
     if (text.size() > PaperLineWidth) text.resize(PaperLineWidth);
-    output.WriteLine((lightGrey ? "@70@| o | " : "@30@| o | ") + text +
-                     Spaces(67, Length(text)) + "| o |");
+    output.WriteLine((lightGrey ? "@70@| o | " : "@30@| o | ") + text + Spaces(67, Length(text)) +
+                     "| o |");
     lightGrey = !lightGrey;
   }
   output.WriteLine((lightGrey ? "@70@" : "@30@") + PaperRule() + "@07@");

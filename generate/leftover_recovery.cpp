@@ -31,7 +31,9 @@ std::string_view OwnerOf(const std::string& dosName) {
 
 // Any entry at all, directories and hidden files included: the rename
 // must not fail on a name that only a wider search sees.
-bool NameTaken(const std::string& dosName) { return !dos::FindFiles(dosName, dos::faAnyFile).empty(); }
+bool NameTaken(const std::string& dosName) {
+  return !dos::FindFiles(dosName, dos::faAnyFile).empty();
+}
 
 std::string KeptName(const std::string& prefix, int number) {
   std::string extension = std::to_string(number);

@@ -12,7 +12,7 @@ namespace brevium {
 inline constexpr std::size_t InputLineWidth = 75;
 
 class LineSource {
-public:
+ public:
   virtual ~LineSource() = default;
   // Reads the next line (ended by CR LF or LF alone) into `line`, keeping
   // at most `keep` characters and skipping the rest of a longer line.
@@ -23,12 +23,12 @@ public:
 // The text of one pass: opened by the driver, closed by it after the
 // writer is done, so that a failing close is reported like any other.
 class TextSource : public LineSource {
-public:
+ public:
   virtual void Close() = 0;
 };
 
 class LineSink {
-public:
+ public:
   virtual ~LineSink() = default;
   virtual void Write(std::string_view bytes) = 0;
   // The text followed by CR LF.

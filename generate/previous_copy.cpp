@@ -9,7 +9,7 @@ namespace {
 
 // Collects output in one block and writes it whole.
 class BlockOutput {
-public:
+ public:
   BlockOutput(dos::DosFile& file, std::size_t size)
       : File(file), Block(std::make_unique<char[]>(size)), Size(size) {}
 
@@ -29,7 +29,7 @@ public:
     Used = 0;
   }
 
-private:
+ private:
   dos::DosFile& File;
   std::unique_ptr<char[]> Block;
   std::size_t Size;

@@ -25,8 +25,7 @@ void WriteWindowsFrame(LineSink& output) {
 // Style 2: lines 10 and 11, the blue text frame and the "Continue" button.
 void WriteWindowsTextArea(LineSink& output) {
   output.WriteLine("!|c09|R0A1VHH7X|R0G20HB7R|S0101|F0D3N09|c01|R0G20HB7R");
-  output.WriteLine(
-      "!|1B00000201DU0301070F080700000F07000000|1UES86HF8O1V20<>Continue<>C^M");
+  output.WriteLine("!|1B00000201DU0301070F080700000F07000000|1UES86HF8O1V20<>Continue<>C^M");
 }
 
 // Style 3: lines 3 to 10 of a page header, shared by first and following
@@ -37,12 +36,10 @@ void WritePaperSheet(LineSink& output) {
   output.WriteLine(
       "!|1P003W000|1P0050000|1P0064000|1P0078000|c00|W00|=00000001|L0F000F7R|LHD00HD7R");
   output.WriteLine("!|L0F0KHD0K");
-  output.WriteLine(
-      "!|Y00000100|@0406O|@040QO|@041AO|@041UO|@042EO|@042YO|@043IO|@0442O|@044MO");
+  output.WriteLine("!|Y00000100|@0406O|@040QO|@041AO|@041UO|@042EO|@042YO|@043IO|@0442O|@044MO");
   output.WriteLine("!|@0456O|@045QO|@046AO|@046UO|@047EO|1C00000C7R0|1PHE00000");
   output.WriteLine("!|1B00000201DU0300000F080700000F07000000");
-  output.WriteLine(
-      "!|1UES82H88O1V20<>Continue<>C^M|c0F|@0L81Created by TORVELD\\! v3.00 |c0B");
+  output.WriteLine("!|1UES82H88O1V20<>Continue<>C^M|c0F|@0L81Created by TORVELD\\! v3.00 |c0B");
   output.WriteLine("!|c00");
 }
 
@@ -86,8 +83,7 @@ void WritePaperFirstHeader(LineSink& output, const TNewsConfig& settings) {
 }
 
 void WritePaperNextHeader(LineSink& output) {
-  output.WriteLine(
-      "!|1K|*|w0000000010|S0107|B0000HR0J|1C0000HR0J0|1P0014000|1P0028000|1P003C000");
+  output.WriteLine("!|1K|*|w0000000010|S0107|B0000HR0J|1C0000HR0J0|1P0014000|1P0028000|1P003C000");
   WritePaperSheet(output);
 }
 

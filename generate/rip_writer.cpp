@@ -106,8 +106,7 @@ void WriteRipNewsletter(std::uint16_t style, LineSource& input, LineSink& output
       WritePaged({26, 20, 13, WritePaperFirstHeader, WritePaperNextHeader}, input, output,
                  settings);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -32,7 +32,8 @@ namespace {
 
 std::string DateOf(const dos::DosDateTime& t) {
   const std::string year = std::to_string(t.Year);
-  return TwoDigits(t.Month) + "/" + TwoDigits(t.Day) + "/" + year.substr(year.size() < 2 ? year.size() : 2);
+  return TwoDigits(t.Month) + "/" + TwoDigits(t.Day) + "/" +
+         year.substr(year.size() < 2 ? year.size() : 2);
 }
 
 std::string TimeOf(const dos::DosDateTime& t) {

@@ -52,7 +52,8 @@ void PrintReport(const brevium::GenerateResult& result) {
   for (const std::string& name : result.LeftoversKept) {
     std::printf("Kept an earlier 4759318.$$$ as %s\n", Shown(name).c_str());
   }
-  for (const std::string& name : result.FilesWritten) std::printf("Wrote %s\n", Shown(name).c_str());
+  for (const std::string& name : result.FilesWritten)
+    std::printf("Wrote %s\n", Shown(name).c_str());
   std::fflush(stdout);
 }
 

@@ -30,8 +30,7 @@ std::string CodePointName(char32_t ch) {
 
 }  // namespace
 
-PosixByteReader::PosixByteReader(const std::string& path)
-    : Name(dos::Utf8ToCp437Lossy(path)) {
+PosixByteReader::PosixByteReader(const std::string& path) : Name(dos::Utf8ToCp437Lossy(path)) {
   do {
     Handle = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   } while (Handle < 0 && errno == EINTR);
@@ -52,7 +51,8 @@ bool PosixByteReader::Next(char& byte) {
       got = ::read(Handle, Buffer, sizeof Buffer);
     } while (got < 0 && errno == EINTR);
     if (got < 0) {
-      throw dos::DosError(dos::DosErrorFromErrno(errno, dos::FileOp::Read), dos::FileOp::Read, Name);
+      throw dos::DosError(dos::DosErrorFromErrno(errno, dos::FileOp::Read), dos::FileOp::Read,
+                          Name);
     }
     if (got == 0) return false;
     Pos = 0;
@@ -66,7 +66,8 @@ void PosixByteReader::Close() {
   const int fd = Handle;
   Handle = -1;
   if (fd >= 0 && ::close(fd) != 0 && errno != EINTR) {
-    throw dos::DosError(dos::DosErrorFromErrno(errno, dos::FileOp::Close), dos::FileOp::Close, Name);
+    throw dos::DosError(dos::DosErrorFromErrno(errno, dos::FileOp::Close), dos::FileOp::Close,
+                        Name);
   }
 }
 
@@ -83,8 +84,7 @@ bool Utf8Cp437Decoder::Next(char& byte, std::optional<TextRefusal>& refusal) {
       sequence += more;
     }
     std::size_t pos = 0;
-    const std::optional<char32_t> ch =
-        length == 0 ? std::nullopt : dos::DecodeUtf8(sequence, pos);
+    const std::optional<char32_t> ch = length == 0 ? std::nullopt : dos::DecodeUtf8(sequence, pos);
     if (!ch || pos != sequence.size()) {
       refusal = TextRefusal{Line, Column, "not valid UTF-8"};
       return false;

@@ -20,7 +20,7 @@ struct TextRefusal {
 // Reads bytes through a fixed buffer. Throws dos::DosError (code from
 // errno) naming the path.
 class PosixByteReader {
-public:
+ public:
   explicit PosixByteReader(const std::string& path);
   ~PosixByteReader();
   PosixByteReader(const PosixByteReader&) = delete;
@@ -29,7 +29,8 @@ public:
   bool Next(char& byte);
   void Close();
   const std::string& DosName() const { return Name; }
-private:
+
+ private:
   int Handle = -1;
   std::string Name;  // the path as code page 437, for messages
   char Buffer[8192];
@@ -40,12 +41,13 @@ private:
 // Decodes UTF-8 one character at a time into code page 437 bytes; a
 // leading byte order mark is skipped.
 class Utf8Cp437Decoder {
-public:
+ public:
   explicit Utf8Cp437Decoder(PosixByteReader& reader) : Reader(reader) {}
   // The next character as a CP437 byte; false at the end. Sets `refusal`
   // and returns false for a character that cannot be used.
   bool Next(char& byte, std::optional<TextRefusal>& refusal);
-private:
+
+ private:
   PosixByteReader& Reader;
   std::size_t Line = 1;
   std::size_t Column = 0;
@@ -58,11 +60,12 @@ std::optional<TextRefusal> CheckUtf8Text(const std::string& path);
 
 // Lines end at LF, with or without CR before it.
 class PosixTextSource : public TextSource {
-public:
+ public:
   PosixTextSource(const std::string& path, bool utf8);
   bool ReadLine(std::string& line, std::size_t keep) override;
   void Close() override { Reader.Close(); }
-private:
+
+ private:
   bool NextByte(char& byte);
   PosixByteReader Reader;
   std::optional<Utf8Cp437Decoder> Decoder;

@@ -23,21 +23,29 @@ struct TScreenBuffer {
   int height = 0;
   std::vector<TScreenCell> cells;  // row-major, width * height
 
-  void Resize(int w, int h) { width = w; height = h; cells.assign(std::size_t(w) * std::size_t(h), TScreenCell{}); }
-  TScreenCell& at(int x, int y) { return cells[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
-  const TScreenCell& at(int x, int y) const { return cells[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
+  void Resize(int w, int h) {
+    width = w;
+    height = h;
+    cells.assign(std::size_t(w) * std::size_t(h), TScreenCell{});
+  }
+  TScreenCell& at(int x, int y) {
+    return cells[std::size_t(y) * std::size_t(width) + std::size_t(x)];
+  }
+  const TScreenCell& at(int x, int y) const {
+    return cells[std::size_t(y) * std::size_t(width) + std::size_t(x)];
+  }
 };
 
 enum class TColorMode { Color, BlackWhite, Monochrome };
 
 struct TCursorState {
-  TPoint where;          // screen cell
+  TPoint where;  // screen cell
   bool visible = false;
-  bool block = false;    // overwrite mode shows a block cursor
+  bool block = false;  // overwrite mode shows a block cursor
 };
 
 class TBackend {
-public:
+ public:
   virtual ~TBackend() = default;
 
   virtual TPoint ScreenSize() const = 0;

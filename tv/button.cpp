@@ -1,11 +1,10 @@
 #include "button.h"
 
-#include "program.h"
-
 #include <algorithm>
 #include <cctype>
 
 #include "group.h"
+#include "program.h"
 
 namespace tv {
 
@@ -15,8 +14,8 @@ namespace {
 // selected shortcut; shadow.
 const TPalette ButtonPalette("\x0A\x0B\x0C\x0D\x0E\x0E\x0E\x0F");
 
-constexpr std::uint8_t ShadowRight = 0xDC;   // lower half block beside the face
-constexpr std::uint8_t MarkerLeft = 0xAF;    // "»" and "«" round a focused face
+constexpr std::uint8_t ShadowRight = 0xDC;  // lower half block beside the face
+constexpr std::uint8_t MarkerLeft = 0xAF;   // "»" and "«" round a focused face
 constexpr std::uint8_t MarkerRight = 0xAE;
 constexpr std::uint8_t ShadowMiddle = 0xDB;  // full block beside taller faces
 constexpr std::uint8_t ShadowBottom = 0xDF;  // upper half block under the face
@@ -24,7 +23,11 @@ constexpr std::uint8_t ShadowBottom = 0xDF;  // upper half block under the face
 }  // namespace
 
 TButton::TButton(const TRect& bounds, std::string title, std::uint16_t command, std::uint8_t flags)
-    : TView(bounds), Title(std::move(title)), Command(command), Flags(flags), AmDefault((flags & bfDefault) != 0) {
+    : TView(bounds),
+      Title(std::move(title)),
+      Command(command),
+      Flags(flags),
+      AmDefault((flags & bfDefault) != 0) {
   Options |= ofSelectable | ofFirstClick | ofPreProcess | ofPostProcess;
   EventMask |= evBroadcast;
 }
@@ -50,13 +53,17 @@ bool TButton::ShowsMarkers() const {
 
 void TButton::DrawState(bool down) {
   std::uint16_t colors;
-  if (GetState(sfDisabled)) colors = GetColor(0x0404);
-  else if (GetState(sfSelected) && Owner && Owner->GetState(sfActive)) colors = GetColor(0x0703);
-  else if (AmDefault) colors = GetColor(0x0602);
-  else colors = GetColor(0x0501);
+  if (GetState(sfDisabled))
+    colors = GetColor(0x0404);
+  else if (GetState(sfSelected) && Owner && Owner->GetState(sfActive))
+    colors = GetColor(0x0703);
+  else if (AmDefault)
+    colors = GetColor(0x0602);
+  else
+    colors = GetColor(0x0501);
   const std::uint8_t face = std::uint8_t(colors & 0xFF);
   const std::uint8_t shadow = MapColor(8);
-  const int s = Size.x - 1;          // the face, without the shadow column
+  const int s = Size.x - 1;  // the face, without the shadow column
   const int rows = std::max(Size.y - 1, 1);
   const int titleRow = rows / 2 - (rows % 2 == 0 ? 1 : 0);
   TDrawBuffer b(std::max(Size.x, 1));
@@ -119,7 +126,8 @@ bool TButton::FaceContains(TPoint global) const {
 }
 
 void TButton::HandleEvent(TEvent& event) {
-  if (event.what == evMouseDown && !FaceContains(event.mouse.where)) return;  // the shadow is not the button
+  if (event.what == evMouseDown && !FaceContains(event.mouse.where))
+    return;  // the shadow is not the button
   if (event.what == evMouseDown && (Flags & bfGrabFocus)) {
     TView::HandleEvent(event);
   } else if (event.what != evMouseDown) {
@@ -155,9 +163,9 @@ void TButton::HandleEvent(TEvent& event) {
       const char hot = HotKey(Title);
       const std::uint16_t key = event.keyDown.keyCode;
       const bool byAlt = hot != 0 && key == AltKeyFor(hot);
-      const bool byLetter = hot != 0 && Owner && Owner->Phase == phPostProcess &&
-                            event.keyDown.charCode != 0 &&
-                            std::toupper(event.keyDown.charCode) == std::toupper(static_cast<unsigned char>(hot));
+      const bool byLetter =
+          hot != 0 && Owner && Owner->Phase == phPostProcess && event.keyDown.charCode != 0 &&
+          std::toupper(event.keyDown.charCode) == std::toupper(static_cast<unsigned char>(hot));
       const bool bySpace = GetState(sfFocused) && key == ' ';
       if (byAlt || byLetter || bySpace) {
         Press();
@@ -180,15 +188,11 @@ void TButton::HandleEvent(TEvent& event) {
             DrawView();
           }
           break;
-        case cmCommandSetChanged:
-          UpdateDisabled();
-          break;
-        default:
-          break;
+        case cmCommandSetChanged: UpdateDisabled(); break;
+        default: break;
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

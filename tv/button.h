@@ -18,7 +18,7 @@ enum : std::uint8_t {
 };
 
 class TButton : public TView {
-public:
+ public:
   TButton(const TRect& bounds, std::string title, std::uint16_t command, std::uint8_t flags);
 
   void Draw() override;
@@ -38,7 +38,7 @@ public:
   bool AmDefault;
   bool Pressed = false;  // held down by the mouse
 
-private:
+ private:
   void DrawState(bool down);
   bool ShowsMarkers() const;
   void UpdateDisabled();

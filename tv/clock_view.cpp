@@ -14,13 +14,12 @@ const TPalette ClockPalette("\x02");
 
 std::string ClockText(const dos::DosDateTime& time) {
   char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d", time.Hour % 100, time.Minute % 100, time.Second % 100);
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d", time.Hour % 100, time.Minute % 100,
+                time.Second % 100);
   return text;
 }
 
-TClockView::TClockView(const TRect& bounds) : TView(bounds) {
-  GrowMode = gfGrowLoX | gfGrowHiX;
-}
+TClockView::TClockView(const TRect& bounds) : TView(bounds) { GrowMode = gfGrowLoX | gfGrowHiX; }
 
 const TPalette& TClockView::GetPalette() const { return ClockPalette; }
 

@@ -12,7 +12,7 @@ namespace tv {
 std::string ClockText(const dos::DosDateTime& time);
 
 class TClockView : public TView {
-public:
+ public:
   explicit TClockView(const TRect& bounds);
 
   void Draw() override;
@@ -23,7 +23,7 @@ public:
   // What the view shows; empty until the first Update.
   const std::string& Shown() const { return Text; }
 
-private:
+ private:
   std::string Text;
 };
 

@@ -51,8 +51,10 @@ void TCluster::SetButtonState(std::uint32_t mask, bool enable) {
   EnableMask = enable ? (EnableMask | mask) : (EnableMask & ~mask);
   // With nothing left to choose the cluster cannot take the focus.
   std::uint32_t used = Count() >= 32 ? 0xFFFFFFFFu : ((1u << Count()) - 1u);
-  if ((EnableMask & used) == 0) Options = std::uint16_t(Options & ~ofSelectable);
-  else Options |= ofSelectable;
+  if ((EnableMask & used) == 0)
+    Options = std::uint16_t(Options & ~ofSelectable);
+  else
+    Options |= ofSelectable;
   DrawView();
 }
 
@@ -89,8 +91,10 @@ void TCluster::DrawMultiBox(std::string_view icon, std::uint8_t marker) {
       const int x = Column(item);
       if (x >= Size.x) break;
       std::uint16_t colors = normal;
-      if (!ButtonState(item)) colors = disabled;
-      else if (focused && item == Sel) colors = selected;
+      if (!ButtonState(item))
+        colors = disabled;
+      else if (focused && item == Sel)
+        colors = selected;
       b.MoveChar(x, ' ', std::uint8_t(colors & 0xFF), Column(item + Size.y) - x);
       b.MoveStr(x, icon, std::uint8_t(colors & 0xFF));
       if (Mark(item)) b.PutChar(x + 2, marker);
@@ -161,9 +165,10 @@ void TCluster::HandleEvent(TEvent& event) {
     const char hot = HotKey(Strings[std::size_t(item)]);
     if (hot == 0 || !ButtonState(item)) continue;
     const bool byAlt = key == AltKeyFor(hot);
-    const bool byLetter = (GetState(sfFocused) || (Owner && Owner->Phase == phPostProcess)) &&
-                          event.keyDown.charCode != 0 &&
-                          std::toupper(event.keyDown.charCode) == std::toupper(static_cast<unsigned char>(hot));
+    const bool byLetter =
+        (GetState(sfFocused) || (Owner && Owner->Phase == phPostProcess)) &&
+        event.keyDown.charCode != 0 &&
+        std::toupper(event.keyDown.charCode) == std::toupper(static_cast<unsigned char>(hot));
     if (byAlt || byLetter) {
       if (Focus()) {
         Press(item);

@@ -12,7 +12,7 @@
 namespace tv {
 
 class TCluster : public TView {
-public:
+ public:
   TCluster(const TRect& bounds, std::vector<std::string> strings);
 
   const TPalette& GetPalette() const override;
@@ -40,19 +40,19 @@ public:
   std::uint32_t EnableMask = 0xFFFFFFFFu;
   std::vector<std::string> Strings;  // CP437 with "~x~"
 
-protected:
+ protected:
   // Draws every item as icon (5 columns, e.g. " ( ) ") and text; the
   // marker goes into the icon's column 2 for marked items.
   void DrawMultiBox(std::string_view icon, std::uint8_t marker);
 
-private:
+ private:
   int Column(int item) const;  // its first column
   int Row(int item) const { return Size.y > 0 ? item % Size.y : 0; }
   void MoveSel(int item);
 };
 
 class TRadioButtons : public TCluster {
-public:
+ public:
   using TCluster::TCluster;
   void Draw() override;
   bool Mark(int item) const override { return std::uint32_t(item) == Value; }
@@ -62,7 +62,7 @@ public:
 };
 
 class TCheckBoxes : public TCluster {
-public:
+ public:
   using TCluster::TCluster;
   void Draw() override;
   bool Mark(int item) const override { return item < 32 && (Value >> item) & 1u; }

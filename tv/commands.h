@@ -48,15 +48,15 @@ enum : std::uint16_t {
 
   // Broadcasts (evBroadcast). Kept below 50 so they never share a number
   // with an application command that is sent as evCommand.
-  cmReceivedFocus = 40,      // infoPtr: the view
-  cmReleasedFocus = 41,      // infoPtr: the view
+  cmReceivedFocus = 40,  // infoPtr: the view
+  cmReleasedFocus = 41,  // infoPtr: the view
   cmCommandSetChanged = 42,
-  cmScrollBarChanged = 43,   // infoPtr: the scroll bar
-  cmScrollBarClicked = 44,   // infoPtr: the scroll bar
-  cmSelectWindowNum = 45,    // infoInt: the window number
-  cmListItemSelected = 46,   // infoPtr: the list viewer
-  cmGrabDefault = 47,        // a button takes over the default role
-  cmReleaseDefault = 48,     // and gives it back
+  cmScrollBarChanged = 43,  // infoPtr: the scroll bar
+  cmScrollBarClicked = 44,  // infoPtr: the scroll bar
+  cmSelectWindowNum = 45,   // infoInt: the window number
+  cmListItemSelected = 46,  // infoPtr: the list viewer
+  cmGrabDefault = 47,       // a button takes over the default role
+  cmReleaseDefault = 48,    // and gives it back
   cmRecordHistory = 49,
 
   // Editor searches
@@ -70,35 +70,65 @@ inline constexpr std::uint16_t hcNoContext = 0;
 
 // Which commands are enabled. Commands above 255 are always enabled.
 class TCommandSet {
-public:
+ public:
   TCommandSet() = default;
   TCommandSet(std::initializer_list<std::uint16_t> commands) {
     for (auto c : commands) EnableCmd(c);
   }
 
-  static TCommandSet All() { TCommandSet s; s.Bits.set(); return s; }
+  static TCommandSet All() {
+    TCommandSet s;
+    s.Bits.set();
+    return s;
+  }
 
   bool Has(std::uint16_t command) const { return command > 255 || Bits.test(command); }
-  void EnableCmd(std::uint16_t command) { if (command <= 255) Bits.set(command); }
-  void DisableCmd(std::uint16_t command) { if (command <= 255) Bits.reset(command); }
+  void EnableCmd(std::uint16_t command) {
+    if (command <= 255) Bits.set(command);
+  }
+  void DisableCmd(std::uint16_t command) {
+    if (command <= 255) Bits.reset(command);
+  }
   // Inclusive range.
-  void EnableCmd(std::uint16_t first, std::uint16_t last) { for (unsigned c = first; c <= last && c <= 255; ++c) Bits.set(c); }
-  void DisableCmd(std::uint16_t first, std::uint16_t last) { for (unsigned c = first; c <= last && c <= 255; ++c) Bits.reset(c); }
+  void EnableCmd(std::uint16_t first, std::uint16_t last) {
+    for (unsigned c = first; c <= last && c <= 255; ++c) Bits.set(c);
+  }
+  void DisableCmd(std::uint16_t first, std::uint16_t last) {
+    for (unsigned c = first; c <= last && c <= 255; ++c) Bits.reset(c);
+  }
   void EnableCmd(const TCommandSet& s) { Bits |= s.Bits; }
   void DisableCmd(const TCommandSet& s) { Bits &= ~s.Bits; }
   bool IsEmpty() const { return Bits.none(); }
 
-  TCommandSet& operator+=(std::uint16_t c) { EnableCmd(c); return *this; }
-  TCommandSet& operator-=(std::uint16_t c) { DisableCmd(c); return *this; }
-  TCommandSet& operator+=(const TCommandSet& s) { EnableCmd(s); return *this; }
-  TCommandSet& operator-=(const TCommandSet& s) { DisableCmd(s); return *this; }
+  TCommandSet& operator+=(std::uint16_t c) {
+    EnableCmd(c);
+    return *this;
+  }
+  TCommandSet& operator-=(std::uint16_t c) {
+    DisableCmd(c);
+    return *this;
+  }
+  TCommandSet& operator+=(const TCommandSet& s) {
+    EnableCmd(s);
+    return *this;
+  }
+  TCommandSet& operator-=(const TCommandSet& s) {
+    DisableCmd(s);
+    return *this;
+  }
   friend TCommandSet operator+(TCommandSet a, std::uint16_t c) { return a += c; }
   friend TCommandSet operator-(TCommandSet a, std::uint16_t c) { return a -= c; }
-  friend TCommandSet operator|(TCommandSet a, const TCommandSet& b) { a.Bits |= b.Bits; return a; }
-  friend TCommandSet operator&(TCommandSet a, const TCommandSet& b) { a.Bits &= b.Bits; return a; }
+  friend TCommandSet operator|(TCommandSet a, const TCommandSet& b) {
+    a.Bits |= b.Bits;
+    return a;
+  }
+  friend TCommandSet operator&(TCommandSet a, const TCommandSet& b) {
+    a.Bits &= b.Bits;
+    return a;
+  }
   friend bool operator==(const TCommandSet&, const TCommandSet&) = default;
 
-private:
+ private:
   std::bitset<256> Bits;
 };
 

@@ -7,7 +7,8 @@
 
 namespace tv {
 
-TBackground::TBackground(const TRect& bounds, std::uint8_t pattern) : TView(bounds), Pattern(pattern) {
+TBackground::TBackground(const TRect& bounds, std::uint8_t pattern)
+    : TView(bounds), Pattern(pattern) {
   GrowMode = gfGrowHiX | gfGrowHiY;
 }
 
@@ -25,7 +26,8 @@ const TPalette& TBackground::GetPalette() const {
 TDeskTop::TDeskTop(const TRect& bounds) : TGroup(bounds) {
   GrowMode = gfGrowHiX | gfGrowHiY;
   Options |= ofSelectable;
-  Background = static_cast<TBackground*>(Insert(std::make_unique<TBackground>(GetExtent(), DefaultPattern)));
+  Background =
+      static_cast<TBackground*>(Insert(std::make_unique<TBackground>(GetExtent(), DefaultPattern)));
 }
 
 void TDeskTop::HandleEvent(TEvent& event) {
@@ -50,8 +52,7 @@ void TDeskTop::HandleEvent(TEvent& event) {
       }
       ClearEvent(event);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -6,7 +6,7 @@ namespace tv {
 
 // A pattern that fills the desktop (application palette entry 1).
 class TBackground : public TView {
-public:
+ public:
   TBackground(const TRect& bounds, std::uint8_t pattern);
   void Draw() override;
   const TPalette& GetPalette() const override;
@@ -14,7 +14,7 @@ public:
 };
 
 class TDeskTop : public TGroup {
-public:
+ public:
   static constexpr std::uint8_t DefaultPattern = 0xB1;
 
   explicit TDeskTop(const TRect& bounds);

@@ -15,7 +15,8 @@ bool EndsDialog(std::uint16_t command) {
 
 }  // namespace
 
-TDialog::TDialog(const TRect& bounds, std::string title) : TWindow(bounds, std::move(title), wnNoNumber) {
+TDialog::TDialog(const TRect& bounds, std::string title)
+    : TWindow(bounds, std::move(title), wnNoNumber) {
   GrowMode = 0;
   Flags = wfMove | wfClose;
   Palette = wpGrayWindow;
@@ -50,8 +51,7 @@ void TDialog::HandleEvent(TEvent& event) {
           FocusNext(true);
           ClearEvent(event);
           break;
-        default:
-          break;
+        default: break;
       }
       break;
     case evCommand:
@@ -60,8 +60,7 @@ void TDialog::HandleEvent(TEvent& event) {
         ClearEvent(event);
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -13,7 +13,7 @@
 namespace tv {
 
 class TDialog : public TWindow {
-public:
+ public:
   TDialog(const TRect& bounds, std::string title);
 
   const TPalette& GetPalette() const override;

@@ -10,7 +10,7 @@
 namespace tv {
 
 class TDrawBuffer {
-public:
+ public:
   static constexpr int MaxWidth = 1024;
 
   explicit TDrawBuffer(int width = MaxWidth);
@@ -34,7 +34,7 @@ public:
   TScreenCell& operator[](int i) { return Cells[std::size_t(i)]; }
   const TScreenCell& operator[](int i) const { return Cells[std::size_t(i)]; }
 
-private:
+ private:
   std::vector<TScreenCell> Cells;
 };
 

@@ -18,8 +18,10 @@ bool TEditModel::Load(std::string_view text) {
 
 void TEditModel::PlaceCursor(std::size_t pos) {
   pos = std::min(pos, Buf.Length());
-  if (pos > Cur) Line += Buf.CountBreaks(Cur, pos);
-  else Line -= Buf.CountBreaks(pos, Cur);
+  if (pos > Cur)
+    Line += Buf.CountBreaks(Cur, pos);
+  else
+    Line -= Buf.CountBreaks(pos, Cur);
   Cur = pos;
 }
 
@@ -56,7 +58,8 @@ void TEditModel::Move(TMove move, bool select, long lines) {
     case TMove::PageUp:
     case TMove::PageDown: {
       const bool up = move == TMove::LineUp || move == TMove::PageUp;
-      const long count = (move == TMove::LineUp || move == TMove::LineDown) ? 1 : std::max(1L, lines);
+      const long count =
+          (move == TMove::LineUp || move == TMove::LineDown) ? 1 : std::max(1L, lines);
       const int goal = Goal >= 0 ? Goal : CurColumn();
       const std::size_t target = Buf.MoveLines(Cur, up ? -count : count);
       MoveToLineColumn(target, goal, select);
@@ -100,7 +103,8 @@ bool TEditModel::Edit(std::size_t from, std::size_t to, std::string_view text, b
   if (CanUndo) RecordUndo(from, to, removed, text.size(), mergeable);
   Change.From = from;
   Change.Line = Line;
-  Change.LinesChanged = removedBreaks != 0 || std::find(text.begin(), text.end(), '\n') != text.end();
+  Change.LinesChanged =
+      removedBreaks != 0 || std::find(text.begin(), text.end(), '\n') != text.end();
   PlaceCursor(from + text.size());
   // PlaceCursor counted the new line ends between from and the cursor.
   Anchor = Cur;
@@ -124,31 +128,38 @@ bool TEditModel::InsertText(std::string_view text) {
   return ok;
 }
 
-bool TEditModel::NewLine() {
-  return Edit(SelStart(), SelEnd(), "\r\n", true);
-}
+bool TEditModel::NewLine() { return Edit(SelStart(), SelEnd(), "\r\n", true); }
 
 void TEditModel::DeleteSelection() {
   if (HasSelection()) Edit(SelStart(), SelEnd(), {}, true);
 }
 
 void TEditModel::Backspace() {
-  if (HasSelection()) DeleteSelection();
-  else Edit(Buf.PrevChar(Cur), Cur, {}, true);
+  if (HasSelection())
+    DeleteSelection();
+  else
+    Edit(Buf.PrevChar(Cur), Cur, {}, true);
 }
 
 void TEditModel::DeleteChar() {
-  if (HasSelection()) DeleteSelection();
-  else Edit(Cur, Buf.NextChar(Cur), {}, true);
+  if (HasSelection())
+    DeleteSelection();
+  else
+    Edit(Cur, Buf.NextChar(Cur), {}, true);
 }
 
 void TEditModel::DeleteWordLeft() {
-  if (HasSelection()) DeleteSelection();
-  else Edit(Buf.PrevWord(Cur), Cur, {}, true);
+  if (HasSelection())
+    DeleteSelection();
+  else
+    Edit(Buf.PrevWord(Cur), Cur, {}, true);
 }
 
 void TEditModel::DeleteWordRight() {
-  if (HasSelection()) { DeleteSelection(); return; }
+  if (HasSelection()) {
+    DeleteSelection();
+    return;
+  }
   // Stop at the line end rather than swallowing the next line's start.
   std::size_t to = Buf.NextWord(Cur);
   const std::size_t end = Buf.LineEnd(Cur);

@@ -14,19 +14,29 @@
 namespace tv {
 
 enum class TMove {
-  CharLeft, CharRight, WordLeft, WordRight, LineStart, LineEnd,
-  LineUp, LineDown, PageUp, PageDown, TextStart, TextEnd
+  CharLeft,
+  CharRight,
+  WordLeft,
+  WordRight,
+  LineStart,
+  LineEnd,
+  LineUp,
+  LineDown,
+  PageUp,
+  PageDown,
+  TextStart,
+  TextEnd
 };
 
 // The last edit, for the view to choose what to redraw.
 struct TEditChange {
-  std::size_t From = 0;          // where the text changed
-  std::size_t Line = 0;          // line number of From
-  bool LinesChanged = false;     // line ends were removed or inserted
+  std::size_t From = 0;       // where the text changed
+  std::size_t Line = 0;       // line number of From
+  bool LinesChanged = false;  // line ends were removed or inserted
 };
 
 class TEditModel {
-public:
+ public:
   const TTextBuffer& Text() const { return Buf; }
 
   std::size_t CurPos() const { return Cur; }
@@ -41,7 +51,7 @@ public:
   std::string SelectedText() const { return Buf.Slice(SelStart(), SelEnd()); }
 
   bool Modified = false;
-  bool CanUndo = true;     // the clipboard keeps no undo
+  bool CanUndo = true;  // the clipboard keeps no undo
   bool Overwrite = false;
 
   // Replaces the whole text; cursor at the start, no undo, not modified.
@@ -78,7 +88,7 @@ public:
 
   const TEditChange& LastChange() const { return Change; }
 
-private:
+ private:
   bool Edit(std::size_t from, std::size_t to, std::string_view text, bool mergeable);
   void PlaceCursor(std::size_t pos);
   void RecordUndo(std::size_t from, std::size_t to, const std::string& removed,

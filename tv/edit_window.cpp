@@ -5,10 +5,11 @@
 namespace tv {
 
 TEditWindow::TEditWindow(const TRect& bounds, std::string_view fileName, int number)
-    : TEditWindow(bounds, fileName, number,
-                  [](const TRect& r, TScrollBar* h, TScrollBar* v, TIndicator* i, std::string_view name) {
-                    return std::make_unique<TFileEditor>(r, h, v, i, name);
-                  }) {}
+    : TEditWindow(
+          bounds, fileName, number,
+          [](const TRect& r, TScrollBar* h, TScrollBar* v, TIndicator* i, std::string_view name) {
+            return std::make_unique<TFileEditor>(r, h, v, i, name);
+          }) {}
 
 TEditWindow::TEditWindow(const TRect& bounds, std::string_view fileName, int number,
                          const TEditorFactory& makeEditor)
@@ -31,16 +32,22 @@ TEditWindow::TEditWindow(const TRect& bounds, std::string_view fileName, int num
 
 std::string TEditWindow::GetTitle(int maxSize) const {
   std::string title;
-  if (Editor && Editor->IsClipboard()) title = "Clipboard";
-  else if (!Editor || Editor->FileName.empty()) title = "Untitled";
-  else title = Editor->FileName;
-  if (maxSize >= 0 && static_cast<int>(title.size()) > maxSize) title.resize(static_cast<std::size_t>(maxSize));
+  if (Editor && Editor->IsClipboard())
+    title = "Clipboard";
+  else if (!Editor || Editor->FileName.empty())
+    title = "Untitled";
+  else
+    title = Editor->FileName;
+  if (maxSize >= 0 && static_cast<int>(title.size()) > maxSize)
+    title.resize(static_cast<std::size_t>(maxSize));
   return title;
 }
 
 void TEditWindow::Close() {
-  if (Editor && Editor->IsClipboard()) Hide();
-  else TWindow::Close();
+  if (Editor && Editor->IsClipboard())
+    Hide();
+  else
+    TWindow::Close();
 }
 
 void TEditWindow::HandleEvent(TEvent& event) {

@@ -13,7 +13,7 @@
 namespace tv {
 
 class TEditWindow : public TWindow {
-public:
+ public:
   static constexpr TPoint MinEditWinSize{24, 6};
 
   TEditWindow(const TRect& bounds, std::string_view fileName, int number);
@@ -23,7 +23,8 @@ public:
   using TEditorFactory = std::function<std::unique_ptr<TFileEditor>(
       const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar, TIndicator* indicator,
       std::string_view fileName)>;
-  TEditWindow(const TRect& bounds, std::string_view fileName, int number, const TEditorFactory& makeEditor);
+  TEditWindow(const TRect& bounds, std::string_view fileName, int number,
+              const TEditorFactory& makeEditor);
 
   TFileEditor* Editor = nullptr;  // one of our subviews
 

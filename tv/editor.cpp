@@ -39,7 +39,8 @@ std::uint16_t TEditor::EditorFlags = efBackupFiles | efPromptOnReplace;
 std::string TEditor::FindStr;
 std::string TEditor::ReplaceStr;
 
-TEditor::TEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar, TIndicator* indicator)
+TEditor::TEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
+                 TIndicator* indicator)
     : TView(bounds), HScrollBar(hScrollBar), VScrollBar(vScrollBar), Indicator(indicator) {
   GrowMode = gfGrowHiX | gfGrowHiY;
   Options |= ofSelectable;
@@ -80,13 +81,20 @@ std::size_t TEditor::PosOfLine(long line) {
   std::size_t from = 0;
   long fromLine = 0;
   auto consider = [&](std::size_t pos, long at) {
-    if (std::labs(line - at) < std::labs(line - fromLine)) { from = pos; fromLine = at; }
+    if (std::labs(line - at) < std::labs(line - fromLine)) {
+      from = pos;
+      fromLine = at;
+    }
   };
   consider(Model.CurLineStart(), static_cast<long>(Model.CurLine()));
   if (TopLine >= 0) consider(TopPos, TopLine);
-  if (std::labs(line - last) < std::labs(line - fromLine)) consider(buf.LineStart(buf.Length()), last);
+  if (std::labs(line - last) < std::labs(line - fromLine))
+    consider(buf.LineStart(buf.Length()), last);
   const std::size_t pos = buf.MoveLines(from, line - fromLine);
-  if (line == Delta.y) { TopPos = pos; TopLine = line; }
+  if (line == Delta.y) {
+    TopPos = pos;
+    TopLine = line;
+  }
   return pos;
 }
 
@@ -166,8 +174,10 @@ void TEditor::TrackCursor(bool center) {
   Limit.y = static_cast<int>(Model.LineCount());
   int x = Delta.x;
   int y = Delta.y;
-  if (col < x || col >= x + Size.x) x = center ? col - Size.x / 2 : (col < x ? col : col - Size.x + 1);
-  if (line < y || line >= y + Size.y) y = center ? line - Size.y / 2 : (line < y ? line : line - Size.y + 1);
+  if (col < x || col >= x + Size.x)
+    x = center ? col - Size.x / 2 : (col < x ? col : col - Size.x + 1);
+  if (line < y || line >= y + Size.y)
+    y = center ? line - Size.y / 2 : (line < y ? line : line - Size.y + 1);
   ScrollTo(x, y);
 }
 
@@ -175,11 +185,15 @@ void TEditor::UpdateStatus() {
   const int col = Model.CurColumn();
   const int line = static_cast<int>(Model.CurLine());
   SetCursor(col - Delta.x, line - Delta.y);
-  if (Model.Overwrite) BlockCursor();
-  else NormalCursor();
+  if (Model.Overwrite)
+    BlockCursor();
+  else
+    NormalCursor();
   UpdatingBars = true;
-  if (HScrollBar) HScrollBar->SetParams(Delta.x, 0, std::max(Limit.x - Size.x, 0), std::max(Size.x / 2, 1), 1);
-  if (VScrollBar) VScrollBar->SetParams(Delta.y, 0, std::max(Limit.y - Size.y, 0), std::max(Size.y - 1, 1), 1);
+  if (HScrollBar)
+    HScrollBar->SetParams(Delta.x, 0, std::max(Limit.x - Size.x, 0), std::max(Size.x / 2, 1), 1);
+  if (VScrollBar)
+    VScrollBar->SetParams(Delta.y, 0, std::max(Limit.y - Size.y, 0), std::max(Size.y - 1, 1), 1);
   UpdatingBars = false;
   if (Indicator) Indicator->SetValue({col, line}, Modified);
   if (GetState(sfActive)) UpdateCommands();
@@ -194,8 +208,10 @@ void TEditor::Changed() {
   if (Delta == before) {
     const TEditChange& change = Model.LastChange();
     const int row = static_cast<int>(change.Line) - Delta.y;
-    if (change.LinesChanged) DrawLines(row, Size.y - row);
-    else DrawLines(row, 1);
+    if (change.LinesChanged)
+      DrawLines(row, Size.y - row);
+    else
+      DrawLines(row, 1);
   }
   UpdateStatus();
 }
@@ -217,8 +233,10 @@ void TEditor::Moved(std::size_t oldLine, bool hadSelection) {
 
 void TEditor::SetCommand(std::uint16_t command, bool enable) {
   if (CommandEnabled(command) == enable) return;
-  if (enable) EnableCommand(command);
-  else DisableCommand(command);
+  if (enable)
+    EnableCommand(command);
+  else
+    DisableCommand(command);
 }
 
 void TEditor::UpdateCommands() {
@@ -244,7 +262,8 @@ void TEditor::SetState(std::uint16_t aState, bool enable) {
   if (enable) {
     UpdateCommands();
   } else {
-    for (std::uint16_t c : {cmCut, cmCopy, cmPaste, cmUndo, cmClear, cmFind, cmReplace, cmSearchAgain})
+    for (std::uint16_t c :
+         {cmCut, cmCopy, cmPaste, cmUndo, cmClear, cmFind, cmReplace, cmSearchAgain})
       SetCommand(c, false);
   }
 }
@@ -257,9 +276,7 @@ void TEditor::ChangeBounds(const TRect& bounds) {
   UpdateStatus();
 }
 
-bool TEditor::Valid(std::uint16_t command) {
-  return command == cmValid ? IsValid : true;
-}
+bool TEditor::Valid(std::uint16_t command) { return command == cmValid ? IsValid : true; }
 
 // ---- editing ----
 
@@ -305,7 +322,8 @@ void TEditor::ClipCut() {
 }
 
 void TEditor::ClipPaste() {
-  if (Clipboard && Clipboard != this && Clipboard->Model.Text().Length() > 0) InsertFrom(Clipboard, false);
+  if (Clipboard && Clipboard != this && Clipboard->Model.Text().Length() > 0)
+    InsertFrom(Clipboard, false);
 }
 
 void TEditor::Undo() {
@@ -336,8 +354,10 @@ bool TEditor::HandleKey(TEvent& event) {
   if (KeyPrefix == kbCtrlQ) {
     KeyPrefix = 0;
     char letter = 0;
-    if (key >= kbCtrlA && key <= kbCtrlZ) letter = static_cast<char>('A' + key - kbCtrlA);
-    else if (key < 0x80) letter = static_cast<char>(std::toupper(key));
+    if (key >= kbCtrlA && key <= kbCtrlZ)
+      letter = static_cast<char>('A' + key - kbCtrlA);
+    else if (key < 0x80)
+      letter = static_cast<char>(std::toupper(key));
     switch (letter) {
       case 'F': Find(); break;
       case 'A': Replace(); break;
@@ -368,12 +388,29 @@ bool TEditor::HandleKey(TEvent& event) {
 
     case kbEnter: RunEdit(Model.NewLine()); return true;
     case kbTab: TypeChar('\t'); return true;
-    case kbBack: Model.Backspace(); Changed(); return true;
-    case kbDel: Model.DeleteChar(); Changed(); return true;
-    case kbCtrlBack: Model.DeleteWordLeft(); Changed(); return true;
-    case kbCtrlT: Model.DeleteWordRight(); Changed(); return true;
-    case kbCtrlY: Model.DeleteLine(); Changed(); return true;
-    case kbCtrlDel: if (Model.HasSelection()) DeleteSelect(); return true;
+    case kbBack:
+      Model.Backspace();
+      Changed();
+      return true;
+    case kbDel:
+      Model.DeleteChar();
+      Changed();
+      return true;
+    case kbCtrlBack:
+      Model.DeleteWordLeft();
+      Changed();
+      return true;
+    case kbCtrlT:
+      Model.DeleteWordRight();
+      Changed();
+      return true;
+    case kbCtrlY:
+      Model.DeleteLine();
+      Changed();
+      return true;
+    case kbCtrlDel:
+      if (Model.HasSelection()) DeleteSelect();
+      return true;
     case kbIns:
       Model.Overwrite = !Model.Overwrite;
       UpdateStatus();
@@ -390,8 +427,10 @@ bool TEditor::HandleKey(TEvent& event) {
 
     case kbCtrlQ: KeyPrefix = kbCtrlQ; return true;
     case kbCtrlL:
-      if (FindStr.empty()) Find();
-      else DoSearchReplace();
+      if (FindStr.empty())
+        Find();
+      else
+        DoSearchReplace();
       return true;
 
     case kbUnmappable: Beep(); return true;
@@ -422,8 +461,14 @@ void TEditor::HandleMouse(TEvent& event) {
     // Dragging beyond an edge scrolls that way.
     if (event.what == evMouseAuto) {
       int dx = 0, dy = 0;
-      if (local.x < 0) dx = -1; else if (local.x >= Size.x) dx = 1;
-      if (local.y < 0) dy = -1; else if (local.y >= Size.y) dy = 1;
+      if (local.x < 0)
+        dx = -1;
+      else if (local.x >= Size.x)
+        dx = 1;
+      if (local.y < 0)
+        dy = -1;
+      else if (local.y >= Size.y)
+        dy = 1;
       if (dx || dy) ScrollTo(Delta.x + dx, Delta.y + dy);
     }
     local.x = std::clamp(local.x, 0, std::max(Size.x - 1, 0));
@@ -470,12 +515,12 @@ void TEditor::HandleEvent(TEvent& event) {
     case evBroadcast:
       if (event.message.command == cmScrollBarChanged && !UpdatingBars &&
           (event.message.infoPtr == HScrollBar || event.message.infoPtr == VScrollBar)) {
-        ScrollTo(HScrollBar ? HScrollBar->Value : Delta.x, VScrollBar ? VScrollBar->Value : Delta.y);
+        ScrollTo(HScrollBar ? HScrollBar->Value : Delta.x,
+                 VScrollBar ? VScrollBar->Value : Delta.y);
         ClearEvent(event);
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -26,7 +26,7 @@ enum : int {
   edSaveAs = 6,        // info: a char[80] holding the name, to be filled in
   edFind = 7,          // info: TFindDialogRec*
   edSearchFailed = 8,
-  edReplace = 9,       // info: TReplaceDialogRec*
+  edReplace = 9,         // info: TReplaceDialogRec*
   edReplacePrompt = 10,  // info: TPoint*, the cursor on the screen; cmYes, cmNo, cmCancel
 };
 
@@ -60,8 +60,9 @@ using TEditorDialog = std::uint16_t (*)(int dialog, void* info);
 std::uint16_t DefEditorDialog(int dialog, void* info);
 
 class TEditor : public TView {
-public:
-  TEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar, TIndicator* indicator);
+ public:
+  TEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
+          TIndicator* indicator);
   ~TEditor() override;
 
   // Process-wide: the program's answer to the editor's questions, the
@@ -75,12 +76,12 @@ public:
   TEditModel Model;
   bool& Modified = Model.Modified;
   bool& CanUndo = Model.CanUndo;
-  bool IsValid = true;  // false when the text could not be had
+  bool IsValid = true;     // false when the text could not be had
   TScrollBar* HScrollBar;  // back links to the window's views
   TScrollBar* VScrollBar;
   TIndicator* Indicator;
-  TPoint Delta;   // the column and line at the top left corner
-  TPoint Limit;   // the columns and lines there are to scroll over
+  TPoint Delta;  // the column and line at the top left corner
+  TPoint Limit;  // the columns and lines there are to scroll over
 
   void Draw() override;
   void HandleEvent(TEvent& event) override;
@@ -106,7 +107,10 @@ public:
   void ClipCut();
   void ClipPaste();
   void Undo();
-  void DeleteSelect() { Model.DeleteSelection(); Changed(); }
+  void DeleteSelect() {
+    Model.DeleteSelection();
+    Changed();
+  }
   void Find();
   void Replace();
   // Searches again with FindStr, ReplaceStr and EditorFlags.
@@ -121,13 +125,13 @@ public:
   // (after Modified or the text was changed from outside).
   void UpdateStatus();
 
-protected:
+ protected:
   // After an edit: redraw what changed, then the cursor and the bars.
   void Changed();
   // After a cursor move: redraw the old and new selection rows.
   void Moved(std::size_t oldLine, bool hadSelection);
 
-private:
+ private:
   bool HandleKey(TEvent& event);
   void HandleMouse(TEvent& event);
   void MoveCursor(TMove move, bool select, long lines = 1);
@@ -139,9 +143,9 @@ private:
   bool Search(const std::string& findStr, std::uint16_t opts);
   void SetCommand(std::uint16_t command, bool enable);
 
-  std::uint16_t KeyPrefix = 0;   // Ctrl+Q waiting for its second key
-  std::size_t TopPos = 0;        // the text position of line Delta.y ...
-  long TopLine = -1;             // ... known for this line (-1: unknown)
+  std::uint16_t KeyPrefix = 0;  // Ctrl+Q waiting for its second key
+  std::size_t TopPos = 0;       // the text position of line Delta.y ...
+  long TopLine = -1;            // ... known for this line (-1: unknown)
   bool UpdatingBars = false;
 };
 

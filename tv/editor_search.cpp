@@ -8,7 +8,9 @@ namespace tv {
 
 namespace {
 
-std::uint8_t Upper(std::uint8_t c) { return c >= 'a' && c <= 'z' ? static_cast<std::uint8_t>(c - 32) : c; }
+std::uint8_t Upper(std::uint8_t c) {
+  return c >= 'a' && c <= 'z' ? static_cast<std::uint8_t>(c - 32) : c;
+}
 
 void CopyField(char* field, std::size_t capacity, const std::string& text) {
   const std::size_t n = std::min(text.size(), capacity - 1);

@@ -16,12 +16,12 @@ enum : std::uint16_t {
   evMouseAuto = 0x0008,
   evKeyDown = 0x0010,
   evMouseWheel = 0x0020,
-  evPaste = 0x0040,       // a block of text pasted from the terminal
+  evPaste = 0x0040,  // a block of text pasted from the terminal
   evCommand = 0x0100,
   evBroadcast = 0x0200,
   // Delivered by backends to the program only, never to views:
-  evResize = 0x1000,      // the screen size changed or must be redrawn whole
-  evTerminate = 0x2000,   // SIGTERM, SIGHUP or SIGINT arrived (message.infoInt = signal)
+  evResize = 0x1000,     // the screen size changed or must be redrawn whole
+  evTerminate = 0x2000,  // SIGTERM, SIGHUP or SIGINT arrived (message.infoInt = signal)
 
   evMouse = evMouseDown | evMouseUp | evMouseMove | evMouseAuto | evMouseWheel,
   evKeyboard = evKeyDown | evPaste,
@@ -49,30 +49,152 @@ enum : std::uint8_t { kbShift = 0x01, kbCtrlShift = 0x04, kbAltShift = 0x08 };
 // shiftState.
 enum : std::uint16_t {
   kbNoKey = 0x0000,
-  kbCtrlA = 0x01, kbCtrlB, kbCtrlC, kbCtrlD, kbCtrlE, kbCtrlF, kbCtrlG, kbCtrlH,
-  kbCtrlI, kbCtrlJ, kbCtrlK, kbCtrlL, kbCtrlM, kbCtrlN, kbCtrlO, kbCtrlP,
-  kbCtrlQ, kbCtrlR, kbCtrlS, kbCtrlT, kbCtrlU, kbCtrlV, kbCtrlW, kbCtrlX,
-  kbCtrlY, kbCtrlZ,
+  kbCtrlA = 0x01,
+  kbCtrlB,
+  kbCtrlC,
+  kbCtrlD,
+  kbCtrlE,
+  kbCtrlF,
+  kbCtrlG,
+  kbCtrlH,
+  kbCtrlI,
+  kbCtrlJ,
+  kbCtrlK,
+  kbCtrlL,
+  kbCtrlM,
+  kbCtrlN,
+  kbCtrlO,
+  kbCtrlP,
+  kbCtrlQ,
+  kbCtrlR,
+  kbCtrlS,
+  kbCtrlT,
+  kbCtrlU,
+  kbCtrlV,
+  kbCtrlW,
+  kbCtrlX,
+  kbCtrlY,
+  kbCtrlZ,
 
-  kbEsc = 0x0100, kbEnter, kbTab, kbShiftTab, kbBack, kbCtrlBack, kbAltBack,
-  kbIns, kbDel, kbShiftIns, kbShiftDel, kbCtrlIns, kbCtrlDel,
-  kbHome, kbEnd, kbPgUp, kbPgDn, kbUp, kbDown, kbLeft, kbRight,
-  kbCtrlHome, kbCtrlEnd, kbCtrlPgUp, kbCtrlPgDn, kbCtrlUp, kbCtrlDown,
-  kbCtrlLeft, kbCtrlRight, kbCtrlEnter,
+  kbEsc = 0x0100,
+  kbEnter,
+  kbTab,
+  kbShiftTab,
+  kbBack,
+  kbCtrlBack,
+  kbAltBack,
+  kbIns,
+  kbDel,
+  kbShiftIns,
+  kbShiftDel,
+  kbCtrlIns,
+  kbCtrlDel,
+  kbHome,
+  kbEnd,
+  kbPgUp,
+  kbPgDn,
+  kbUp,
+  kbDown,
+  kbLeft,
+  kbRight,
+  kbCtrlHome,
+  kbCtrlEnd,
+  kbCtrlPgUp,
+  kbCtrlPgDn,
+  kbCtrlUp,
+  kbCtrlDown,
+  kbCtrlLeft,
+  kbCtrlRight,
+  kbCtrlEnter,
 
-  kbF1 = 0x0140, kbF2, kbF3, kbF4, kbF5, kbF6, kbF7, kbF8, kbF9, kbF10, kbF11, kbF12,
-  kbShiftF1 = 0x0150, kbShiftF2, kbShiftF3, kbShiftF4, kbShiftF5, kbShiftF6,
-  kbShiftF7, kbShiftF8, kbShiftF9, kbShiftF10, kbShiftF11, kbShiftF12,
-  kbCtrlF1 = 0x0160, kbCtrlF2, kbCtrlF3, kbCtrlF4, kbCtrlF5, kbCtrlF6,
-  kbCtrlF7, kbCtrlF8, kbCtrlF9, kbCtrlF10, kbCtrlF11, kbCtrlF12,
-  kbAltF1 = 0x0170, kbAltF2, kbAltF3, kbAltF4, kbAltF5, kbAltF6,
-  kbAltF7, kbAltF8, kbAltF9, kbAltF10, kbAltF11, kbAltF12,
+  kbF1 = 0x0140,
+  kbF2,
+  kbF3,
+  kbF4,
+  kbF5,
+  kbF6,
+  kbF7,
+  kbF8,
+  kbF9,
+  kbF10,
+  kbF11,
+  kbF12,
+  kbShiftF1 = 0x0150,
+  kbShiftF2,
+  kbShiftF3,
+  kbShiftF4,
+  kbShiftF5,
+  kbShiftF6,
+  kbShiftF7,
+  kbShiftF8,
+  kbShiftF9,
+  kbShiftF10,
+  kbShiftF11,
+  kbShiftF12,
+  kbCtrlF1 = 0x0160,
+  kbCtrlF2,
+  kbCtrlF3,
+  kbCtrlF4,
+  kbCtrlF5,
+  kbCtrlF6,
+  kbCtrlF7,
+  kbCtrlF8,
+  kbCtrlF9,
+  kbCtrlF10,
+  kbCtrlF11,
+  kbCtrlF12,
+  kbAltF1 = 0x0170,
+  kbAltF2,
+  kbAltF3,
+  kbAltF4,
+  kbAltF5,
+  kbAltF6,
+  kbAltF7,
+  kbAltF8,
+  kbAltF9,
+  kbAltF10,
+  kbAltF11,
+  kbAltF12,
 
-  kbAltA = 0x0181, kbAltB, kbAltC, kbAltD, kbAltE, kbAltF, kbAltG, kbAltH, kbAltI,
-  kbAltJ, kbAltK, kbAltL, kbAltM, kbAltN, kbAltO, kbAltP, kbAltQ, kbAltR,
-  kbAltS, kbAltT, kbAltU, kbAltV, kbAltW, kbAltX, kbAltY, kbAltZ,
-  kbAlt0 = 0x01A0, kbAlt1, kbAlt2, kbAlt3, kbAlt4, kbAlt5, kbAlt6, kbAlt7,
-  kbAlt8, kbAlt9, kbAltMinus, kbAltEqual, kbAltSpace,
+  kbAltA = 0x0181,
+  kbAltB,
+  kbAltC,
+  kbAltD,
+  kbAltE,
+  kbAltF,
+  kbAltG,
+  kbAltH,
+  kbAltI,
+  kbAltJ,
+  kbAltK,
+  kbAltL,
+  kbAltM,
+  kbAltN,
+  kbAltO,
+  kbAltP,
+  kbAltQ,
+  kbAltR,
+  kbAltS,
+  kbAltT,
+  kbAltU,
+  kbAltV,
+  kbAltW,
+  kbAltX,
+  kbAltY,
+  kbAltZ,
+  kbAlt0 = 0x01A0,
+  kbAlt1,
+  kbAlt2,
+  kbAlt3,
+  kbAlt4,
+  kbAlt5,
+  kbAlt6,
+  kbAlt7,
+  kbAlt8,
+  kbAlt9,
+  kbAltMinus,
+  kbAltEqual,
+  kbAltSpace,
 
   // A typed character that has no CP437 form: refused (the program beeps).
   kbUnmappable = 0x01FF,
@@ -112,7 +234,7 @@ struct MouseEvent {
   std::uint8_t buttons = 0;  // buttons held (for a press: including the pressed one)
   std::uint8_t eventFlags = 0;
   std::uint8_t shiftState = 0;
-  std::int8_t wheel = 0;     // mwUp / mwDown for evMouseWheel
+  std::int8_t wheel = 0;  // mwUp / mwDown for evMouseWheel
 };
 
 struct MessageEvent {
@@ -129,10 +251,17 @@ struct TEvent {
   std::string paste;  // evPaste: CP437 bytes, line ends CR LF
 
   static TEvent Key(std::uint16_t keyCode, std::uint8_t charCode = 0, std::uint8_t shift = 0) {
-    TEvent e; e.what = evKeyDown; e.keyDown = {keyCode, charCode, shift}; return e;
+    TEvent e;
+    e.what = evKeyDown;
+    e.keyDown = {keyCode, charCode, shift};
+    return e;
   }
   static TEvent Command(std::uint16_t command, void* info = nullptr) {
-    TEvent e; e.what = evCommand; e.message.command = command; e.message.infoPtr = info; return e;
+    TEvent e;
+    e.what = evCommand;
+    e.message.command = command;
+    e.message.infoPtr = info;
+    return e;
   }
 };
 

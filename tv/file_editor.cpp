@@ -56,8 +56,14 @@ bool TFileEditor::SaveFile() {
   if (EditorFlags & efBackupFiles) {
     // The backup is a courtesy: its failures are no reason not to save.
     const std::string backup = BackupName(FileName);
-    try { dos::DeleteFile(backup); } catch (const dos::DosError&) {}
-    try { dos::RenameFile(FileName, backup); } catch (const dos::DosError&) {}
+    try {
+      dos::DeleteFile(backup);
+    } catch (const dos::DosError&) {
+    }
+    try {
+      dos::RenameFile(FileName, backup);
+    } catch (const dos::DosError&) {
+    }
   }
   int failed = -1;
   {
@@ -85,9 +91,7 @@ bool TFileEditor::SaveFile() {
   return true;
 }
 
-bool TFileEditor::Save() {
-  return FileName.empty() ? SaveAs() : SaveFile();
-}
+bool TFileEditor::Save() { return FileName.empty() ? SaveAs() : SaveFile(); }
 
 bool TFileEditor::SaveAs() {
   char name[80];
@@ -109,14 +113,12 @@ bool TFileEditor::Valid(std::uint16_t command) {
   if (!Modified) return true;
   const int request = FileName.empty() ? edSaveUntitled : edSaveModify;
   switch (EditorDialog(request, NameInfo())) {
-    case cmYes:
-      return Save();
+    case cmYes: return Save();
     case cmNo:
       Modified = false;
       UpdateStatus();
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 

@@ -10,7 +10,7 @@
 namespace tv {
 
 class TFileEditor : public TEditor {
-public:
+ public:
   // An empty name makes an untitled editor; otherwise the file is loaded
   // (a file that does not exist gives an empty text).
   TFileEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
@@ -33,7 +33,7 @@ public:
   // The directory and name of fileName with ".BAK" for its extension.
   static std::string BackupName(const std::string& fileName);
 
-private:
+ private:
   void* NameInfo() { return const_cast<char*>(FileName.c_str()); }
 };
 

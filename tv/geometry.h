@@ -20,16 +20,32 @@ struct TRect {
   TRect(int ax, int ay, int bx, int by) : a{ax, ay}, b{bx, by} {}
   TRect(TPoint pa, TPoint pb) : a(pa), b(pb) {}
 
-  TRect& move(int dx, int dy) { a.x += dx; a.y += dy; b.x += dx; b.y += dy; return *this; }
-  TRect& grow(int dx, int dy) { a.x -= dx; a.y -= dy; b.x += dx; b.y += dy; return *this; }
+  TRect& move(int dx, int dy) {
+    a.x += dx;
+    a.y += dy;
+    b.x += dx;
+    b.y += dy;
+    return *this;
+  }
+  TRect& grow(int dx, int dy) {
+    a.x -= dx;
+    a.y -= dy;
+    b.x += dx;
+    b.y += dy;
+    return *this;
+  }
   TRect& intersect(const TRect& r) {
-    a.x = a.x > r.a.x ? a.x : r.a.x; a.y = a.y > r.a.y ? a.y : r.a.y;
-    b.x = b.x < r.b.x ? b.x : r.b.x; b.y = b.y < r.b.y ? b.y : r.b.y;
+    a.x = a.x > r.a.x ? a.x : r.a.x;
+    a.y = a.y > r.a.y ? a.y : r.a.y;
+    b.x = b.x < r.b.x ? b.x : r.b.x;
+    b.y = b.y < r.b.y ? b.y : r.b.y;
     return *this;
   }
   TRect& Union(const TRect& r) {
-    a.x = a.x < r.a.x ? a.x : r.a.x; a.y = a.y < r.a.y ? a.y : r.a.y;
-    b.x = b.x > r.b.x ? b.x : r.b.x; b.y = b.y > r.b.y ? b.y : r.b.y;
+    a.x = a.x < r.a.x ? a.x : r.a.x;
+    a.y = a.y < r.a.y ? a.y : r.a.y;
+    b.x = b.x > r.b.x ? b.x : r.b.x;
+    b.y = b.y > r.b.y ? b.y : r.b.y;
     return *this;
   }
   bool contains(TPoint p) const { return p.x >= a.x && p.x < b.x && p.y >= a.y && p.y < b.y; }

@@ -25,7 +25,9 @@ TGroup::~TGroup() {
   while (!Subviews.empty()) Subviews.pop_back();
 }
 
-TView* TGroup::Insert(std::unique_ptr<TView> view) { return InsertBefore(std::move(view), nullptr); }
+TView* TGroup::Insert(std::unique_ptr<TView> view) {
+  return InsertBefore(std::move(view), nullptr);
+}
 
 TView* TGroup::InsertBefore(std::unique_ptr<TView> view, TView* target) {
   if (!view) return nullptr;
@@ -39,7 +41,8 @@ TView* TGroup::InsertBefore(std::unique_ptr<TView> view, TView* target) {
   else
     Subviews.insert(Subviews.begin() + at, std::move(view));
   if (State & sfActive) p->SetState(sfActive, true);
-  if (CanBeCurrent(p) && (Current == nullptr || (p->Options & ofTopSelect))) SetCurrent(p, normalSelect);
+  if (CanBeCurrent(p) && (Current == nullptr || (p->Options & ofTopSelect)))
+    SetCurrent(p, normalSelect);
   if (Program()) p->Awaken();
   DrawView();
   return p;
@@ -225,7 +228,8 @@ std::uint16_t TGroup::ExecView(TView* p) {
     Insert(std::unique_ptr<TView>(p));
     inserted = true;
   }
-  ExecRestore restore{this, p, options, current, prog, prog ? prog->ModalView : nullptr, saved, inserted};
+  ExecRestore restore{this,  p,       options, current, prog, prog ? prog->ModalView : nullptr,
+                      saved, inserted};
   p->Options = static_cast<std::uint16_t>(p->Options & ~ofSelectable);
   p->SetState(sfModal, true);
   SetCurrent(p, enterSelect);

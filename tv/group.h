@@ -17,7 +17,7 @@ enum selectMode { normalSelect, enterSelect, leaveSelect };
 enum phaseType { phFocused, phPreProcess, phPostProcess };
 
 class TGroup : public TView {
-public:
+ public:
   explicit TGroup(const TRect& bounds);
   ~TGroup() override;
 
@@ -28,20 +28,22 @@ public:
   // Insert just behind `target` (before it in tab order); nullptr: at the front.
   TView* InsertBefore(std::unique_ptr<TView> view, TView* target);
   template <class T>
-  T* Insert(std::unique_ptr<T> view) { return static_cast<T*>(Insert(std::unique_ptr<TView>(std::move(view)))); }
+  T* Insert(std::unique_ptr<T> view) {
+    return static_cast<T*>(Insert(std::unique_ptr<TView>(std::move(view))));
+  }
   // Takes a subview out and hands it back; nullptr if it is not ours.
   std::unique_ptr<TView> Remove(TView* view);
   void Delete(TView* view);  // Remove and destroy
 
-  TView* Current = nullptr;   // the selected subview
+  TView* Current = nullptr;  // the selected subview
   phaseType Phase = phFocused;
   std::uint16_t EndState = 0;  // set by EndModal in the modal loop
 
-  TView* First() const;   // back-most, first in tab order
-  TView* Last() const;    // front-most
+  TView* First() const;                    // back-most, first in tab order
+  TView* Last() const;                     // front-most
   TView* NextOf(const TView* view) const;  // nullptr after the last
   TView* PrevOf(const TView* view) const;
-  int IndexOf(const TView* view) const;    // -1 when not ours
+  int IndexOf(const TView* view) const;  // -1 when not ours
   int Count() const { return static_cast<int>(Subviews.size()); }
 
   // Back to front.
@@ -69,8 +71,8 @@ public:
   std::uint16_t Execute() override;  // the modal loop: GetEvent, HandleEvent until EndModal
   void EndModal(std::uint16_t command) override;
 
-  void Draw() override;  // paints subviews back to front, with shadows
-  void Redraw();         // everything again
+  void Draw() override;                             // paints subviews back to front, with shadows
+  void Redraw();                                    // everything again
   void ChangeBounds(const TRect& bounds) override;  // relays out subviews by GrowMode
   void SetState(std::uint16_t aState, bool enable) override;
   std::uint16_t GetHelpCtx() const override;  // the current view's, else our own
@@ -85,7 +87,7 @@ public:
   // The innermost focused view (following Current down), or this group.
   TView* FocusedLeaf();
 
-private:
+ private:
   friend class TView;
   void MoveView(TView* view, int newIndex);
   std::vector<TView*> Snapshot(bool frontFirst) const;

@@ -62,7 +62,8 @@ void THeadlessBackend::PushEvent(const TEvent& event) {
 }
 
 void THeadlessBackend::PushKey(std::uint16_t keyCode, std::uint8_t charCode, std::uint8_t shift) {
-  if (charCode == 0 && keyCode >= 0x20 && keyCode <= 0xFF) charCode = static_cast<std::uint8_t>(keyCode);
+  if (charCode == 0 && keyCode >= 0x20 && keyCode <= 0xFF)
+    charCode = static_cast<std::uint8_t>(keyCode);
   if (charCode == 0) charCode = CharCodeOf(keyCode);
   PushEvent(TEvent::Key(keyCode, charCode, shift));
 }
@@ -87,7 +88,8 @@ void THeadlessBackend::PushText(std::string_view utf8) {
   }
 }
 
-void THeadlessBackend::PushMouse(std::uint16_t what, TPoint where, std::uint8_t buttons, std::uint8_t flags) {
+void THeadlessBackend::PushMouse(std::uint16_t what, TPoint where, std::uint8_t buttons,
+                                 std::uint8_t flags) {
   TEvent e;
   e.what = what;
   e.mouse.where = where;
@@ -140,7 +142,8 @@ std::string THeadlessBackend::LineOf(const TScreenBuffer& screen, int y) {
   std::string row;
   if (y < 0 || y >= screen.height) return row;
   // Cells show glyphs for every byte, control range included.
-  for (int x = 0; x < screen.width; ++x) dos::AppendUtf8(row, dos::Cp437ToUnicode(screen.at(x, y).ch));
+  for (int x = 0; x < screen.width; ++x)
+    dos::AppendUtf8(row, dos::Cp437ToUnicode(screen.at(x, y).ch));
   return row;
 }
 

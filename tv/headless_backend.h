@@ -8,12 +8,14 @@
 
 #include "backend.h"
 
-namespace dos { class FixedClock; }
+namespace dos {
+class FixedClock;
+}
 
 namespace tv {
 
 class THeadlessBackend : public TBackend {
-public:
+ public:
   explicit THeadlessBackend(int width = 80, int height = 25, TColorMode mode = TColorMode::Color);
 
   TPoint ScreenSize() const override { return {Width, Height}; }
@@ -32,7 +34,8 @@ public:
   void PushKey(std::uint16_t keyCode, std::uint8_t charCode = 0, std::uint8_t shift = 0);
   // Typed text, UTF-8: one key per character; no CP437 form -> kbUnmappable.
   void PushText(std::string_view utf8);
-  void PushMouse(std::uint16_t what, TPoint where, std::uint8_t buttons = mbLeftButton, std::uint8_t flags = 0);
+  void PushMouse(std::uint16_t what, TPoint where, std::uint8_t buttons = mbLeftButton,
+                 std::uint8_t flags = 0);
   // Press and release at one cell.
   void PushClick(TPoint where, std::uint8_t button = mbLeftButton);
   void PushPaste(std::string_view cp437);
@@ -60,7 +63,7 @@ public:
   int Height;
   TColorMode Mode;
   dos::FixedClock* Clock = nullptr;
-  int TimeoutsSeen = 0;     // WaitEvent calls that returned false
+  int TimeoutsSeen = 0;  // WaitEvent calls that returned false
   int LastTimeoutMs = 0;
   int Flushes = 0;
   int Beeps = 0;
@@ -68,7 +71,7 @@ public:
   int Resumes = 0;
   int IdleLimit = 200;
 
-private:
+ private:
   struct Step {
     bool Timeout = false;
     bool Snapshot = false;

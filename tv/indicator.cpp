@@ -5,9 +5,7 @@
 
 namespace tv {
 
-TIndicator::TIndicator(const TRect& bounds) : TView(bounds) {
-  GrowMode = gfGrowLoY | gfGrowHiY;
-}
+TIndicator::TIndicator(const TRect& bounds) : TView(bounds) { GrowMode = gfGrowLoY | gfGrowHiY; }
 
 void TIndicator::Draw() {
   // Frame active and frame icons of the window.

@@ -6,10 +6,10 @@
 namespace tv {
 
 class TIndicator : public TView {
-public:
-  static constexpr std::uint8_t ModifiedMark = 15;  // the sun glyph of CP437
-  static constexpr std::uint8_t DragFrame = 0xCD;   // the frame's double line
-  static constexpr std::uint8_t NormalFrame = 0xC4; // while the window is dragged
+ public:
+  static constexpr std::uint8_t ModifiedMark = 15;   // the sun glyph of CP437
+  static constexpr std::uint8_t DragFrame = 0xCD;    // the frame's double line
+  static constexpr std::uint8_t NormalFrame = 0xC4;  // while the window is dragged
 
   explicit TIndicator(const TRect& bounds);
 

@@ -19,7 +19,8 @@ bool IsTypedCharacter(const KeyDownEvent& key) {
 
 }  // namespace
 
-TInputLine::TInputLine(const TRect& bounds, int maxLen) : TView(bounds), MaxLen(std::max(maxLen, 0)) {
+TInputLine::TInputLine(const TRect& bounds, int maxLen)
+    : TView(bounds), MaxLen(std::max(maxLen, 0)) {
   State |= sfCursorVis;
   Options |= ofSelectable | ofFirstClick;
   EventMask |= evPaste;
@@ -150,20 +151,40 @@ void TInputLine::HandleEvent(TEvent& event) {
   const int len = int(Data.size());
   bool handled = true;
   switch (key.keyCode) {
-    case kbLeft: SelStart = SelEnd = 0; CurPos = std::max(CurPos - 1, 0); break;
-    case kbRight: SelStart = SelEnd = 0; CurPos = std::min(CurPos + 1, len); break;
-    case kbHome: SelStart = SelEnd = 0; CurPos = 0; break;
-    case kbEnd: SelStart = SelEnd = 0; CurPos = len; break;
+    case kbLeft:
+      SelStart = SelEnd = 0;
+      CurPos = std::max(CurPos - 1, 0);
+      break;
+    case kbRight:
+      SelStart = SelEnd = 0;
+      CurPos = std::min(CurPos + 1, len);
+      break;
+    case kbHome:
+      SelStart = SelEnd = 0;
+      CurPos = 0;
+      break;
+    case kbEnd:
+      SelStart = SelEnd = 0;
+      CurPos = len;
+      break;
     case kbBack:
-      if (HasSelection()) DeleteSelection();
-      else if (CurPos > 0) Data.erase(std::size_t(--CurPos), 1);
+      if (HasSelection())
+        DeleteSelection();
+      else if (CurPos > 0)
+        Data.erase(std::size_t(--CurPos), 1);
       break;
     case kbDel:
-      if (HasSelection()) DeleteSelection();
-      else if (CurPos < len) Data.erase(std::size_t(CurPos), 1);
+      if (HasSelection())
+        DeleteSelection();
+      else if (CurPos < len)
+        Data.erase(std::size_t(CurPos), 1);
       break;
     case kbIns: SetState(sfCursorIns, !GetState(sfCursorIns)); break;
-    case kbCtrlY: Data.clear(); CurPos = 0; SelStart = SelEnd = 0; break;
+    case kbCtrlY:
+      Data.clear();
+      CurPos = 0;
+      SelStart = SelEnd = 0;
+      break;
     default:
       if (IsTypedCharacter(key)) {
         const char c = static_cast<char>(key.charCode);

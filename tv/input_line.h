@@ -11,7 +11,7 @@
 namespace tv {
 
 class TInputLine : public TView {
-public:
+ public:
   TInputLine(const TRect& bounds, int maxLen);
 
   void Draw() override;
@@ -33,7 +33,7 @@ public:
   int SelStart = 0;
   int SelEnd = 0;
 
-private:
+ private:
   bool HasSelection() const { return SelEnd > SelStart; }
   void DeleteSelection();
   // Inserts (or, in overwrite mode, replaces) as much as fits.

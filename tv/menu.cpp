@@ -122,7 +122,8 @@ std::uint16_t TMenuView::Execute() {
 
   auto mouseInOwner = [&](const TEvent& ev) {
     if (ParentMenu == nullptr || !ParentMenu->IsBar() || ParentMenu->Current < 0) return false;
-    return ParentMenu->GetItemRect(ParentMenu->Current).contains(ParentMenu->MakeLocal(ev.mouse.where));
+    return ParentMenu->GetItemRect(ParentMenu->Current)
+        .contains(ParentMenu->MakeLocal(ev.mouse.where));
   };
   auto mouseInMenus = [&](const TEvent& ev) {
     for (TMenuView* p = ParentMenu; p; p = p->ParentMenu)
@@ -189,10 +190,16 @@ std::uint16_t TMenuView::Execute() {
               action = doReturn;
             break;
           case kbHome:
-            if (!IsBar()) { Current = -1; Step(1); }
+            if (!IsBar()) {
+              Current = -1;
+              Step(1);
+            }
             break;
           case kbEnd:
-            if (!IsBar()) { Current = 0; Step(-1); }
+            if (!IsBar()) {
+              Current = 0;
+              Step(-1);
+            }
             break;
           case kbEnter:
             if (IsBar()) autoSelect = true;
@@ -235,8 +242,7 @@ std::uint16_t TMenuView::Execute() {
           action = doReturn;
         }
         break;
-      default:
-        break;
+      default: break;
     }
     DrawView();
 
@@ -274,13 +280,12 @@ void TMenuView::HandleEvent(TEvent& event) {
     ClearEvent(event);
   };
   switch (event.what) {
-    case evMouseDown:
-      doASelect();
-      break;
+    case evMouseDown: doASelect(); break;
     case evKeyDown:
       if (FindHotLetter(LetterOfAltKey(event.keyDown.keyCode)) >= 0) {
         doASelect();
-      } else if (const TMenuItem* p = FindShortcut(event.keyDown.keyCode); p && CommandEnabled(p->Command)) {
+      } else if (const TMenuItem* p = FindShortcut(event.keyDown.keyCode);
+                 p && CommandEnabled(p->Command)) {
         event.what = evCommand;
         event.message.command = p->Command;
         event.message.infoPtr = nullptr;
@@ -292,14 +297,14 @@ void TMenuView::HandleEvent(TEvent& event) {
     case evBroadcast:
       if (event.message.command == cmCommandSetChanged) DrawView();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
 // The bar
 
-TMenuBar::TMenuBar(const TRect& bounds, TMenu menu) : TMenuView(bounds, nullptr, nullptr), Menu(std::move(menu)) {
+TMenuBar::TMenuBar(const TRect& bounds, TMenu menu)
+    : TMenuView(bounds, nullptr, nullptr), Menu(std::move(menu)) {
   Items = &Menu.Items;
   GrowMode = gfGrowHiX;
   Options |= ofPreProcess;
@@ -411,7 +416,8 @@ void TMenuBox::Draw() {
       if (item.IsSubMenu)
         b.PutChar(Size.x - 4, 0x10);
       else if (!item.Param.empty())
-        b.MoveStr(Size.x - 3 - static_cast<int>(item.Param.size()), item.Param, static_cast<std::uint8_t>(color));
+        b.MoveStr(Size.x - 3 - static_cast<int>(item.Param.size()), item.Param,
+                  static_cast<std::uint8_t>(color));
     }
     WriteLine(0, y, Size.x, 1, b);
   }

@@ -14,13 +14,17 @@ struct TMenuItem {
   TMenuItem() = default;  // a separator
   TMenuItem(std::string name, std::uint16_t command, std::uint16_t keyCode = kbNoKey,
             std::uint16_t helpCtx = hcNoContext, std::string param = {})
-      : Name(std::move(name)), Command(command), KeyCode(keyCode), HelpCtx(helpCtx), Param(std::move(param)) {}
+      : Name(std::move(name)),
+        Command(command),
+        KeyCode(keyCode),
+        HelpCtx(helpCtx),
+        Param(std::move(param)) {}
 
-  std::string Name;       // empty for a separator
+  std::string Name;  // empty for a separator
   std::uint16_t Command = 0;
   std::uint16_t KeyCode = kbNoKey;  // a shortcut that issues the command without opening the menu
   std::uint16_t HelpCtx = hcNoContext;
-  std::string Param;      // the key text shown at the right, such as "Alt-X"
+  std::string Param;  // the key text shown at the right, such as "Alt-X"
   std::vector<TMenuItem> SubMenu;
   bool IsSubMenu = false;
 
@@ -48,7 +52,7 @@ struct TMenu {
 // What menu bar and boxes share: the item under the bar, the key and mouse
 // handling of an open menu, the palette (2..7 of the application).
 class TMenuView : public TView {
-public:
+ public:
   TMenuView(const TRect& bounds, const std::vector<TMenuItem>* items, TMenuView* parent);
 
   const std::vector<TMenuItem>* Items;
@@ -71,7 +75,7 @@ public:
   virtual TRect GetItemRect(int index) const = 0;  // own coordinates
   virtual bool IsBar() const { return false; }
 
-protected:
+ protected:
   int ItemAt(TPoint local) const;
   void TrackMouse(const TEvent& event);
   std::uint16_t RunSubMenu(int index, bool fromMouse, TEvent* pending);
@@ -79,7 +83,7 @@ protected:
 };
 
 class TMenuBar : public TMenuView {
-public:
+ public:
   TMenuBar(const TRect& bounds, TMenu menu);
   void Draw() override;
   TRect GetItemRect(int index) const override;
@@ -89,7 +93,7 @@ public:
 };
 
 class TMenuBox : public TMenuView {
-public:
+ public:
   // `bounds` gives the top left corner; the size follows from the items,
   // kept on the owner's extent `limits`.
   TMenuBox(const TRect& bounds, const std::vector<TMenuItem>* items, TMenuView* parent);

@@ -35,7 +35,8 @@ std::string JoinLines(const std::vector<TWrappedLine>& lines) {
 
 }  // namespace
 
-std::unique_ptr<TDialog> MakeMessageBox(TPoint desktopSize, std::string_view text, std::uint16_t flags) {
+std::unique_ptr<TDialog> MakeMessageBox(TPoint desktopSize, std::string_view text,
+                                        std::uint16_t flags) {
   int count = 0;
   for (const ButtonKind& k : Buttons) count += (flags & k.Flag) ? 1 : 0;
   const TMessageBoxLayout layout = LayoutMessageBox(text, count, desktopSize);

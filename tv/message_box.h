@@ -30,7 +30,8 @@ enum : std::uint16_t {
 
 // The box for a desktop of the given size, placed in the desktop's
 // coordinates, its first button focused. text is CP437.
-std::unique_ptr<TDialog> MakeMessageBox(TPoint desktopSize, std::string_view text, std::uint16_t flags);
+std::unique_ptr<TDialog> MakeMessageBox(TPoint desktopSize, std::string_view text,
+                                        std::uint16_t flags);
 
 // Runs the box on the program's desktop and returns the answer.
 std::uint16_t MessageBox(TProgram& program, std::string_view text, std::uint16_t flags);

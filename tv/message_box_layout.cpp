@@ -60,7 +60,8 @@ TMessageBoxLayout LayoutMessageBox(std::string_view text, int buttonCount, TPoin
   layout.Lines = std::move(lines);
 
   const int row = height - RowsBelowText;
-  const int total = buttonCount * MessageButtonWidth + std::max(buttonCount - 1, 0) * MessageButtonGap;
+  const int total =
+      buttonCount * MessageButtonWidth + std::max(buttonCount - 1, 0) * MessageButtonGap;
   int x = (width - total) / 2;
   for (int i = 0; i < buttonCount; ++i) {
     layout.Buttons.emplace_back(x, row, x + MessageButtonWidth, row + 2);

@@ -9,14 +9,15 @@
 namespace tv {
 
 class TPalette {
-public:
+ public:
   TPalette() = default;
   explicit TPalette(std::string_view bytes) : Data(bytes) {}
   TPalette(const char* bytes, std::size_t size) : Data(bytes, size) {}
 
   // Entry 1..Size(); 0 for an index outside the palette.
   std::uint8_t operator[](int index) const {
-    return index >= 1 && index <= Size() ? static_cast<std::uint8_t>(Data[std::size_t(index - 1)]) : 0;
+    return index >= 1 && index <= Size() ? static_cast<std::uint8_t>(Data[std::size_t(index - 1)])
+                                         : 0;
   }
   int Size() const { return static_cast<int>(Data.size()); }
   bool Empty() const { return Data.empty(); }
@@ -27,7 +28,7 @@ public:
   }
   friend bool operator==(const TPalette&, const TPalette&) = default;
 
-private:
+ private:
   std::string Data;
 };
 
@@ -59,6 +60,11 @@ const TPalette& StandardAppPalette(int appPalette);
 
 // Offsets of the window and dialog groups above (the window palettes of
 // the controls map their 8 entries onto these).
-enum : int { apBlueWindowBase = 8, apCyanWindowBase = 16, apGrayWindowBase = 24, apDialogBase = 32 };
+enum : int {
+  apBlueWindowBase = 8,
+  apCyanWindowBase = 16,
+  apGrayWindowBase = 24,
+  apDialogBase = 32
+};
 
 }  // namespace tv

@@ -81,7 +81,8 @@ std::unique_ptr<TStatusLine> TProgram::InitStatusLine(const TRect& bounds) {
   TRect r = bounds;
   r.a.y = r.b.y - 1;
   return std::make_unique<TStatusLine>(
-      r, std::vector<TStatusDef>{{0, 0xFFFF, {{"~Alt-X~ Exit", kbAltX, cmQuit}, {"", kbF10, cmMenu}}}});
+      r, std::vector<TStatusDef>{
+             {0, 0xFFFF, {{"~Alt-X~ Exit", kbAltX, cmQuit}, {"", kbF10, cmMenu}}}});
 }
 
 void TProgram::Run() {
@@ -152,9 +153,9 @@ void TProgram::GetEvent(TEvent& event) {
 
   if (event.what == evNothing || event.what == evMouseAuto) Idle();
   if (StatusLine &&
-      (event.what == evKeyDown ||
-       (event.what == evMouseDown &&
-        FirstThat([&](TView* v) { return v->ContainsMouse(event); }) == StatusLine))) {
+      (event.what == evKeyDown || (event.what == evMouseDown && FirstThat([&](TView* v) {
+                                                                  return v->ContainsMouse(event);
+                                                                }) == StatusLine))) {
     StatusLine->HandleEvent(event);
   }
 }
@@ -175,7 +176,8 @@ void TProgram::RunIdlePass() {
 void TProgram::PutEvent(const TEvent& event) { Pending.push_back(event); }
 
 void TProgram::HandleEvent(TEvent& event) {
-  if (event.what == evKeyDown && event.keyDown.keyCode >= kbAlt1 && event.keyDown.keyCode <= kbAlt9) {
+  if (event.what == evKeyDown && event.keyDown.keyCode >= kbAlt1 &&
+      event.keyDown.keyCode <= kbAlt9) {
     TEvent e;
     e.what = evBroadcast;
     e.message.command = cmSelectWindowNum;

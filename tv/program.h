@@ -13,7 +13,7 @@
 namespace tv {
 
 class TProgram : public TGroup {
-public:
+ public:
   explicit TProgram(TBackend& backend);
   ~TProgram() override;
 
@@ -28,10 +28,10 @@ public:
   virtual std::unique_ptr<TMenuBar> InitMenuBar(const TRect& bounds);
   virtual std::unique_ptr<TStatusLine> InitStatusLine(const TRect& bounds);
 
-  TDeskTop* DeskTop = nullptr;      // owned as subviews
+  TDeskTop* DeskTop = nullptr;  // owned as subviews
   TMenuBar* MenuBar = nullptr;
   TStatusLine* StatusLine = nullptr;
-  int AppPalette = apColor;         // from the backend's colour mode
+  int AppPalette = apColor;  // from the backend's colour mode
 
   // The main loop until EndModal(cmQuit) (or a termination signal).
   void Run();
@@ -60,7 +60,8 @@ public:
   std::unique_ptr<TView> ValidView(std::unique_ptr<TView> view);
   template <class T>
   std::unique_ptr<T> ValidView(std::unique_ptr<T> view) {
-    return std::unique_ptr<T>(static_cast<T*>(ValidView(std::unique_ptr<TView>(std::move(view))).release()));
+    return std::unique_ptr<T>(
+        static_cast<T*>(ValidView(std::unique_ptr<TView>(std::move(view))).release()));
   }
   // Validates, fills from data (if given), runs on the desktop, reads back
   // into data unless cancelled, destroys. cmCancel when it could not run.
@@ -98,7 +99,7 @@ public:
   TBackend& Backend;
   TCursorState CursorState();  // where the focused view wants the cursor
 
-private:
+ private:
   TScreenBuffer Screen;
   std::deque<TEvent> Pending;
   bool ScreenDirty = true;
@@ -113,7 +114,7 @@ private:
 };
 
 class TApplication : public TProgram {
-public:
+ public:
   explicit TApplication(TBackend& backend) : TProgram(backend) {}
 };
 

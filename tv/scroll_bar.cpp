@@ -51,10 +51,14 @@ int TScrollBar::ValueAt(int along) const {
 int TScrollBar::PartAt(int along) const {
   const int base = Vertical() ? sbUpArrow : sbLeftArrow;
   int part;
-  if (along <= 0) part = sbLeftArrow;
-  else if (along >= Length() - 1) part = sbRightArrow;
-  else if (along == IndicatorPos()) return sbIndicator;
-  else part = along < IndicatorPos() ? sbPageLeft : sbPageRight;
+  if (along <= 0)
+    part = sbLeftArrow;
+  else if (along >= Length() - 1)
+    part = sbRightArrow;
+  else if (along == IndicatorPos())
+    return sbIndicator;
+  else
+    part = along < IndicatorPos() ? sbPageLeft : sbPageRight;
   return base + part;
 }
 
@@ -98,7 +102,9 @@ void TScrollBar::SetParams(int value, int minValue, int maxValue, int pageStep, 
   if (valueChanged) ScrollDraw();
 }
 
-void TScrollBar::SetRange(int minValue, int maxValue) { SetParams(Value, minValue, maxValue, PgStep, ArStep); }
+void TScrollBar::SetRange(int minValue, int maxValue) {
+  SetParams(Value, minValue, maxValue, PgStep, ArStep);
+}
 void TScrollBar::SetValue(int value) { SetParams(value, MinVal, MaxVal, PgStep, ArStep); }
 
 void TScrollBar::TrackMouse(TEvent& event) {
@@ -114,7 +120,8 @@ void TScrollBar::TrackMouse(TEvent& event) {
   SetValue(Value + ScrollStep(part));
   // Held down, the arrows and the page area repeat while the mouse stays on them.
   while (MouseEvent(event, evMouseAuto)) {
-    if (MouseInView(event.mouse.where) && PartAt(along(event)) == part) SetValue(Value + ScrollStep(part));
+    if (MouseInView(event.mouse.where) && PartAt(along(event)) == part)
+      SetValue(Value + ScrollStep(part));
   }
 }
 
@@ -159,8 +166,7 @@ void TScrollBar::HandleEvent(TEvent& event) {
       ClearEvent(event);
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 

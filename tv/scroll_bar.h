@@ -7,15 +7,22 @@ namespace tv {
 
 // Parts of a scroll bar a mouse press can hit.
 enum : int {
-  sbLeftArrow = 0, sbRightArrow = 1, sbPageLeft = 2, sbPageRight = 3,
-  sbUpArrow = 4, sbDownArrow = 5, sbPageUp = 6, sbPageDown = 7, sbIndicator = 8,
+  sbLeftArrow = 0,
+  sbRightArrow = 1,
+  sbPageLeft = 2,
+  sbPageRight = 3,
+  sbUpArrow = 4,
+  sbDownArrow = 5,
+  sbPageUp = 6,
+  sbPageDown = 7,
+  sbIndicator = 8,
 };
 
 // Options of TWindow::StandardScrollBar.
 enum : std::uint16_t { sbHorizontal = 0x0000, sbVertical = 0x0001, sbHandleKeyboard = 0x0002 };
 
 class TScrollBar : public TView {
-public:
+ public:
   explicit TScrollBar(const TRect& bounds);
 
   void Draw() override;
@@ -43,7 +50,7 @@ public:
   int PgStep = 1;
   int ArStep = 1;
 
-private:
+ private:
   int Length() const { return Vertical() ? Size.y : Size.x; }
   int ValueAt(int along) const;  // the value whose indicator stands at a cell
   void TrackMouse(TEvent& event);

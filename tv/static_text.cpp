@@ -17,7 +17,8 @@ const TPalette LabelPalette("\x07\x08\x09\x09");
 
 // ------------------------------------------------------------ TStaticText
 
-TStaticText::TStaticText(const TRect& bounds, std::string text) : TView(bounds), Text(std::move(text)) {
+TStaticText::TStaticText(const TRect& bounds, std::string text)
+    : TView(bounds), Text(std::move(text)) {
   GrowMode |= gfGrowHiX;
 }
 
@@ -65,20 +66,20 @@ void TLabel::FocusLink(TEvent& event) {
 void TLabel::HandleEvent(TEvent& event) {
   TStaticText::HandleEvent(event);
   switch (event.what) {
-    case evMouseDown:
-      FocusLink(event);
-      break;
+    case evMouseDown: FocusLink(event); break;
     case evKeyDown: {
       const char hot = HotKey(Text);
       if (hot == 0) break;
       const bool byAlt = event.keyDown.keyCode == AltKeyFor(hot);
-      const bool byLetter = Owner && Owner->Phase == phPostProcess && event.keyDown.charCode != 0 &&
-                            std::toupper(event.keyDown.charCode) == std::toupper(static_cast<unsigned char>(hot));
+      const bool byLetter =
+          Owner && Owner->Phase == phPostProcess && event.keyDown.charCode != 0 &&
+          std::toupper(event.keyDown.charCode) == std::toupper(static_cast<unsigned char>(hot));
       if (byAlt || byLetter) FocusLink(event);
       break;
     }
     case evBroadcast:
-      if ((event.message.command == cmReceivedFocus || event.message.command == cmReleasedFocus) && Link) {
+      if ((event.message.command == cmReceivedFocus || event.message.command == cmReleasedFocus) &&
+          Link) {
         const bool light = Link->GetState(sfFocused);
         if (light != Light) {
           Light = light;
@@ -86,8 +87,7 @@ void TLabel::HandleEvent(TEvent& event) {
         }
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

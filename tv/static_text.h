@@ -10,7 +10,7 @@
 namespace tv {
 
 class TStaticText : public TView {
-public:
+ public:
   TStaticText(const TRect& bounds, std::string text);
 
   void Draw() override;
@@ -22,7 +22,7 @@ public:
 };
 
 class TLabel : public TStaticText {
-public:
+ public:
   TLabel(const TRect& bounds, std::string text, TView* link);
 
   void Draw() override;
@@ -32,7 +32,7 @@ public:
   TView* Link;  // back link: the control it names, a sibling
   bool Light = false;
 
-private:
+ private:
   void FocusLink(TEvent& event);
 };
 

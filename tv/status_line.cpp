@@ -4,7 +4,8 @@
 
 namespace tv {
 
-TStatusLine::TStatusLine(const TRect& bounds, std::vector<TStatusDef> defs) : TView(bounds), Defs(std::move(defs)) {
+TStatusLine::TStatusLine(const TRect& bounds, std::vector<TStatusDef> defs)
+    : TView(bounds), Defs(std::move(defs)) {
   GrowMode = gfGrowLoY | gfGrowHiX | gfGrowHiY;
   EventMask |= evBroadcast;
 }
@@ -53,8 +54,9 @@ void TStatusLine::Draw() {
     const int l = CStrLen(item.Text);
     if (i + l < Size.x) {
       const bool selected = static_cast<int>(n) == Selected;
-      const std::uint16_t color = CommandEnabled(item.Command) ? (selected ? cSelect : cNormal)
-                                                               : (selected ? cSelDisabled : cNormDisabled);
+      const std::uint16_t color = CommandEnabled(item.Command)
+                                      ? (selected ? cSelect : cNormal)
+                                      : (selected ? cSelDisabled : cNormDisabled);
       b.MoveChar(i, ' ', static_cast<std::uint8_t>(color), 1);
       b.MoveCStr(i + 1, item.Text, color);
       b.MoveChar(i + l + 1, ' ', static_cast<std::uint8_t>(color), 1);
@@ -94,7 +96,8 @@ void TStatusLine::HandleEvent(TEvent& event) {
     }
     case evKeyDown:
       for (const auto& item : Items()) {
-        if (item.KeyCode != kbNoKey && event.keyDown.keyCode == item.KeyCode && CommandEnabled(item.Command)) {
+        if (item.KeyCode != kbNoKey && event.keyDown.keyCode == item.KeyCode &&
+            CommandEnabled(item.Command)) {
           event.what = evCommand;
           event.message.command = item.Command;
           event.message.infoPtr = nullptr;
@@ -105,8 +108,7 @@ void TStatusLine::HandleEvent(TEvent& event) {
     case evBroadcast:
       if (event.message.command == cmCommandSetChanged) DrawView();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -21,7 +21,7 @@ struct TStatusDef {
 };
 
 class TStatusLine : public TView {
-public:
+ public:
   TStatusLine(const TRect& bounds, std::vector<TStatusDef> defs);
 
   void Draw() override;
@@ -41,7 +41,7 @@ public:
   std::vector<TStatusDef> Defs;
   std::uint16_t ShownCtx = hcNoContext;
 
-private:
+ private:
   const TStatusDef* DefFor(std::uint16_t helpCtx) const;
   int Selected = -1;  // item held down by the mouse
 };

@@ -12,8 +12,8 @@
 namespace tv {
 
 class TTextBuffer {
-public:
-  static constexpr std::size_t MaxSize = 65520;   // one DOS edit buffer
+ public:
+  static constexpr std::size_t MaxSize = 65520;  // one DOS edit buffer
   static constexpr std::size_t GrowStep = 4096;
   static constexpr int TabWidth = 8;
 
@@ -65,7 +65,7 @@ public:
 
   static bool IsWordChar(std::uint8_t c);
 
-private:
+ private:
   void MoveGap(std::size_t pos);
   bool Reserve(std::size_t length);
 

@@ -109,12 +109,14 @@ std::uint8_t TView::MapColor(std::uint8_t index) const {
 std::uint16_t TView::GetColor(std::uint16_t indexes) const {
   std::uint16_t result = MapColor(static_cast<std::uint8_t>(indexes & 0xFF));
   if (indexes & 0xFF00)
-    result = static_cast<std::uint16_t>(result | (MapColor(static_cast<std::uint8_t>(indexes >> 8)) << 8));
+    result = static_cast<std::uint16_t>(result |
+                                        (MapColor(static_cast<std::uint8_t>(indexes >> 8)) << 8));
   return result;
 }
 
 void TView::HandleEvent(TEvent& event) {
-  if (event.what == evMouseDown && !(State & (sfSelected | sfDisabled)) && (Options & ofSelectable)) {
+  if (event.what == evMouseDown && !(State & (sfSelected | sfDisabled)) &&
+      (Options & ofSelectable)) {
     if (!Focus() || !(Options & ofFirstClick)) ClearEvent(event);
   }
 }
@@ -230,7 +232,6 @@ void TView::PutInFrontOf(TView* target) {
   Owner->MoveView(this, to);
   DrawView();
 }
-
 
 std::uint16_t TView::GetHelpCtx() const { return HelpCtx; }
 bool TView::Valid(std::uint16_t) { return true; }

@@ -35,17 +35,17 @@ enum : std::uint16_t {
 // TView::Options
 enum : std::uint16_t {
   ofSelectable = 0x0001,
-  ofTopSelect = 0x0002,    // selecting it brings it to the front
-  ofFirstClick = 0x0004,   // the click that selects it is also handled
+  ofTopSelect = 0x0002,   // selecting it brings it to the front
+  ofFirstClick = 0x0004,  // the click that selects it is also handled
   ofFramed = 0x0008,
   ofPreProcess = 0x0010,   // sees focused events before the focused view
   ofPostProcess = 0x0020,  // and after it
   ofBuffered = 0x0040,
   ofTileable = 0x0080,
-  ofCenterX = 0x0100,      // centred in the owner when inserted
+  ofCenterX = 0x0100,  // centred in the owner when inserted
   ofCenterY = 0x0200,
   ofCentered = 0x0300,
-  ofValidate = 0x0400,     // asked Valid(cmReleasedFocus) before losing focus
+  ofValidate = 0x0400,  // asked Valid(cmReleasedFocus) before losing focus
 };
 
 // TView::GrowMode: which edges follow the owner's lower right corner.
@@ -74,15 +74,15 @@ inline constexpr std::uint16_t focusedEvents = evKeyboard | evCommand;
 inline constexpr std::uint16_t positionalEvents = evMouse;
 
 class TView {
-public:
+ public:
   explicit TView(const TRect& bounds);
   virtual ~TView();
   TView(const TView&) = delete;
   TView& operator=(const TView&) = delete;
 
-  TPoint Origin;   // in the owner's coordinates
+  TPoint Origin;  // in the owner's coordinates
   TPoint Size;
-  TPoint Cursor;   // in the view's own coordinates
+  TPoint Cursor;  // in the view's own coordinates
   std::uint8_t GrowMode = 0;
   std::uint8_t DragMode = dmLimitLoY;
   std::uint16_t HelpCtx = hcNoContext;
@@ -112,7 +112,7 @@ public:
 
   // Events
   virtual void HandleEvent(TEvent& event);
-  void ClearEvent(TEvent& event);  // marks it handled (infoPtr = this)
+  void ClearEvent(TEvent& event);              // marks it handled (infoPtr = this)
   virtual void GetEvent(TEvent& event);        // from the owner, in the end the program
   virtual void PutEvent(const TEvent& event);  // queued for the next GetEvent
   virtual void EventError(TEvent& event);      // an event nobody handled
@@ -126,9 +126,9 @@ public:
   bool GetState(std::uint16_t aState) const { return (State & aState) == aState; }
   void Show();
   void Hide();
-  void Select();       // makes it the owner's current view
-  bool Focus();        // selects it and its owners, asking ofValidate views
-  void MakeFirst();    // brings it to the front of its owner
+  void Select();                     // makes it the owner's current view
+  bool Focus();                      // selects it and its owners, asking ofValidate views
+  void MakeFirst();                  // brings it to the front of its owner
   void PutInFrontOf(TView* target);  // nullptr: to the very front
 
   virtual std::uint16_t GetHelpCtx() const;
@@ -138,9 +138,9 @@ public:
   virtual void Awaken();
 
   // Modal running
-  virtual std::uint16_t Execute();  // the plain view: cmCancel at once
+  virtual std::uint16_t Execute();               // the plain view: cmCancel at once
   virtual void EndModal(std::uint16_t command);  // ends the innermost modal loop
-  TView* TopView() const;   // the innermost modal view
+  TView* TopView() const;                        // the innermost modal view
 
   // Data transfer for dialogs
   virtual std::size_t DataSize();
@@ -148,9 +148,9 @@ public:
   virtual void SetData(const void* rec);
 
   // Geometry
-  TRect GetBounds() const;   // in the owner's coordinates
-  TRect GetExtent() const;   // (0,0) to Size
-  TRect GetClipRect() const; // the part visible through the owners, own coordinates
+  TRect GetBounds() const;    // in the owner's coordinates
+  TRect GetExtent() const;    // (0,0) to Size
+  TRect GetClipRect() const;  // the part visible through the owners, own coordinates
   virtual void ChangeBounds(const TRect& bounds);
   void Locate(TRect bounds);  // limited by SizeLimits, then ChangeBounds
   void MoveTo(int x, int y);

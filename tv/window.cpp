@@ -20,9 +20,9 @@ struct FrameChars {
 constexpr FrameChars SingleLine{0xDA, 0xC4, 0xBF, 0xB3, 0xC0, 0xD9};
 constexpr FrameChars DoubleLine{0xC9, 0xCD, 0xBB, 0xBA, 0xC8, 0xBC};
 
-constexpr std::uint8_t CloseIconChar = 0xFE;  // the square of "[■]"
-constexpr std::uint8_t ZoomIconChar = 0x18;   // up arrow: make it large
-constexpr std::uint8_t UnzoomIconChar = 0x12; // up-down arrow: back again
+constexpr std::uint8_t CloseIconChar = 0xFE;   // the square of "[■]"
+constexpr std::uint8_t ZoomIconChar = 0x18;    // up arrow: make it large
+constexpr std::uint8_t UnzoomIconChar = 0x12;  // up-down arrow: back again
 
 }  // namespace
 
@@ -260,8 +260,10 @@ void TWindow::SetState(std::uint16_t aState, bool enable) {
     if (Flags & (wfGrow | wfMove)) commands += cmResize;
     if (Flags & wfClose) commands += cmClose;
     if (Flags & wfZoom) commands += cmZoom;
-    if (enable) EnableCommands(commands);
-    else DisableCommands(commands);
+    if (enable)
+      EnableCommands(commands);
+    else
+      DisableCommands(commands);
   }
   if ((aState & (sfActive | sfDragging)) && Frame) Frame->DrawView();
 }
@@ -302,8 +304,7 @@ void TWindow::HandleEvent(TEvent& event) {
         ClearEvent(event);
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

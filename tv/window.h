@@ -25,7 +25,7 @@ class TWindow;
 
 // The border of a window; it reads title, flags and number from its owner.
 class TFrame : public TView {
-public:
+ public:
   explicit TFrame(const TRect& bounds);
 
   void Draw() override;
@@ -38,7 +38,7 @@ public:
   static constexpr int IconWidth = 3;
   int ZoomIconX() const { return Size.x - 5; }
 
-private:
+ private:
   TWindow* Window() const;
   bool Active() const;
   // Follows the mouse until the button is released.
@@ -48,14 +48,14 @@ private:
 };
 
 class TWindow : public TGroup {
-public:
+ public:
   TWindow(const TRect& bounds, std::string title, int number);
 
   std::uint8_t Flags = wfMove | wfGrow | wfClose | wfZoom;
   int Number = wnNoNumber;
-  std::string Title;       // CP437
+  std::string Title;  // CP437
   int Palette = wpBlueWindow;
-  TRect ZoomRect;          // the bounds to go back to from zoomed
+  TRect ZoomRect;           // the bounds to go back to from zoomed
   TFrame* Frame = nullptr;  // one of our subviews
 
   // The title the frame shows, in at most maxSize columns.

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "clock.h"
-#include "cp437.h"
 #include "config.h"
+#include "cp437.h"
 #include "edit_state.h"
 #include "headless_backend.h"
 #include "news_app.h"
@@ -21,7 +21,7 @@
 namespace testutil {
 
 class StagedBackend : public tv::THeadlessBackend {
-public:
+ public:
   using tv::THeadlessBackend::THeadlessBackend;
 
   std::vector<std::function<void()>> Stages;
@@ -53,7 +53,7 @@ inline bool ShowsBoxText(const std::string& screen, const std::string& text, int
 }
 
 class AppTest : public TempDirTest {
-protected:
+ protected:
   void SetUp() override {
     TempDirTest::SetUp();
     brevium::Config = brevium::DefaultConfig();

@@ -47,14 +47,19 @@ TEST_F(NewsAppTest, CommandStatesAfterConstruction) {
   EXPECT_FALSE(App->IsEnabled(tv::cmSave));
   EXPECT_FALSE(App->IsEnabled(tv::cmSaveAs));
   EXPECT_FALSE(App->IsEnabled(cmRipSetup));  // RipEnabled 0 by default
-  for (std::uint16_t c : std::vector<std::uint16_t>{tv::cmQuit, tv::cmMenu, std::uint16_t(cmInformation), std::uint16_t(cmCreateNewsletter),
-                          std::uint16_t(cmFromLabelColor), std::uint16_t(cmNewsletterStyle), std::uint16_t(cmSetup),
-                          std::uint16_t(cmSaveConfig), std::uint16_t(cmShell), std::uint16_t(cmChangeDirectory)})
+  for (std::uint16_t c : std::vector<std::uint16_t>{
+           tv::cmQuit, tv::cmMenu, std::uint16_t(cmInformation), std::uint16_t(cmCreateNewsletter),
+           std::uint16_t(cmFromLabelColor), std::uint16_t(cmNewsletterStyle),
+           std::uint16_t(cmSetup), std::uint16_t(cmSaveConfig), std::uint16_t(cmShell),
+           std::uint16_t(cmChangeDirectory)})
     EXPECT_TRUE(App->IsEnabled(c)) << c;
 }
 
 TEST_F(NewsAppTest, RipSetupFollowsAnyNonZeroRipEnabledAtStart) {
-  struct Case { std::uint8_t rip; bool enabled; };
+  struct Case {
+    std::uint8_t rip;
+    bool enabled;
+  };
   for (Case c : {Case{0, false}, Case{1, true}, Case{2, true}}) {
     Config.RipEnabled = c.rip;
     tv::THeadlessBackend backend;
@@ -77,14 +82,20 @@ std::uint8_t RipItemAttribute(testutil::StagedBackend& backend) {
 }
 
 TEST_F(NewsAppTest, RipGraphicsSetupIsGreyedWithRipDisabled) {
-  struct Case { std::uint8_t rip; std::uint8_t attr; };
+  struct Case {
+    std::uint8_t rip;
+    std::uint8_t attr;
+  };
   for (Case c : {Case{0, AppColour(3)}, Case{1, AppColour(2)}}) {
     SCOPED_TRACE(int(c.rip));
     App.reset();
     Config.RipEnabled = c.rip;
     std::uint8_t seen = 0;
     Backend.NextStage = 0;
-    Run({[&] { Backend.PushKey(tv::kbAltO); Backend.PushKey(tv::kbEnter, 13); },
+    Run({[&] {
+           Backend.PushKey(tv::kbAltO);
+           Backend.PushKey(tv::kbEnter, 13);
+         },
          [&] {
            seen = RipItemAttribute(Backend);
            Backend.PushKey(tv::kbEsc, 27);
@@ -96,13 +107,22 @@ TEST_F(NewsAppTest, RipGraphicsSetupIsGreyedWithRipDisabled) {
 }
 
 TEST_F(NewsAppTest, MenusOpenByAltLetterF10AndMouse) {
-  struct Case { const char* how; std::function<void(testutil::StagedBackend&)> open; const char* shows; };
+  struct Case {
+    const char* how;
+    std::function<void(testutil::StagedBackend&)> open;
+    const char* shows;
+  };
   const std::vector<Case> cases = {
       {"Alt+N", [](auto& b) { b.PushKey(tv::kbAltN); }, "Create a newsletter"},
       {"Alt+O", [](auto& b) { b.PushKey(tv::kbAltO); }, "Newsletter options"},
       {"Alt+U", [](auto& b) { b.PushKey(tv::kbAltU); }, "DOS Shell"},
       // F10 lights the bar; Down drops the highlighted menu.
-      {"F10 Down", [](auto& b) { b.PushKey(tv::kbF10); b.PushKey(tv::kbDown); }, "Create a newsletter"},
+      {"F10 Down",
+       [](auto& b) {
+         b.PushKey(tv::kbF10);
+         b.PushKey(tv::kbDown);
+       },
+       "Create a newsletter"},
       {"F10 Right Right Down",
        [](auto& b) {
          b.PushKey(tv::kbF10);
@@ -111,7 +131,11 @@ TEST_F(NewsAppTest, MenusOpenByAltLetterF10AndMouse) {
          b.PushKey(tv::kbDown);
        },
        "Change Directory"},
-      {"mouse on Utilities", [](auto& b) { b.PushClick({25, 0}); }, "Change Directory"},
+      {"mouse on Utilities",
+       [](auto& b) {
+         b.PushClick({25, 0});
+       },
+       "Change Directory"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
@@ -129,14 +153,26 @@ TEST_F(NewsAppTest, MenusOpenByAltLetterF10AndMouse) {
 
 TEST_F(NewsAppTest, DeleteItemFollowsFilesBetweenEvents) {
   std::vector<bool> seen;
-  auto look = [&] { seen.push_back(App->IsEnabled(cmDeleteNewsletter)); Backend.PushTimeout(); };
-  Run({[&] { Backend.PushTimeout(); },
+  auto look = [&] {
+    seen.push_back(App->IsEnabled(cmDeleteNewsletter));
+    Backend.PushTimeout();
+  };
+  Run({[&] { Backend.PushTimeout(); }, look,
+       [&] {
+         Put("NEWSLTR.BBS", "x");
+         Backend.PushTimeout();
+       },
        look,
-       [&] { Put("NEWSLTR.BBS", "x"); Backend.PushTimeout(); },
+       [&] {
+         std::remove("NEWSLTR.BBS");
+         Put("newsltr.rip", "x");
+         Backend.PushTimeout();
+       },
        look,
-       [&] { std::remove("NEWSLTR.BBS"); Put("newsltr.rip", "x"); Backend.PushTimeout(); },
-       look,
-       [&] { std::remove("newsltr.rip"); Backend.PushTimeout(); },
+       [&] {
+         std::remove("newsltr.rip");
+         Backend.PushTimeout();
+       },
        look});
   EXPECT_EQ(seen, (std::vector<bool>{false, true, true, false}));
 }
@@ -169,10 +205,10 @@ TEST_F(NewsAppTest, CompletionStepRunsBeforeTheEventIsHandled) {
   EditState = esGenerationDue;
   bool generatedBeforeKey = false;
   Run({[&] {
-    // Alt-I is not carried yet: the event is only a vehicle.
-    Backend.PushKey(tv::kbAltI);
-    Backend.PushTimeout();
-  },
+         // Alt-I is not carried yet: the event is only a vehicle.
+         Backend.PushKey(tv::kbAltI);
+         Backend.PushTimeout();
+       },
        [&] {
          generatedBeforeKey = FileExists("NEWSLTR.BBS") && !FileExists("BREVIUM");
          EXPECT_TRUE(App->IsEnabled(cmDeleteNewsletter));
@@ -202,7 +238,10 @@ TEST_F(NewsAppTest, ClockRollsOverMidnightAndTicksWithAMenuOpen) {
 }
 
 TEST_F(NewsAppTest, PaletteEntries64To71) {
-  struct Case { tv::TColorMode mode; std::string tail; };
+  struct Case {
+    tv::TColorMode mode;
+    std::string tail;
+  };
   for (const Case& c : {Case{tv::TColorMode::Color, "\x37\x3F\x3A\x13\x13\x30\x3E\x1E"},
                         Case{tv::TColorMode::BlackWhite, "\x07\x0F\x07\x70\x70\x07\x0F\x70"},
                         Case{tv::TColorMode::Monochrome, "\x07\x0F\x07\x70\x70\x07\x0F\x70"}}) {
@@ -248,7 +287,9 @@ TEST_F(NewsAppTest, SaveConfigurationFailureShowsAnErrorAndGoesOn) {
 
 TEST_F(NewsAppTest, OnlyTheLeftButtonActsOutsideTheStatusLine) {
   std::string afterRight, afterLeft;
-  Run({[&] { Backend.PushClick({4, 0}, tv::mbRightButton); },
+  Run({[&] {
+         Backend.PushClick({4, 0}, tv::mbRightButton);
+       },
        [&] {
          afterRight = Screen();
          Backend.PushClick({4, 0}, tv::mbLeftButton);

@@ -14,18 +14,20 @@ const Bytes Marker = {0xB7, 'S', 'E', 'A', 'L'};
 Bytes Of(const std::string& text) { return Bytes(text.begin(), text.end()); }
 
 TEST(SealFormat, FindsTheMarkerOnlyWhenItStandsOnce) {
-  struct Case { std::string file; std::size_t expected; };
+  struct Case {
+    std::string file;
+    std::size_t expected;
+  };
   const std::string m(Marker.begin(), Marker.end());
   const std::string room(brevium::SealSize, 'x');
   const Case cases[] = {
-      {"abc" + m + room, 3},
-      {m + room, 0},
-      {"abc" + room, SIZE_MAX},
-      {"abc" + m + room + m + room, SIZE_MAX},
+      {"abc" + m + room, 3},       {m + room, 0},
+      {"abc" + room, SIZE_MAX},    {"abc" + m + room + m + room, SIZE_MAX},
       {"abc" + m, SIZE_MAX},  // no room for the digest
       {"ab\xB7SEA" + m + room, 6},
   };
-  for (const Case& c : cases) EXPECT_EQ(brevium::FindSeal(Of(c.file), Marker), c.expected) << c.file;
+  for (const Case& c : cases)
+    EXPECT_EQ(brevium::FindSeal(Of(c.file), Marker), c.expected) << c.file;
 }
 
 TEST(SealFormat, DigestIgnoresOnlyTheDigestBytes) {

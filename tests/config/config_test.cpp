@@ -1,9 +1,10 @@
+#include "config.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cstring>
 
-#include "config.h"
 #include "fault.h"
 #include "path.h"
 #include "temp_dir.h"
@@ -13,7 +14,9 @@ namespace {
 using brevium::Config;
 using brevium::TNewsConfig;
 
-std::string Bytes(const TNewsConfig& c) { return std::string(reinterpret_cast<const char*>(&c), sizeof c); }
+std::string Bytes(const TNewsConfig& c) {
+  return std::string(reinterpret_cast<const char*>(&c), sizeof c);
+}
 
 // The defaults as they lie in the file.
 std::string DefaultBytes() {
@@ -27,16 +30,14 @@ std::string DefaultBytes() {
 }
 
 class Settings : public testutil::TempDirTest {
-protected:
+ protected:
   void SetUp() override {
     TempDirTest::SetUp();
     std::memset(&Config, 0, sizeof Config);
   }
 };
 
-TEST_F(Settings, DefaultRecordBytes) {
-  EXPECT_EQ(Bytes(brevium::DefaultConfig()), DefaultBytes());
-}
+TEST_F(Settings, DefaultRecordBytes) { EXPECT_EQ(Bytes(brevium::DefaultConfig()), DefaultBytes()); }
 
 TEST_F(Settings, MissingFileGivesDefaultsAndWritesNothing) {
   brevium::LoadConfig();

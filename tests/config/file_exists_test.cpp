@@ -24,20 +24,20 @@ TEST_F(FileExistsTest, Cases) {
   Put("out/Newsltr.Bbs", "x");
   const ExistsCase cases[] = {
       {"NEWSLTR.RIP", true},
-      {"newsltr.rip", true},           // other case
-      {"NEWSLTR.BBS", false},          // only a directory of that name
-      {"READONLY.BBS", true},          // read-only files are ordinary
-      {"NEWSLTR.*", true},             // a wildcard matching a file
+      {"newsltr.rip", true},   // other case
+      {"NEWSLTR.BBS", false},  // only a directory of that name
+      {"READONLY.BBS", true},  // read-only files are ordinary
+      {"NEWSLTR.*", true},     // a wildcard matching a file
       {"*.BBS", true},
       {"*.XYZ", false},
-      {"NEWSLTR.B?S", false},          // matches only the directory
-      {".BREVIUM.CFG", false},         // dotfiles are hidden
+      {"NEWSLTR.B?S", false},   // matches only the directory
+      {".BREVIUM.CFG", false},  // dotfiles are hidden
       {"BREVIUM.CFG", false},
       {"OUT\\NEWSLTR.BBS", true},
       {"D:\\OUT\\NEWSLTR.BBS", true},
       {"D:\\NOWHERE\\NEWSLTR.BBS", false},  // invalid path
-      {"NEWSLTR.RIP\\X", false},       // path under a file
-      {"Q:\\NEWSLTR.RIP", false},      // invalid drive
+      {"NEWSLTR.RIP\\X", false},            // path under a file
+      {"Q:\\NEWSLTR.RIP", false},           // invalid drive
       {"OUT", false},
       {"", false},
   };

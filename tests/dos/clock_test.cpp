@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "clock.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -11,14 +11,14 @@ struct AdvanceCase {
 };
 
 bool Same(const dos::DosDateTime& a, const dos::DosDateTime& b) {
-  return a.Year == b.Year && a.Month == b.Month && a.Day == b.Day && a.Hour == b.Hour && a.Minute == b.Minute &&
-         a.Second == b.Second;
+  return a.Year == b.Year && a.Month == b.Month && a.Day == b.Day && a.Hour == b.Hour &&
+         a.Minute == b.Minute && a.Second == b.Second;
 }
 
 std::string Show(const dos::DosDateTime& t) {
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", t.Year, t.Month, t.Day, t.Hour, t.Minute,
-                t.Second);
+  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", t.Year, t.Month, t.Day,
+                t.Hour, t.Minute, t.Second);
   return buffer;
 }
 
@@ -36,7 +36,8 @@ TEST(Clock, FixedClockAdvances) {
   for (const auto& c : cases) {
     dos::FixedClock clock(c.Start);
     clock.AdvanceSeconds(c.Seconds);
-    EXPECT_TRUE(Same(clock.Now(), c.Expected)) << Show(c.Start) << " + " << c.Seconds << " gave " << Show(clock.Now());
+    EXPECT_TRUE(Same(clock.Now(), c.Expected))
+        << Show(c.Start) << " + " << c.Seconds << " gave " << Show(clock.Now());
   }
 }
 
@@ -56,7 +57,8 @@ TEST(Clock, SystemClockGivesPlausibleLocalTime) {
   const auto t = dos::SystemClock().Now();
   EXPECT_GE(t.Year, 2020);
   EXPECT_TRUE(t.Month >= 1 && t.Month <= 12 && t.Day >= 1 && t.Day <= 31);
-  EXPECT_TRUE(t.Hour >= 0 && t.Hour <= 23 && t.Minute >= 0 && t.Minute <= 59 && t.Second >= 0 && t.Second <= 59);
+  EXPECT_TRUE(t.Hour >= 0 && t.Hour <= 23 && t.Minute >= 0 && t.Minute <= 59 && t.Second >= 0 &&
+              t.Second <= 59);
   EXPECT_TRUE(t.Millisecond >= 0 && t.Millisecond <= 999);
 }
 

@@ -1,8 +1,8 @@
+#include "cp437.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
-
-#include "cp437.h"
 
 namespace {
 
@@ -37,14 +37,16 @@ TEST(Cp437, EveryPrintableByteRoundTripsAndIsDistinct) {
 }
 
 TEST(Cp437, ControlCharactersMapToThemselves) {
-  for (char32_t c = 0; c < 0x20; ++c) EXPECT_EQ(dos::UnicodeToCp437(c), static_cast<std::uint8_t>(c));
+  for (char32_t c = 0; c < 0x20; ++c)
+    EXPECT_EQ(dos::UnicodeToCp437(c), static_cast<std::uint8_t>(c));
   // Their glyphs come back to the same bytes.
   EXPECT_EQ(dos::UnicodeToCp437(U'\u263A'), 0x01);
   EXPECT_EQ(dos::UnicodeToCp437(U'\u25BC'), 0x1F);
 }
 
 TEST(Cp437, CharactersWithoutFormAreRefused) {
-  for (char32_t c : {U'\u20AC', U'\u4E2D', U'\U0001F600', U'\u0100'}) EXPECT_FALSE(dos::UnicodeToCp437(c));
+  for (char32_t c : {U'\u20AC', U'\u4E2D', U'\U0001F600', U'\u0100'})
+    EXPECT_FALSE(dos::UnicodeToCp437(c));
 }
 
 TEST(Cp437, Utf8OfBytesKeepsLineControls) {
@@ -106,7 +108,8 @@ TEST(Cp437, StrictConversionNamesFirstRefusal) {
 }
 
 TEST(Cp437, UpperCase) {
-  EXPECT_EQ(dos::UpperCp437(std::string_view("newsltr.bbs \x82\x87\x81\xA4")), "NEWSLTR.BBS \x90\x80\x9A\xA5");
+  EXPECT_EQ(dos::UpperCp437(std::string_view("newsltr.bbs \x82\x87\x81\xA4")),
+            "NEWSLTR.BBS \x90\x80\x9A\xA5");
   EXPECT_EQ(dos::UpperCp437(std::string_view("\xE1\xC9{")), "\xE1\xC9{");
 }
 

@@ -1,8 +1,8 @@
+#include "dos_error.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
-
-#include "dos_error.h"
 
 namespace {
 
@@ -15,13 +15,13 @@ struct ErrnoCase {
 TEST(DosErrorMap, ErrnoToDosNumber) {
   using dos::FileOp;
   const ErrnoCase cases[] = {
-      {ENOENT, FileOp::Open, 2},       {ENOENT, FileOp::Delete, 2},   {ENOENT, FileOp::ChangeDir, 3},
-      {ENOENT, FileOp::MakeDir, 3},    {ENOTDIR, FileOp::Open, 3},    {ENAMETOOLONG, FileOp::Create, 3},
-      {EMFILE, FileOp::Open, 4},       {ENFILE, FileOp::Create, 4},   {EACCES, FileOp::Open, 5},
-      {EPERM, FileOp::Delete, 5},      {EEXIST, FileOp::MakeDir, 5},  {EISDIR, FileOp::Create, 5},
-      {EBADF, FileOp::Read, 6},        {ENOMEM, FileOp::Open, 8},     {ENOSPC, FileOp::Write, 101},
-      {ENOSPC, FileOp::Close, 101},    {EIO, FileOp::Write, 101},     {EIO, FileOp::Read, 100},
-      {EDQUOT, FileOp::Write, 101},    {EFBIG, FileOp::Write, 101},   {EROFS, FileOp::Create, 150},
+      {ENOENT, FileOp::Open, 2},    {ENOENT, FileOp::Delete, 2},  {ENOENT, FileOp::ChangeDir, 3},
+      {ENOENT, FileOp::MakeDir, 3}, {ENOTDIR, FileOp::Open, 3},   {ENAMETOOLONG, FileOp::Create, 3},
+      {EMFILE, FileOp::Open, 4},    {ENFILE, FileOp::Create, 4},  {EACCES, FileOp::Open, 5},
+      {EPERM, FileOp::Delete, 5},   {EEXIST, FileOp::MakeDir, 5}, {EISDIR, FileOp::Create, 5},
+      {EBADF, FileOp::Read, 6},     {ENOMEM, FileOp::Open, 8},    {ENOSPC, FileOp::Write, 101},
+      {ENOSPC, FileOp::Close, 101}, {EIO, FileOp::Write, 101},    {EIO, FileOp::Read, 100},
+      {EDQUOT, FileOp::Write, 101}, {EFBIG, FileOp::Write, 101},  {EROFS, FileOp::Create, 150},
       {EXDEV, FileOp::Rename, 17},
   };
   for (const auto& c : cases)
@@ -31,8 +31,8 @@ TEST(DosErrorMap, ErrnoToDosNumber) {
 
 TEST(DosErrorMap, ReasonTexts) {
   const std::pair<int, const char*> cases[] = {
-      {2, "File not found"},    {3, "Path not found"},       {4, "Too many open files"},
-      {5, "File access denied"}, {15, "Invalid drive"},      {100, "Disk read error"},
+      {2, "File not found"},     {3, "Path not found"},  {4, "Too many open files"},
+      {5, "File access denied"}, {15, "Invalid drive"},  {100, "Disk read error"},
       {101, "Disk write error"}, {103, "File not open"},
   };
   for (const auto& [code, text] : cases) EXPECT_EQ(dos::ReasonText(code), text) << code;
@@ -51,7 +51,11 @@ TEST(DosErrorMap, ErrorCarriesItsParts) {
 }
 
 TEST(FileErrorText, NamesVerbPathReasonAndNumber) {
-  struct Case { dos::DosError error; const char* addendum; const char* expected; };
+  struct Case {
+    dos::DosError error;
+    const char* addendum;
+    const char* expected;
+  };
   const Case cases[] = {
       {dos::DosError(101, dos::FileOp::Write, "C:\\BBS\\NEWSLTR.BBS", "Disk write error"), "",
        "Error writing file C:\\BBS\\NEWSLTR.BBS. Disk write error (error 101)."},
@@ -59,7 +63,8 @@ TEST(FileErrorText, NamesVerbPathReasonAndNumber) {
        "Error deleting file C:\\NEWS\\BREVIUM. File access denied (error 5)."},
       {dos::DosError(3, dos::FileOp::Create, "D:\\OUT\\NEWSLTR.RIP", "Path not found"),
        "The newsletter text was kept.",
-       "Error creating file D:\\OUT\\NEWSLTR.RIP. Path not found (error 3). The newsletter text was kept."},
+       "Error creating file D:\\OUT\\NEWSLTR.RIP. Path not found (error 3). The newsletter text "
+       "was kept."},
   };
   for (const Case& c : cases) EXPECT_EQ(dos::FileErrorText(c.error, c.addendum), c.expected);
 }

@@ -1,8 +1,8 @@
+#include "fatal.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
-
-#include "fatal.h"
 
 namespace {
 
@@ -15,7 +15,8 @@ TEST(FatalErrorDeathTest, RestoresThenReportsOneLineAndExitsWithNumber) {
         dos::SetFatalRestoreHook(RestoreTerminal);
         dos::FatalError(dos::DosError(101, dos::FileOp::Write, "C:\\BBS\\NEWSLTR.BBS"));
       },
-      testing::ExitedWithCode(101), "^restored\nRuntime error 101: Disk write error: C:\\\\BBS\\\\NEWSLTR\\.BBS\n$");
+      testing::ExitedWithCode(101),
+      "^restored\nRuntime error 101: Disk write error: C:\\\\BBS\\\\NEWSLTR\\.BBS\n$");
 }
 
 TEST(FatalErrorDeathTest, WithoutHook) {

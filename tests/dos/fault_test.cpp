@@ -1,6 +1,7 @@
+#include "fault.h"
+
 #include <gtest/gtest.h>
 
-#include "fault.h"
 #include "file.h"
 #include "path.h"
 #include "temp_dir.h"
@@ -59,9 +60,9 @@ struct OperationCase {
 TEST_F(Faults, EveryFileOperationCanBeMadeToFail) {
   Put("OLD.TXT", "old");
   const OperationCase cases[] = {
-      {FileOp::Open, 5},   {FileOp::Create, 150}, {FileOp::Append, 4}, {FileOp::Read, 100},
-      {FileOp::Write, 101}, {FileOp::Close, 101},  {FileOp::Rename, 5}, {FileOp::Replace, 5},
-      {FileOp::Delete, 5}, {FileOp::MakeDir, 5},  {FileOp::ChangeDir, 3},
+      {FileOp::Open, 5},    {FileOp::Create, 150}, {FileOp::Append, 4},    {FileOp::Read, 100},
+      {FileOp::Write, 101}, {FileOp::Close, 101},  {FileOp::Rename, 5},    {FileOp::Replace, 5},
+      {FileOp::Delete, 5},  {FileOp::MakeDir, 5},  {FileOp::ChangeDir, 3},
   };
   for (const auto& c : cases) {
     dos::ScopedFaults faults({Fault{c.Op, "", c.Code, 0, -1}});

@@ -1,8 +1,9 @@
+#include "file.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include "fault.h"
-#include "file.h"
 #include "temp_dir.h"
 
 namespace {
@@ -61,7 +62,8 @@ TEST_F(Files, OpenErrorNumbers) {
   Dir("dir");
   Put("plain", "x");
   const OpenCase cases[] = {
-      {"MISSING.TXT", 2}, {"NODIR\\FILE.TXT", 3}, {"PLAIN\\FILE.TXT", 3}, {"Q:\\FILE.TXT", 15}, {"DIR", 5},
+      {"MISSING.TXT", 2}, {"NODIR\\FILE.TXT", 3}, {"PLAIN\\FILE.TXT", 3}, {"Q:\\FILE.TXT", 15},
+      {"DIR", 5},
   };
   for (const auto& c : cases) {
     auto e = Failure([&] { dos::DosFile::OpenRead(c.Name); });
@@ -88,8 +90,9 @@ TEST_F(Files, ErrorNamesTheFullDosName) {
 TEST_F(Files, ReadOnlyFilesRefuseWritingEvenForRoot) {
   Put("RO.TXT", "keep");
   ReadOnly("RO.TXT");
-  for (auto action : {+[] { dos::DosFile::Create("RO.TXT"); }, +[] { dos::DosFile::OpenAppend("RO.TXT"); },
-                      +[] { dos::DeleteFile("RO.TXT"); }}) {
+  for (auto action :
+       {+[] { dos::DosFile::Create("RO.TXT"); }, +[] { dos::DosFile::OpenAppend("RO.TXT"); },
+        +[] { dos::DeleteFile("RO.TXT"); }}) {
     EXPECT_EQ(Failure(action).Code, 5);
   }
   EXPECT_EQ(Get("RO.TXT"), "keep");

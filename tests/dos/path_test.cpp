@@ -1,9 +1,10 @@
+#include "path.h"
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
 
 #include "cp437.h"
-#include "path.h"
 #include "temp_dir.h"
 
 namespace {
@@ -11,7 +12,7 @@ namespace {
 using dos::FileOp;
 
 class Paths : public testutil::TempDirTest {
-protected:
+ protected:
   // Drive D: is this test's directory.
   void MapD() { setenv("BREVIUM_DRIVE_D", Root.c_str(), 1); }
 
@@ -187,7 +188,8 @@ TEST_F(Paths, MakeDirectory) {
   Put("plain", "x");
   dos::MakeDirectory("NewDir");
   EXPECT_TRUE(Exists("NewDir"));
-  const std::pair<std::string, int> failures[] = {{"NEWDIR", 5}, {"PLAIN", 5}, {"MISSING\\SUB", 3}, {"Q:\\X", 15}};
+  const std::pair<std::string, int> failures[] = {
+      {"NEWDIR", 5}, {"PLAIN", 5}, {"MISSING\\SUB", 3}, {"Q:\\X", 15}};
   for (const auto& [name, code] : failures) {
     try {
       dos::MakeDirectory(name);

@@ -1,17 +1,19 @@
+#include "search.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include "fault.h"
-#include "search.h"
 #include "temp_dir.h"
 
 namespace {
 
 class Search : public testutil::TempDirTest {
-protected:
+ protected:
   std::string Names(const std::string& pattern, int attr = dos::faArchive) {
     std::string out;
-    for (const auto& rec : dos::FindFiles(pattern, attr)) out += (out.empty() ? "" : " ") + rec.Name;
+    for (const auto& rec : dos::FindFiles(pattern, attr))
+      out += (out.empty() ? "" : " ") + rec.Name;
     return out;
   }
 };
@@ -41,7 +43,8 @@ TEST(Wildcards, Match) {
       {"", "", true},
       {"\x82*", "\x90T\x82", true},  // accented letters fold too
   };
-  for (const auto& c : cases) EXPECT_EQ(dos::WildcardMatch(c.Pattern, c.Name), c.Expected) << c.Pattern << " ~ " << c.Name;
+  for (const auto& c : cases)
+    EXPECT_EQ(dos::WildcardMatch(c.Pattern, c.Name), c.Expected) << c.Pattern << " ~ " << c.Name;
 }
 
 TEST_F(Search, AttributeSemantics) {
@@ -55,7 +58,8 @@ TEST_F(Search, AttributeSemantics) {
 
   EXPECT_EQ(Names("*.*"), "NEWSLTR.BBS READONLY.TXT newsltr.rip");
   EXPECT_EQ(Names("*.bbs"), "NEWSLTR.BBS");
-  EXPECT_EQ(Names("*.*", dos::faArchive | dos::faDirectory), "NEWSLTR.BBS READONLY.TXT SUBDIR.BBS newsltr.rip");
+  EXPECT_EQ(Names("*.*", dos::faArchive | dos::faDirectory),
+            "NEWSLTR.BBS READONLY.TXT SUBDIR.BBS newsltr.rip");
   EXPECT_EQ(Names("*", dos::faAnyFile), ".HIDDEN NEWSLTR.BBS READONLY.TXT SUBDIR.BBS newsltr.rip");
 
   const auto recs = dos::FindFiles("*.*", dos::faArchive);

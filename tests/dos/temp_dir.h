@@ -18,7 +18,7 @@ extern char** environ;
 namespace testutil {
 
 class TempDirTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     char cwd[PATH_MAX];
     ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
@@ -43,7 +43,8 @@ protected:
     ASSERT_EQ(chdir(OldCwd.c_str()), 0);
     std::error_code ec;
     std::filesystem::remove_all(Root, ec);
-    for (char letter = 'A'; letter <= 'Z'; ++letter) unsetenv((std::string("BREVIUM_DRIVE_") + letter).c_str());
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+      unsetenv((std::string("BREVIUM_DRIVE_") + letter).c_str());
     for (const auto& [name, value] : SavedEnv) setenv(name.c_str(), value.c_str(), 1);
   }
 
@@ -71,7 +72,7 @@ protected:
 
   std::string Root;
 
-private:
+ private:
   std::string OldCwd;
   std::map<std::string, std::string> SavedEnv;
 };

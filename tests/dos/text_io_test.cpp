@@ -7,7 +7,7 @@
 namespace {
 
 class TextIo : public testutil::TempDirTest {
-protected:
+ protected:
   std::vector<std::string> Lines(const std::string& bytes, std::size_t keep) {
     Put("T.TXT", bytes);
     auto f = dos::DosFile::OpenRead("T.TXT");
@@ -39,7 +39,9 @@ TEST_F(TextIo, ReadsLines) {
       {"abc\r\n", 3, {"abc"}},
       {longLine + "\r\nnext\r\n", 255, {std::string(255, 'x'), "next"}},
       {longLine + "\r\n", 30000, {longLine}},
-      {std::string(8191, 'y') + "\r\nz", 10000, {std::string(8191, 'y'), "z"}},  // CR LF across buffers
+      {std::string(8191, 'y') + "\r\nz",
+       10000,
+       {std::string(8191, 'y'), "z"}},  // CR LF across buffers
       {"\xC9\xCD\xBB\r\n", 255, {"\xC9\xCD\xBB"}},
   };
   for (const auto& c : cases)

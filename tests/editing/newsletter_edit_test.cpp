@@ -2,6 +2,8 @@
 // the save question, and the newsletter files that follow.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "app_harness.h"
 #include "commands.h"
 #include "create_newsletter.h"
@@ -12,14 +14,12 @@
 #include "news_edit_window.h"
 #include "path.h"
 
-#include <optional>
-
 namespace {
 
 using namespace brevium;
 
 class NewsletterEditTest : public testutil::AppTest {
-public:
+ public:
   void PushCreate() {
     Backend.PushKey(tv::kbAltN);
     Backend.PushText("c");
@@ -36,7 +36,9 @@ public:
       PushOk();
     };
   }
-  std::string FullName(const std::string& name) const { return dos::GetCurrentDirectory() + "\\" + name; }
+  std::string FullName(const std::string& name) const {
+    return dos::GetCurrentDirectory() + "\\" + name;
+  }
 
   tv::TFileEditor* Editor() const {
     TNewsEditWindow* window = OpenNewsletterWindow(*App);
@@ -46,8 +48,9 @@ public:
   // The commands an open newsletter window switches off.
   static const std::vector<std::uint16_t>& SwitchedCommands() {
     static const std::vector<std::uint16_t> commands = {
-        tv::cmQuit, tv::cmMenu, cmInformation, cmCreateNewsletter, cmFromLabelColor,
-        cmNewsletterStyle, cmSetup, cmSaveConfig, cmShell, cmChangeDirectory};
+        tv::cmQuit,       tv::cmMenu,        cmInformation, cmCreateNewsletter,
+        cmFromLabelColor, cmNewsletterStyle, cmSetup,       cmSaveConfig,
+        cmShell,          cmChangeDirectory};
     return commands;
   }
   bool EditingCommandsAre(bool enabled) const {
@@ -88,10 +91,10 @@ TEST_F(NewsletterEditTest, WarningBoxWrapsAfterTheFiveSpaces) {
 }
 
 TEST_F(NewsletterEditTest, EditWindowCoversTheDesktopWithItsTitle) {
-  Run({Create(),
-       [&] {
+  Run({Create(), [&] {
          ASSERT_NE(Editor(), nullptr);
-         EXPECT_NE(Line(1).find("Brevium! - Newsletter Creation / Edit Window"), std::string::npos) << Line(1);
+         EXPECT_NE(Line(1).find("Brevium! - Newsletter Creation / Edit Window"), std::string::npos)
+             << Line(1);
          EXPECT_TRUE(EditingCommandsOff());
          EXPECT_TRUE(App->IsEnabled(tv::cmClose));
          EXPECT_EQ(App->GetHelpCtx(), hcNewsletterEditor);
@@ -114,7 +117,9 @@ TEST_F(NewsletterEditTest, TypeSaveAndGenerate) {
          Backend.PushKey(tv::kbF5);
        },
        [&] {
-         EXPECT_TRUE(testutil::ShowsBoxText(Screen(), "Would you like to Save this Newsletter to Disk?")) << Screen();
+         EXPECT_TRUE(
+             testutil::ShowsBoxText(Screen(), "Would you like to Save this Newsletter to Disk?"))
+             << Screen();
          PushYes();
          Backend.PushTimeout();
        },
@@ -156,8 +161,7 @@ TEST_F(NewsletterEditTest, SaveQuestionAnswers) {
     bool commandsOn = false;
     std::uint16_t helpCtx = 99;
     bool stillModified = false;
-    Run({Create(),
-         TypeAndClose("Text"),
+    Run({Create(), TypeAndClose("Text"),
          [&] {
            c.push(*this);
            Backend.PushTimeout();
@@ -184,8 +188,7 @@ TEST_F(NewsletterEditTest, EscThenF5AsksAgain) {
   auto countQuestion = [&] {
     if (Screen().find("Would you like to Save") != std::string::npos) ++questions;
   };
-  Run({Create(),
-       TypeAndClose("x"),
+  Run({Create(), TypeAndClose("x"),
        [&] {
          countQuestion();
          PushEsc();
@@ -233,18 +236,22 @@ TEST_F(NewsletterEditTest, TypingThenDeletingEverythingStillSaves) {
 }
 
 TEST_F(NewsletterEditTest, CreateAndWriteErrorsKeepTheWindowAndText) {
-  struct Case { dos::FileOp op; const char* message; };
-  for (Case c : {Case{dos::FileOp::Create, "Error creating file "}, Case{dos::FileOp::Write, "Error writing file "}}) {
+  struct Case {
+    dos::FileOp op;
+    const char* message;
+  };
+  for (Case c : {Case{dos::FileOp::Create, "Error creating file "},
+                 Case{dos::FileOp::Write, "Error writing file "}}) {
     SCOPED_TRACE(c.message);
     App.reset();
     std::string box;
     std::optional<dos::ScopedFaults> faults;
     bool open = false, modified = false;
     std::uint16_t state = 99;
-    Run({Create(),
-         TypeAndClose("Keep me"),
+    Run({Create(), TypeAndClose("Keep me"),
          [&] {
-           faults.emplace(std::vector<dos::Fault>{dos::Fault{c.op, "BREVIUM", dos::deAccessDenied}});
+           faults.emplace(
+               std::vector<dos::Fault>{dos::Fault{c.op, "BREVIUM", dos::deAccessDenied}});
            PushYes();
          },
          [&] {
@@ -337,7 +344,10 @@ TEST_F(NewsletterEditTest, BufferLimitRefusesTheInsertion) {
 }
 
 TEST_F(NewsletterEditTest, KeptTextQuestion) {
-  struct Case { const char* answer; bool yes; };
+  struct Case {
+    const char* answer;
+    bool yes;
+  };
   for (Case c : {Case{"Yes", true}, Case{"No", false}}) {
     SCOPED_TRACE(c.answer);
     App.reset();
@@ -349,7 +359,10 @@ TEST_F(NewsletterEditTest, KeptTextQuestion) {
     Run({[&] { PushCreate(); },
          [&] {
            question = Screen();
-           if (c.yes) PushYes(); else PushNo();
+           if (c.yes)
+             PushYes();
+           else
+             PushNo();
          },
          [&] {
            PushOk();  // the line-length warning
@@ -382,9 +395,7 @@ TEST_F(NewsletterEditTest, NoQuestionWithoutAWorkingFile) {
          screen = Screen();
          PushOk();
        },
-       [&] {
-         Backend.PushKey(tv::kbF5);
-       }});
+       [&] { Backend.PushKey(tv::kbF5); }});
   EXPECT_EQ(screen.find("Continue editing"), std::string::npos);
   EXPECT_NE(screen.find("DO NOT go beyond"), std::string::npos);
 }
@@ -395,7 +406,8 @@ TEST_F(NewsletterEditTest, OldWorkingFileThatCannotBeDeleted) {
   std::optional<dos::ScopedFaults> faults;
   Run({[&] { PushCreate(); },
        [&] {
-         faults.emplace(std::vector<dos::Fault>{dos::Fault{dos::FileOp::Delete, "BREVIUM", dos::deAccessDenied}});
+         faults.emplace(std::vector<dos::Fault>{
+             dos::Fault{dos::FileOp::Delete, "BREVIUM", dos::deAccessDenied}});
          PushNo();
        },
        [&] {
@@ -409,8 +421,9 @@ TEST_F(NewsletterEditTest, OldWorkingFileThatCannotBeDeleted) {
          EXPECT_TRUE(EditingCommandsOn());
          EXPECT_EQ(App->GetHelpCtx(), tv::hcNoContext);
        }});
-  EXPECT_TRUE(testutil::ShowsBoxText(box, "Error deleting file " + FullName("BREVIUM") +
-                                              ". File access denied (error 5).")) << box;
+  EXPECT_TRUE(testutil::ShowsBoxText(
+      box, "Error deleting file " + FullName("BREVIUM") + ". File access denied (error 5)."))
+      << box;
   EXPECT_EQ(Get("BREVIUM"), "old\r\n");
 }
 
@@ -423,11 +436,11 @@ TEST_F(NewsletterEditTest, FailedGenerationKeepsTheTextAndTheOldNewsletter) {
     Config.AppendNewsletter = append;
     std::string box;
     std::optional<dos::ScopedFaults> faults;
-    Run({Create(),
-         TypeAndClose("New issue"),
+    Run({Create(), TypeAndClose("New issue"),
          [&] {
            // The save creates BREVIUM; the next file created is the newsletter.
-           faults.emplace(std::vector<dos::Fault>{dos::Fault{dos::FileOp::Create, "", dos::deAccessDenied, 1}});
+           faults.emplace(std::vector<dos::Fault>{
+               dos::Fault{dos::FileOp::Create, "", dos::deAccessDenied, 1}});
            PushYes();
          },
          [&] {
@@ -470,8 +483,7 @@ TEST_F(NewsletterEditTest, LowMemoryForTheWindowRestoresTheCommands) {
 }
 
 TEST_F(NewsletterEditTest, HangUpWritesTheChangedText) {
-  Run({Create(),
-       [&] {
+  Run({Create(), [&] {
          Backend.PushText("Unsaved");
          Backend.PushTerminate(1);
        }});
@@ -480,8 +492,7 @@ TEST_F(NewsletterEditTest, HangUpWritesTheChangedText) {
 }
 
 TEST_F(NewsletterEditTest, ExitAfterEscAsksAndSavesWithoutGenerating) {
-  Run({Create(),
-       TypeAndClose("Later"),
+  Run({Create(), TypeAndClose("Later"),
        [&] {
          PushEsc();
          Backend.PushTimeout();
@@ -500,15 +511,14 @@ TEST_F(NewsletterEditTest, ALeftoverKeptUnderANewNameIsReported) {
   Put("NEWSLTR.BBS", "@CLS@\r\ncurrent\r\n");
   Put("4759318.$$$", "@CLS@\r\nunclear\r\n");
   std::string box;
-  Run({Create(),
-       TypeAndClose("News"),
-       [&] { PushYes(); },
+  Run({Create(), TypeAndClose("News"), [&] { PushYes(); },
        [&] {
          box = Screen();
          PushOk();
        }});
-  EXPECT_TRUE(testutil::ShowsBoxText(box, "A temporary file left by an earlier run was kept as " +
-                                              FullName("4759318.001") + ".")) << box;
+  EXPECT_TRUE(testutil::ShowsBoxText(
+      box, "A temporary file left by an earlier run was kept as " + FullName("4759318.001") + "."))
+      << box;
   EXPECT_EQ(Get("4759318.001"), "@CLS@\r\nunclear\r\n");
 }
 
@@ -519,7 +529,8 @@ TEST_F(NewsletterEditTest, AKeptTextThatCannotBeReadOpensNoWindow) {
   const std::string message = "Error reading file " + FullName("BREVIUM") + ".";
   Run({[&] { PushCreate(); },
        [&] {
-         faults.emplace(std::vector<dos::Fault>{dos::Fault{dos::FileOp::Read, "BREVIUM", dos::deDiskReadError, 0, -1}});
+         faults.emplace(std::vector<dos::Fault>{
+             dos::Fault{dos::FileOp::Read, "BREVIUM", dos::deDiskReadError, 0, -1}});
          PushYes();
          PushOk();  // the line-length warning
        },

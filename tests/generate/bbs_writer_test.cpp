@@ -15,7 +15,7 @@ using testing::StringSink;
 using testing::StringSource;
 
 class BbsWriter : public ::testing::Test {
-protected:
+ protected:
   dos::FixedClock Clock{testing::TestTime()};
   dos::ScopedClock Scoped{Clock};
   TNewsConfig Settings = DefaultConfig();
@@ -123,10 +123,14 @@ TEST_F(BbsWriter, FramesOfEachStyle) {
     std::string Top, Bottom;
   };
   const FrameCase cases[] = {
-      {1, "@01@\xDA" + std::string(77, '\xC4') + "\xBF", "@01@\xC0" + std::string(77, '\xC4') + "\xD9"},
-      {2, "@01@\xC9" + std::string(77, '\xCD') + "\xBB", "@01@\xC8" + std::string(77, '\xCD') + "\xBC"},
-      {3, "@01@\xD5" + std::string(77, '\xCD') + "\xB8", "@01@\xD4" + std::string(77, '\xCD') + "\xBE"},
-      {4, "@01@\xD6" + std::string(77, '\xC4') + "\xB7", "@01@\xD3" + std::string(77, '\xC4') + "\xBD"},
+      {1, "@01@\xDA" + std::string(77, '\xC4') + "\xBF",
+       "@01@\xC0" + std::string(77, '\xC4') + "\xD9"},
+      {2, "@01@\xC9" + std::string(77, '\xCD') + "\xBB",
+       "@01@\xC8" + std::string(77, '\xCD') + "\xBC"},
+      {3, "@01@\xD5" + std::string(77, '\xCD') + "\xB8",
+       "@01@\xD4" + std::string(77, '\xCD') + "\xBE"},
+      {4, "@01@\xD6" + std::string(77, '\xC4') + "\xB7",
+       "@01@\xD3" + std::string(77, '\xC4') + "\xBD"},
       {5, "@01@" + std::string(79, '\xC4'), "@01@" + std::string(79, '\xC4')},
       {6, "@01@" + std::string(79, '\xCD'), "@01@" + std::string(79, '\xCD')},
       // an empty text: the bottom has the colour the first line would have had
@@ -151,7 +155,8 @@ TEST_F(BbsWriter, PaperStripesAlternateFromLightGrey) {
   EXPECT_EQ(lines[4].substr(0, 4), "@30@");
   EXPECT_EQ(lines[5].substr(0, 4), "@70@");
   EXPECT_EQ(lines[6].substr(0, 4), "@30@");  // bottom: the next stripe
-  EXPECT_EQ(lines[1], "@70@| o | From: The Sysop" + std::string(33, ' ') + "03/07/24 - 09:05:04 | o |");
+  EXPECT_EQ(lines[1],
+            "@70@| o | From: The Sysop" + std::string(33, ' ') + "03/07/24 - 09:05:04 | o |");
 }
 
 TEST_F(BbsWriter, PaperIgnoresTheColourSettings) {
@@ -182,8 +187,9 @@ TEST_F(BbsWriter, MacroLines) {
     Settings.AddNoStop = c.NoStop;
     const std::vector<std::string> lines = Write(1, "");
     ASSERT_EQ(lines.size(), 5u + c.Head.size());
-    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(c.Head.size())),
-              c.Head);
+    EXPECT_EQ(
+        std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(c.Head.size())),
+        c.Head);
     EXPECT_EQ(lines[c.Head.size()].substr(0, 11), "@07@ From: ");
   }
 }
@@ -198,7 +204,8 @@ TEST_F(BbsWriter, BodyColourOnEveryLine) {
 TEST_F(BbsWriter, StyleOutsideTheRangeIsWrittenAsStyleOne) {
   const std::string text = "x\r\n";
   const std::vector<std::string> one = Write(1, text);
-  for (std::uint16_t style : std::vector<std::uint16_t>{0, 8, 9, 255, 65535}) EXPECT_EQ(Write(style, text), one) << style;
+  for (std::uint16_t style : std::vector<std::uint16_t>{0, 8, 9, 255, 65535})
+    EXPECT_EQ(Write(style, text), one) << style;
 }
 
 TEST_F(BbsWriter, ColourOutsideTheRangeIsTheFieldsDefault) {

@@ -58,7 +58,9 @@ TEST_F(Generator, WritesTheExpectedBytesEndToEnd) {
   Config.DateTimeColor = 10;
   Config.BorderColor = 9;
   Config.NewsletterColor = 13;
-  Config.FromName.Set("Sysop \x8E\x81" "ber");
+  Config.FromName.Set(
+      "Sysop \x8E\x81"
+      "ber");
   Config.AddNoStop = 1;
   Config.BbsStyle = 6;
   Config.RipStyle = 3;
@@ -210,13 +212,15 @@ class GeneratorFaults : public ScratchDir, public ::testing::WithParamInterface<
 // Enough text for several buffer writes in both files.
 std::string LongText() {
   std::string text;
-  for (int i = 0; i < 400; ++i) text += "Line " + std::to_string(i) + " " + std::string(60, 'x') + "\r\n";
+  for (int i = 0; i < 400; ++i)
+    text += "Line " + std::to_string(i) + " " + std::string(60, 'x') + "\r\n";
   return text;
 }
 
 std::string OldFile(const std::string& head) {
   std::string text;
-  for (int i = 0; i < 400; ++i) text += head + " " + std::to_string(i) + std::string(50, 'o') + "\r\n";
+  for (int i = 0; i < 400; ++i)
+    text += head + " " + std::to_string(i) + std::string(50, 'o') + "\r\n";
   return text;
 }
 
@@ -303,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(EachStep, GeneratorFaults, ::testing::ValuesIn(FaultCas
 // ---------------------------------------------------------------- a real full disk
 
 class GeneratorFullDisk : public ScratchDir {
-protected:
+ protected:
   void SetUp() override {
     ScratchDir::SetUp();
     if (geteuid() != 0) GTEST_SKIP() << "mounting a small file system needs root";

@@ -23,7 +23,9 @@ TNewsConfig GoldenSettings() {
   settings.DateTimeColor = 10;
   settings.BorderColor = 9;
   settings.NewsletterColor = 13;
-  settings.FromName.Set("Sysop \x8E\x81" "ber");
+  settings.FromName.Set(
+      "Sysop \x8E\x81"
+      "ber");
   settings.AddCls = 1;
   settings.AddNoStop = 1;
   settings.BbsStyle = 4;
@@ -56,7 +58,7 @@ struct GoldenCase {
 void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.Golden; }
 
 class Golden : public ::testing::TestWithParam<GoldenCase> {
-protected:
+ protected:
   dos::FixedClock Clock{testing::TestTime()};
   dos::ScopedClock Scoped{Clock};
 };
@@ -79,22 +81,18 @@ TEST_P(Golden, WriterMatchesTheExpectedFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Styles, Golden,
-    ::testing::Values(GoldenCase{false, 1, "", "bbs_style1.txt"},
-                      GoldenCase{false, 2, "", "bbs_style2.txt"},
-                      GoldenCase{false, 3, "", "bbs_style3.txt"},
-                      GoldenCase{false, 4, "", "bbs_style4.txt"},
-                      GoldenCase{false, 5, "", "bbs_style5.txt"},
-                      GoldenCase{false, 6, "", "bbs_style6.txt"},
-                      GoldenCase{false, 7, "", "bbs_style7.txt"},
-                      GoldenCase{true, 1, "", "rip_style1.txt"},
-                      GoldenCase{true, 2, "", "rip_style2.txt"},
-                      GoldenCase{true, 3, "", "rip_style3.txt"},
-                      GoldenCase{true, 2, NumberedLines(18), "rip_style2_lines18.txt"},
-                      GoldenCase{true, 2, NumberedLines(19), "rip_style2_lines19.txt"},
-                      GoldenCase{true, 3, NumberedLines(13), "rip_style3_lines13.txt"},
-                      GoldenCase{true, 3, NumberedLines(14), "rip_style3_lines14.txt"},
-                      GoldenCase{true, 2, "-", "rip_style2_empty.txt"},
-                      GoldenCase{true, 3, "-", "rip_style3_empty.txt"}),
+    ::testing::Values(
+        GoldenCase{false, 1, "", "bbs_style1.txt"}, GoldenCase{false, 2, "", "bbs_style2.txt"},
+        GoldenCase{false, 3, "", "bbs_style3.txt"}, GoldenCase{false, 4, "", "bbs_style4.txt"},
+        GoldenCase{false, 5, "", "bbs_style5.txt"}, GoldenCase{false, 6, "", "bbs_style6.txt"},
+        GoldenCase{false, 7, "", "bbs_style7.txt"}, GoldenCase{true, 1, "", "rip_style1.txt"},
+        GoldenCase{true, 2, "", "rip_style2.txt"}, GoldenCase{true, 3, "", "rip_style3.txt"},
+        GoldenCase{true, 2, NumberedLines(18), "rip_style2_lines18.txt"},
+        GoldenCase{true, 2, NumberedLines(19), "rip_style2_lines19.txt"},
+        GoldenCase{true, 3, NumberedLines(13), "rip_style3_lines13.txt"},
+        GoldenCase{true, 3, NumberedLines(14), "rip_style3_lines14.txt"},
+        GoldenCase{true, 2, "-", "rip_style2_empty.txt"},
+        GoldenCase{true, 3, "-", "rip_style3_empty.txt"}),
     [](const ::testing::TestParamInfo<GoldenCase>& param) {
       std::string name = param.param.Golden;
       return name.substr(0, name.find('.'));

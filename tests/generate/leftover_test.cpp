@@ -18,7 +18,7 @@ std::string BbsOf(const std::string& text) {
 }
 
 class Leftover : public ScratchDir {
-protected:
+ protected:
   void SetUp() override {
     ScratchDir::SetUp();
     Put("BREVIUM", "news\r\n");

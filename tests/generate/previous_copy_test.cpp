@@ -25,9 +25,9 @@ TEST_F(PreviousCopy, LinesEndInCrLfAndAreCut) {
       {"a\nb", 255, "a\r\nb\r\n"},
       {"\n\n", 255, "\r\n\r\n"},
       {"\r\n", 255, "\r\n"},
-      {"a\rb\r\n", 255, "a\rb\r\n"},   // a CR inside a line is a character
+      {"a\rb\r\n", 255, "a\rb\r\n"},  // a CR inside a line is a character
       {"a\r\r\n", 255, "a\r\r\n"},
-      {"a\r", 255, "a\r\r\n"},         // a CR at the very end, too
+      {"a\r", 255, "a\r\r\n"},  // a CR at the very end, too
       {"\r", 255, "\r\r\n"},
       {l300 + "\r\nx\r\n", 255, std::string(255, 'L') + "\r\nx\r\n"},
       {l300, 255, std::string(255, 'L') + "\r\n"},

@@ -44,20 +44,24 @@ TEST(WriteRipText, BreaksOnceAndEscapes) {
       {"73 ending in \\|", a71 + "|", {head + a71 + "\\|"}},
       {"73 ending in \\\\", a71 + "\\", {head + a71 + "\\\\"}},
       // the break would fall inside the pair: it moves one earlier
-      {"pair at 71", std::string(70, 'd') + "!xyz",
-       {head + std::string(70, 'd') + "\\", "\\!xyz"}},
-      {"pipe at 71", std::string(70, 'd') + "|abcd",
+      {"pair at 71", std::string(70, 'd') + "!xyz", {head + std::string(70, 'd') + "\\", "\\!xyz"}},
+      {"pipe at 71",
+       std::string(70, 'd') + "|abcd",
        {head + std::string(70, 'd') + "\\", "\\|abcd"}},
       // the pair just after the break stays whole on the next line
       {"pair at 72", a71 + "!z", {head + a71 + "\\", "\\!z"}},
-      {"only one break", std::string(75, 'e') + std::string(75, 'f'),
+      {"only one break",
+       std::string(75, 'e') + std::string(75, 'f'),
        {head + std::string(71, 'e') + "\\", "eeee" + std::string(75, 'f')}},
-      {"75 bangs", std::string(75, '!'),
-       {head + [] {
-          std::string s;
-          for (int i = 0; i < 35; ++i) s += "\\!";
-          return s;
-        }() + "\\",
+      {"75 bangs",
+       std::string(75, '!'),
+       {head +
+            [] {
+              std::string s;
+              for (int i = 0; i < 35; ++i) s += "\\!";
+              return s;
+            }() +
+            "\\",
         [] {
           std::string s;
           for (int i = 0; i < 40; ++i) s += "\\!";
@@ -83,7 +87,7 @@ TEST(WriteRipText, CoordinatesAreMegaNums) {
 }
 
 class RipWriter : public ::testing::Test {
-protected:
+ protected:
   dos::FixedClock Clock{testing::TestTime()};
   dos::ScopedClock Scoped{Clock};
   TNewsConfig Settings = DefaultConfig();
@@ -168,7 +172,8 @@ TEST_F(RipWriter, StyleOneWithADamagedBbsStyleUsesStyleOne) {
 }
 
 TEST_F(RipWriter, StyleOutsideTheRangeWritesNothing) {
-  for (std::uint16_t style : std::vector<std::uint16_t>{0, 4, 7, 65535}) EXPECT_EQ(Write(style, "text\r\n"), "") << style;
+  for (std::uint16_t style : std::vector<std::uint16_t>{0, 4, 7, 65535})
+    EXPECT_EQ(Write(style, "text\r\n"), "") << style;
 }
 
 TEST_F(RipWriter, PaperFromLineIsAlwaysBroken) {

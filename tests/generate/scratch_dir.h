@@ -18,7 +18,7 @@
 namespace brevium::testing {
 
 class ScratchDir : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     char cwd[PATH_MAX];
     ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
@@ -70,7 +70,7 @@ protected:
   dos::ScopedClock Scoped{Clock};
   std::string Root;
 
-private:
+ private:
   std::string OldCwd;
   TNewsConfig OldConfig{};
   std::vector<std::pair<std::string, std::string>> SavedDrives;

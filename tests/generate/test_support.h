@@ -17,7 +17,7 @@ namespace brevium::testing {
 
 // Splits at CR LF or LF alone; a last line without an end still counts.
 class StringSource : public TextSource {
-public:
+ public:
   explicit StringSource(std::string text) : Text(std::move(text)) {}
   bool ReadLine(std::string& line, std::size_t keep) override {
     if (Pos >= Text.size()) return false;
@@ -30,13 +30,14 @@ public:
     return true;
   }
   void Close() override {}
-private:
+
+ private:
   std::string Text;
   std::size_t Pos = 0;
 };
 
 class StringSink : public LineSink {
-public:
+ public:
   void Write(std::string_view bytes) override { Text += bytes; }
   std::string Text;
 };

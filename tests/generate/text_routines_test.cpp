@@ -14,8 +14,8 @@ struct SpacesCase {
 
 TEST(TextRoutines, SpacesCountsFromLoToHi) {
   const SpacesCase cases[] = {
-      {51, 9, 43}, {51, 0, 52}, {51, 32, 20}, {51, 51, 1}, {51, 52, 0},
-      {51, 200, 0}, {75, 75, 1}, {75, 0, 76}, {67, 68, 0}, {0, 0, 1},
+      {51, 9, 43},  {51, 0, 52}, {51, 32, 20}, {51, 51, 1}, {51, 52, 0},
+      {51, 200, 0}, {75, 75, 1}, {75, 0, 76},  {67, 68, 0}, {0, 0, 1},
   };
   for (const SpacesCase& c : cases) {
     EXPECT_EQ(Spaces(c.Hi, c.Lo), std::string(c.Count, ' ')) << "hi " << c.Hi << " lo " << c.Lo;
@@ -66,9 +66,9 @@ struct MegaCase {
 
 TEST(TextRoutines, MegaNum2IsTwoBase36Digits) {
   const MegaCase cases[] = {
-      {0, "00"},   {6, "06"},   {8, "08"},    {20, "0K"},   {26, "0Q"},  {35, "0Z"},
-      {36, "10"},  {77, "25"},  {264, "7C"},  {266, "7E"},  {639, "HR"}, {1295, "ZZ"},
-      {88, "2G"},  {246, "6U"}, {126, "3I"},
+      {0, "00"},   {6, "06"},    {8, "08"},  {20, "0K"},  {26, "0Q"},
+      {35, "0Z"},  {36, "10"},   {77, "25"}, {264, "7C"}, {266, "7E"},
+      {639, "HR"}, {1295, "ZZ"}, {88, "2G"}, {246, "6U"}, {126, "3I"},
   };
   for (const MegaCase& c : cases) EXPECT_EQ(MegaNum2(c.N), c.Text) << c.N;
 }

@@ -19,7 +19,7 @@ struct ToolRun {
 };
 
 class Tool : public ScratchDir {
-protected:
+ protected:
   void SetUp() override {
     ScratchDir::SetUp();
     Logs = Root + ".log";
@@ -36,7 +36,7 @@ protected:
                                 Logs + "/out' 2>'" + Logs + "/err'";
     const int status = std::system(command.c_str());
     ToolRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, testing::ReadBytes(Logs + "/out"),
-            testing::ReadBytes(Logs + "/err")};
+                testing::ReadBytes(Logs + "/err")};
     return run;
   }
 
@@ -49,7 +49,8 @@ protected:
 
 // The run's clock is the real one: its date and time read as the tests'.
 std::string AtTestTime(const std::string& text) {
-  static const std::regex stamp("[0-9][0-9]/[0-9][0-9]/[0-9][0-9] - [0-9][0-9]:[0-9][0-9]:[0-9][0-9]");
+  static const std::regex stamp(
+      "[0-9][0-9]/[0-9][0-9]/[0-9][0-9] - [0-9][0-9]:[0-9][0-9]:[0-9][0-9]");
   return std::regex_replace(text, stamp, "03/07/24 - 09:05:04");
 }
 
@@ -98,15 +99,21 @@ TEST_F(Tool, UsesTheSettingsFile) {
   EXPECT_EQ(run.Status, 0) << run.Err;
   EXPECT_EQ(AtTestTime(Get("out/NEWSLTR.BBS")), BbsOf(Text, settings) + "old issue\r\n");
   EXPECT_EQ(AtTestTime(Get("out/NEWSLTR.RIP")), RipOf(Text, settings));
-  EXPECT_TRUE(std::regex_search(run.Out, std::regex("Wrote .*\\\\OUT\\\\NEWSLTR\\.BBS\nWrote .*\\\\OUT\\\\NEWSLTR\\.RIP\n")))
+  EXPECT_TRUE(std::regex_search(
+      run.Out, std::regex("Wrote .*\\\\OUT\\\\NEWSLTR\\.BBS\nWrote .*\\\\OUT\\\\NEWSLTR\\.RIP\n")))
       << run.Out;
 }
 
 TEST_F(Tool, MapsUtf8ToCodePage437) {
-  Put("news.txt", "\xEF\xBB\xBF" "Caf\xC3\xA9 \xE2\x96\x91\r\n\xC3\x9C" "ber\n");
+  Put("news.txt",
+      "\xEF\xBB\xBF"
+      "Caf\xC3\xA9 \xE2\x96\x91\r\n\xC3\x9C"
+      "ber\n");
   const ToolRun run = Gen("--utf8 news.txt");
   EXPECT_EQ(run.Status, 0) << run.Err;
-  EXPECT_EQ(AtTestTime(Get("NEWSLTR.BBS")), BbsOf("Caf\x82 \xB0\r\n\x9A" "ber\r\n", DefaultConfig()));
+  EXPECT_EQ(AtTestTime(Get("NEWSLTR.BBS")), BbsOf("Caf\x82 \xB0\r\n\x9A"
+                                                  "ber\r\n",
+                                                  DefaultConfig()));
 }
 
 TEST_F(Tool, RefusesACharacterWithoutACodePage437Form) {
@@ -148,7 +155,8 @@ TEST_F(Tool, FailuresExitWithTheDosErrorNumber) {
     EXPECT_EQ(run.Status, c.Status) << c.Arguments << ": " << run.Err;
     EXPECT_EQ(run.Err.rfind(std::string("brevium-gen: ") + c.Message, 0), 0u) << run.Err;
     EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
-    EXPECT_NE(run.Err.find("(error " + std::to_string(c.Status) + ")"), std::string::npos) << run.Err;
+    EXPECT_NE(run.Err.find("(error " + std::to_string(c.Status) + ")"), std::string::npos)
+        << run.Err;
   }
 }
 

@@ -14,7 +14,8 @@ namespace {
 
 std::string RowText(const TScreenBuffer& screen, int y) {
   std::string out;
-  for (int x = 0; x < screen.width; ++x) dos::AppendUtf8(out, dos::Cp437ToUnicode(screen.at(x, y).ch));
+  for (int x = 0; x < screen.width; ++x)
+    dos::AppendUtf8(out, dos::Cp437ToUnicode(screen.at(x, y).ch));
   return out;
 }
 
@@ -38,7 +39,12 @@ std::string ButtonRow(TColorMode mode, bool tabToNo) {
 }
 
 TEST(ButtonMarkers, MonochromeMarksTheFocusedButtonOnly) {
-  struct Case { TColorMode mode; bool tabToNo; const char* marked; const char* plain; };
+  struct Case {
+    TColorMode mode;
+    bool tabToNo;
+    const char* marked;
+    const char* plain;
+  };
   const Case cases[] = {
       {TColorMode::Monochrome, false, "»  Yes  «", "   No    "},
       {TColorMode::Monochrome, true, "»  No   «", "   Yes   "},
@@ -63,7 +69,8 @@ TPoint YesCell() {
   MessageBox(app, "Continue?", mfConfirmation | mfYesButton | mfNoButton);
   for (int y = 0; y < 25; ++y)
     for (int x = 0; x < 78; ++x)
-      if (backend.Snapshots.at(0).at(x, y).ch == 'Y' && backend.Snapshots.at(0).at(x + 1, y).ch == 'e')
+      if (backend.Snapshots.at(0).at(x, y).ch == 'Y' &&
+          backend.Snapshots.at(0).at(x + 1, y).ch == 'e')
         return {x, y};
   ADD_FAILURE() << "no Yes button";
   return {};

@@ -25,7 +25,7 @@ INSTANTIATE_TEST_SUITE_P(Times, ClockTextTest,
 
 // Counts the times the screen composition draws it.
 class CountingClock : public TClockView {
-public:
+ public:
   using TClockView::TClockView;
   void Draw() override {
     ++Draws;
@@ -35,7 +35,7 @@ public:
 };
 
 class ClockViewTest : public testing::ControlsTest {
-protected:
+ protected:
   ClockViewTest() {
     TRect r = App.GetExtent();
     r.a.x = r.b.x - 9;

@@ -7,7 +7,7 @@ namespace tv {
 namespace {
 
 class ClusterTest : public testing::ControlsTest {
-protected:
+ protected:
   // A dialog at desktop (0,0), screen (0,1); the cluster at (3,3): screen (3,4).
   void Open(std::unique_ptr<TCluster> cluster) {
     auto d = std::make_unique<TDialog>(TRect(0, 0, 50, 14), "Pick");
@@ -25,7 +25,8 @@ protected:
 };
 
 TEST_F(ClusterTest, RadioButtonsDrawOneMarkAndFollowTheArrows) {
-  Open(std::make_unique<TRadioButtons>(TRect(3, 3, 22, 6), std::vector<std::string>{"~B~lue", "Green", "Cyan"}));
+  Open(std::make_unique<TRadioButtons>(TRect(3, 3, 22, 6),
+                                       std::vector<std::string>{"~B~lue", "Green", "Cyan"}));
   std::uint16_t word = 1;
   Cluster->SetData(&word);
   Show();
@@ -48,7 +49,8 @@ TEST_F(ClusterTest, RadioButtonsDrawOneMarkAndFollowTheArrows) {
 }
 
 TEST_F(ClusterTest, HotLetterAndClickChooseAnItem) {
-  Open(std::make_unique<TRadioButtons>(TRect(3, 3, 22, 6), std::vector<std::string>{"~B~lue", "~G~reen", "~C~yan"}));
+  Open(std::make_unique<TRadioButtons>(TRect(3, 3, 22, 6),
+                                       std::vector<std::string>{"~B~lue", "~G~reen", "~C~yan"}));
   Other->Focus();
   Key(kbAltC, 0, kbAltShift);
   EXPECT_EQ(Cluster->Value, 2u);
@@ -78,7 +80,8 @@ TEST_F(ClusterTest, CheckBoxesToggleBitsWithSpace) {
 }
 
 TEST_F(ClusterTest, ItemsFillColumnsTopToBottom) {
-  Open(std::make_unique<TRadioButtons>(TRect(3, 3, 40, 5), std::vector<std::string>{"A", "Bb", "C"}));
+  Open(std::make_unique<TRadioButtons>(TRect(3, 3, 40, 5),
+                                       std::vector<std::string>{"A", "Bb", "C"}));
   Show();
   EXPECT_EQ(Text(3, 4, 16), " (•) A   ( ) C  ");
   EXPECT_EQ(Text(3, 5, 16), " ( ) Bb         ");
@@ -89,7 +92,8 @@ TEST_F(ClusterTest, ItemsFillColumnsTopToBottom) {
 }
 
 TEST_F(ClusterTest, DisabledItemsAreSkipped) {
-  Open(std::make_unique<TRadioButtons>(TRect(3, 3, 22, 6), std::vector<std::string>{"Blue", "Green", "Cyan"}));
+  Open(std::make_unique<TRadioButtons>(TRect(3, 3, 22, 6),
+                                       std::vector<std::string>{"Blue", "Green", "Cyan"}));
   Cluster->SetButtonState(0x2, false);
   Key(kbDown);
   EXPECT_EQ(Cluster->Value, 2u);

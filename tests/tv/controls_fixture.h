@@ -15,7 +15,7 @@
 namespace tv::testing {
 
 class ControlsTest : public ::testing::Test {
-protected:
+ protected:
   ControlsTest() : Clock({2024, 5, 17, 9, 5, 3, 0}), UseClock(Clock) {
     Backend.Clock = &Clock;
     App.InitViews();
@@ -51,8 +51,9 @@ protected:
   ::testing::AssertionResult RowAttr(int x, int y, int len, std::uint8_t attr) const {
     for (int i = 0; i < len; ++i)
       if (Backend.Attr(x + i, y) != attr)
-        return ::testing::AssertionFailure() << "cell (" << x + i << "," << y << ") has attribute " << std::hex
-                                             << int(Backend.Attr(x + i, y)) << ", expected " << int(attr);
+        return ::testing::AssertionFailure()
+               << "cell (" << x + i << "," << y << ") has attribute " << std::hex
+               << int(Backend.Attr(x + i, y)) << ", expected " << int(attr);
     return ::testing::AssertionSuccess();
   }
 

@@ -27,7 +27,7 @@ enum : std::uint16_t {
 };
 
 class TTestApp : public TApplication {
-public:
+ public:
   explicit TTestApp(TBackend& backend) : TApplication(backend) { InitViews(); }
 
   std::unique_ptr<TMenuBar> InitMenuBar(const TRect& bounds) override {
@@ -36,8 +36,10 @@ public:
     return std::make_unique<TMenuBar>(
         r, TMenu{{
                TSubMenu("~F~irst", hcFirstMenu,
-                        {TMenuItem("~A~lpha", cmAlpha), NewLine(), TMenuItem("~B~eta", cmBeta, kbNoKey, hcNoContext, "F3"),
-                         TSubMenu("~M~ore", hcNoContext, {TMenuItem("~D~eep", cmDeep, kbNoKey, hcDeepItem)})}),
+                        {TMenuItem("~A~lpha", cmAlpha), NewLine(),
+                         TMenuItem("~B~eta", cmBeta, kbNoKey, hcNoContext, "F3"),
+                         TSubMenu("~M~ore", hcNoContext,
+                                  {TMenuItem("~D~eep", cmDeep, kbNoKey, hcDeepItem)})}),
                TSubMenu("~S~econd", hcSecondMenu,
                         {TMenuItem("~G~amma", cmGamma), TMenuItem("S~h~ortcut", cmShortcut, kbF3)}),
            }});
@@ -47,7 +49,8 @@ public:
     TRect r = bounds;
     r.a.y = r.b.y - 1;
     return std::make_unique<TStatusLine>(
-        r, std::vector<TStatusDef>{{0, 0xFFFF,
+        r, std::vector<TStatusDef>{{0,
+                                    0xFFFF,
                                     {{"~F1~ Help", kbF1, cmHelp},
                                      {"~Alt-X~ Exit", kbAltX, cmQuit},
                                      {"~F10~ Menu", kbF10, cmMenu},
@@ -79,7 +82,7 @@ public:
 };
 
 class CoreTest : public ::testing::Test {
-protected:
+ protected:
   CoreTest() : Clock({2024, 5, 17, 23, 59, 58, 0}), UseClock(Clock) { Backend.Clock = &Clock; }
 
   void Show() { App.FlushScreen(); }
@@ -96,7 +99,8 @@ protected:
   std::string Text(int x, int y, int len) const { return CellText(Backend.Screen(), x, y, len); }
   static std::string CellText(const TScreenBuffer& s, int x, int y, int len) {
     std::string out;
-    for (int i = x; i < x + len && i < s.width; ++i) dos::AppendUtf8(out, dos::Cp437ToUnicode(s.at(i, y).ch));
+    for (int i = x; i < x + len && i < s.width; ++i)
+      dos::AppendUtf8(out, dos::Cp437ToUnicode(s.at(i, y).ch));
     return out;
   }
 

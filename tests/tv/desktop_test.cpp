@@ -9,7 +9,7 @@ namespace {
 
 // A window stand-in: selectable, comes to the front when selected.
 class TWin : public TView {
-public:
+ public:
   explicit TWin(const TRect& r) : TView(r) { Options |= ofSelectable | ofTopSelect; }
 };
 

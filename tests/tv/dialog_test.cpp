@@ -8,7 +8,7 @@ namespace {
 constexpr std::uint16_t cmLocked = 200;
 
 class DialogTest : public testing::ControlsTest {
-protected:
+ protected:
   // A dialog of 40 by 10 at desktop (0,0) with three buttons; the first is
   // the default.
   std::unique_ptr<TDialog> MakeDialog() {
@@ -44,14 +44,17 @@ TEST_P(DialogFocusTest, KeysMoveTheFocusInTabOrder) {
   EXPECT_TRUE(expected[GetParam().Focused]->GetState(sfFocused));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, DialogFocusTest,
-    ::testing::Values(FocusCase{"None", {}, 0}, FocusCase{"Tab", {kbTab}, 1}, FocusCase{"TabTab", {kbTab, kbTab}, 2},
-                      FocusCase{"TabWraps", {kbTab, kbTab, kbTab}, 0}, FocusCase{"ShiftTabWraps", {kbShiftTab}, 2},
-                      FocusCase{"TabShiftTab", {kbTab, kbShiftTab}, 0}, FocusCase{"Right", {kbRight}, 1},
-                      FocusCase{"Down", {kbDown, kbDown}, 2}, FocusCase{"Left", {kbLeft}, 2},
-                      FocusCase{"Up", {kbTab, kbUp}, 0}),
-    [](const ::testing::TestParamInfo<FocusCase>& p) { return p.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Keys, DialogFocusTest,
+                         ::testing::Values(FocusCase{"None", {}, 0}, FocusCase{"Tab", {kbTab}, 1},
+                                           FocusCase{"TabTab", {kbTab, kbTab}, 2},
+                                           FocusCase{"TabWraps", {kbTab, kbTab, kbTab}, 0},
+                                           FocusCase{"ShiftTabWraps", {kbShiftTab}, 2},
+                                           FocusCase{"TabShiftTab", {kbTab, kbShiftTab}, 0},
+                                           FocusCase{"Right", {kbRight}, 1},
+                                           FocusCase{"Down", {kbDown, kbDown}, 2},
+                                           FocusCase{"Left", {kbLeft}, 2},
+                                           FocusCase{"Up", {kbTab, kbUp}, 0}),
+                         [](const ::testing::TestParamInfo<FocusCase>& p) { return p.param.Name; });
 
 struct PressCase {
   std::string Name;
@@ -82,22 +85,29 @@ INSTANTIATE_TEST_SUITE_P(
         PressCase{"EnterPressesDefault", {TEvent::Key(kbEnter, 13)}, cmOK},
         // A focused button takes over the default role.
         PressCase{"EnterAfterTab", {TEvent::Key(kbTab, 9), TEvent::Key(kbEnter, 13)}, cmYes},
-        PressCase{"EnterBackOnDefault",
-                  {TEvent::Key(kbTab, 9), TEvent::Key(kbShiftTab, 0, kbShift), TEvent::Key(kbEnter, 13)}, cmOK},
+        PressCase{
+            "EnterBackOnDefault",
+            {TEvent::Key(kbTab, 9), TEvent::Key(kbShiftTab, 0, kbShift), TEvent::Key(kbEnter, 13)},
+            cmOK},
         PressCase{"Esc", {TEvent::Key(kbEsc, 27)}, cmCancel},
         PressCase{"AltG", {TEvent::Key(kbAltG, 0, kbAltShift)}, cmNo},
         PressCase{"LetterB", {TEvent::Key('b', 'b')}, cmYes},
-        PressCase{"Space", {TEvent::Key(kbTab, 9), TEvent::Key(kbTab, 9), TEvent::Key(' ', ' ')}, cmNo},
+        PressCase{
+            "Space", {TEvent::Key(kbTab, 9), TEvent::Key(kbTab, 9), TEvent::Key(' ', ' ')}, cmNo},
         PressCase{"Click", {Mouse(evMouseDown, {17, 7}, 1), Mouse(evMouseUp, {17, 7}, 0)}, cmYes},
         // The shadow under a button is not the button.
-        PressCase{"ClickShadow",
-                  {Mouse(evMouseDown, {17, 8}, 1), Mouse(evMouseUp, {17, 8}, 0), TEvent::Key(kbEsc, 27)}, cmCancel},
-        PressCase{"CloseIcon", {Mouse(evMouseDown, {3, 1}, 1), Mouse(evMouseUp, {3, 1}, 0)}, cmCancel}),
+        PressCase{
+            "ClickShadow",
+            {Mouse(evMouseDown, {17, 8}, 1), Mouse(evMouseUp, {17, 8}, 0), TEvent::Key(kbEsc, 27)},
+            cmCancel},
+        PressCase{
+            "CloseIcon", {Mouse(evMouseDown, {3, 1}, 1), Mouse(evMouseUp, {3, 1}, 0)}, cmCancel}),
     [](const ::testing::TestParamInfo<PressCase>& p) { return p.param.Name; });
 
 TEST_F(DialogTest, ButtonOfADisabledCommandIsGreyAndCannotBePressed) {
   auto d = MakeDialog();
-  TButton* locked = d->Insert(std::make_unique<TButton>(TRect(2, 3, 12, 5), "~L~ocked", cmLocked, bfNormal));
+  TButton* locked =
+      d->Insert(std::make_unique<TButton>(TRect(2, 3, 12, 5), "~L~ocked", cmLocked, bfNormal));
   App.DisableCommand(cmLocked);
   Backend.PushKey(kbAltL, 0, kbAltShift);
   Backend.PushMouse(evMouseDown, {5, 4});
@@ -121,8 +131,8 @@ TEST_F(DialogTest, ButtonsShowTheirRole) {
   App.DeskTop->ExecView(d.get());
   // Row 7 of the screen: the focused default button, then two normal ones.
   EXPECT_EQ(Text(2, 7, 34), "  Alpha  ▄    Beta   ▄    Gamma  ▄");
-  EXPECT_TRUE(RowAttr(2, 7, 2, PaletteAttr(43)));   // focused: selected colour
-  EXPECT_TRUE(RowAttr(4, 7, 1, PaletteAttr(45)));   // its shortcut letter
+  EXPECT_TRUE(RowAttr(2, 7, 2, PaletteAttr(43)));  // focused: selected colour
+  EXPECT_TRUE(RowAttr(4, 7, 1, PaletteAttr(45)));  // its shortcut letter
   EXPECT_TRUE(RowAttr(5, 7, 4, PaletteAttr(43)));
   EXPECT_TRUE(RowAttr(14, 7, 2, PaletteAttr(41)));  // normal
   EXPECT_TRUE(RowAttr(16, 7, 1, PaletteAttr(45)));
@@ -146,7 +156,9 @@ TEST_F(DialogTest, GreyDialogFrameAndTitle) {
 TEST_F(DialogTest, StaticTextCentresTheMarkedLine) {
   auto d = std::make_unique<TDialog>(TRect(10, -6, 70, 10), "Information");
   d->Options |= ofCentered;
-  d->Insert(std::make_unique<TStaticText>(TRect(1, 1, 59, 12), "\n\x03" "Brevium! v3.90 -> v4\n"));
+  d->Insert(std::make_unique<TStaticText>(TRect(1, 1, 59, 12),
+                                          "\n\x03"
+                                          "Brevium! v3.90 -> v4\n"));
   d->Insert(std::make_unique<TButton>(TRect(24, 13, 34, 15), "O~K", cmOK, bfDefault));
   Backend.PushKey(kbEnter, 13);
   EXPECT_EQ(App.DeskTop->ExecView(d.get()), cmOK);

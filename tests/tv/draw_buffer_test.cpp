@@ -15,7 +15,8 @@ std::string Chars(const TDrawBuffer& b) {
 
 std::string Attrs(const TDrawBuffer& b) {
   std::string s;
-  for (int i = 0; i < b.Width(); ++i) s.push_back(b[i].attr == 0x70 ? 'n' : b[i].attr == 0x74 ? 'h' : '.');
+  for (int i = 0; i < b.Width(); ++i)
+    s.push_back(b[i].attr == 0x70 ? 'n' : b[i].attr == 0x74 ? 'h' : '.');
   return s;
 }
 
@@ -80,8 +81,9 @@ TEST(DrawBufferTest, CStrLenAndHotKey) {
     int len;
     char hot;
   } cases[] = {
-      {"~N~ewsletter", 10, 'N'}, {"S~t~yle of Newsletter", 19, 'T'}, {"O~K~", 2, 'K'},
-      {"Cancel", 6, 0},          {"~a~bc", 3, 'A'},                  {"", 0, 0},
+      {"~N~ewsletter", 10, 'N'}, {"S~t~yle of Newsletter", 19, 'T'},
+      {"O~K~", 2, 'K'},          {"Cancel", 6, 0},
+      {"~a~bc", 3, 'A'},         {"", 0, 0},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CStrLen(c.text), c.len) << c.text;

@@ -14,8 +14,10 @@ namespace {
 std::string Bytes(std::string_view marked) {
   std::string out;
   for (char c : marked) {
-    if (c == '~') out += "\r\n";
-    else if (c != '|' && c != '[' && c != ']') out += c;
+    if (c == '~')
+      out += "\r\n";
+    else if (c != '|' && c != '[' && c != ']')
+      out += c;
   }
   return out;
 }
@@ -25,14 +27,20 @@ TEditModel FromMarked(std::string_view marked) {
   EXPECT_TRUE(m.Load(Bytes(marked)));
   std::size_t pos = 0, cursor = 0, selStart = std::string::npos, selEnd = std::string::npos;
   for (char c : marked) {
-    if (c == '|') cursor = pos;
-    else if (c == '[') selStart = pos;
-    else if (c == ']') selEnd = pos;
-    else pos += c == '~' ? 2 : 1;
+    if (c == '|')
+      cursor = pos;
+    else if (c == '[')
+      selStart = pos;
+    else if (c == ']')
+      selEnd = pos;
+    else
+      pos += c == '~' ? 2 : 1;
   }
   const std::size_t other = selStart != std::string::npos ? selStart : selEnd;
-  if (other != std::string::npos) m.Select(other, cursor);
-  else m.MoveTo(cursor, false);
+  if (other != std::string::npos)
+    m.Select(other, cursor);
+  else
+    m.MoveTo(cursor, false);
   return m;
 }
 
@@ -44,8 +52,11 @@ std::string Marked(const TEditModel& m) {
     if (i == m.CurPos()) out += '|';
     if (m.HasSelection() && i == m.SelEnd() && i != m.CurPos()) out += ']';
     if (i == text.size()) break;
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') { out += '~'; ++i; }
-    else out += text[i];
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      out += '~';
+      ++i;
+    } else
+      out += text[i];
   }
   return out;
 }
@@ -55,30 +66,54 @@ void Apply(TEditModel& m, const std::string& op) {
     for (char c : op.substr(5)) m.TypeChar(static_cast<std::uint8_t>(c));
     return;
   }
-  if (op.rfind("paste:", 0) == 0) { m.InsertText(Bytes(op.substr(6))); return; }
+  if (op.rfind("paste:", 0) == 0) {
+    m.InsertText(Bytes(op.substr(6)));
+    return;
+  }
   const bool shift = op[0] == '+';
   const std::string name = shift ? op.substr(1) : op;
-  if (name == "left") m.Move(TMove::CharLeft, shift);
-  else if (name == "right") m.Move(TMove::CharRight, shift);
-  else if (name == "wleft") m.Move(TMove::WordLeft, shift);
-  else if (name == "wright") m.Move(TMove::WordRight, shift);
-  else if (name == "home") m.Move(TMove::LineStart, shift);
-  else if (name == "end") m.Move(TMove::LineEnd, shift);
-  else if (name == "up") m.Move(TMove::LineUp, shift);
-  else if (name == "down") m.Move(TMove::LineDown, shift);
-  else if (name == "pgup") m.Move(TMove::PageUp, shift, 2);
-  else if (name == "pgdn") m.Move(TMove::PageDown, shift, 2);
-  else if (name == "top") m.Move(TMove::TextStart, shift);
-  else if (name == "bottom") m.Move(TMove::TextEnd, shift);
-  else if (name == "enter") m.NewLine();
-  else if (name == "bs") m.Backspace();
-  else if (name == "del") m.DeleteChar();
-  else if (name == "delwl") m.DeleteWordLeft();
-  else if (name == "delwr") m.DeleteWordRight();
-  else if (name == "dell") m.DeleteLine();
-  else if (name == "ins") m.Overwrite = !m.Overwrite;
-  else if (name == "undo") m.Undo();
-  else ADD_FAILURE() << "unknown op " << op;
+  if (name == "left")
+    m.Move(TMove::CharLeft, shift);
+  else if (name == "right")
+    m.Move(TMove::CharRight, shift);
+  else if (name == "wleft")
+    m.Move(TMove::WordLeft, shift);
+  else if (name == "wright")
+    m.Move(TMove::WordRight, shift);
+  else if (name == "home")
+    m.Move(TMove::LineStart, shift);
+  else if (name == "end")
+    m.Move(TMove::LineEnd, shift);
+  else if (name == "up")
+    m.Move(TMove::LineUp, shift);
+  else if (name == "down")
+    m.Move(TMove::LineDown, shift);
+  else if (name == "pgup")
+    m.Move(TMove::PageUp, shift, 2);
+  else if (name == "pgdn")
+    m.Move(TMove::PageDown, shift, 2);
+  else if (name == "top")
+    m.Move(TMove::TextStart, shift);
+  else if (name == "bottom")
+    m.Move(TMove::TextEnd, shift);
+  else if (name == "enter")
+    m.NewLine();
+  else if (name == "bs")
+    m.Backspace();
+  else if (name == "del")
+    m.DeleteChar();
+  else if (name == "delwl")
+    m.DeleteWordLeft();
+  else if (name == "delwr")
+    m.DeleteWordRight();
+  else if (name == "dell")
+    m.DeleteLine();
+  else if (name == "ins")
+    m.Overwrite = !m.Overwrite;
+  else if (name == "undo")
+    m.Undo();
+  else
+    ADD_FAILURE() << "unknown op " << op;
 }
 
 struct ModelCase {
@@ -104,11 +139,11 @@ TEST(EditModel, TypingAndDeleting) {
       {"|", "type:abc", "abc|"},
       {"ab|cd", "type:X", "abX|cd"},
       {"ab|cd", "ins type:XYZ", "abXYZ|"},
-      {"ab|~cd", "ins type:XY", "abXY|~cd"},     // overwrite never eats the line end
+      {"ab|~cd", "ins type:XY", "abXY|~cd"},  // overwrite never eats the line end
       {"a|\tb", "ins type:X", "aX|b"},
       {"ab|cd", "enter", "ab~|cd"},
       {"ab|", "enter enter", "ab~~|"},
-      {"ab~|cd", "bs", "ab|cd"},                  // CR LF goes in one step
+      {"ab~|cd", "bs", "ab|cd"},  // CR LF goes in one step
       {"ab|~cd", "del", "ab|cd"},
       {"|abc", "bs", "|abc"},
       {"abc|", "del", "abc|"},
@@ -130,7 +165,7 @@ TEST(EditModel, SelectionIsReplacedOrDeleted) {
       {"ab[cd|ef", "bs", "ab|ef"},
       {"ab[cd|ef", "del", "ab|ef"},
       {"ab[cd|ef", "enter", "ab~|ef"},
-      {"ab[cd|ef", "left", "abc|def"},            // a plain move drops the selection
+      {"ab[cd|ef", "left", "abc|def"},  // a plain move drops the selection
       {"one |two~three", "+down", "one [two~thre|e"},
       {"ab|cd", "+home", "|ab]cd"},
       {"ab|cd", "+end +end", "ab[cd|"},
@@ -144,7 +179,8 @@ TEST(EditModel, CursorMoves) {
   RunCases({
       {"ab|~cd", "right", "ab~|cd"},
       {"ab~|cd", "left", "ab|~cd"},
-      {"abcdef~ab~abcdef", "right right right right down down", "abcdef~ab~abcd|ef"},  // column kept
+      {"abcdef~ab~abcdef", "right right right right down down",
+       "abcdef~ab~abcd|ef"},  // column kept
       {"abcd|ef~ab~abcdef", "down down", "abcdef~ab~abcd|ef"},
       {"abcd|ef~ab", "down up", "abcd|ef~ab"},
       {"abcdef~ab|", "up", "ab|cdef~ab"},
@@ -168,13 +204,13 @@ TEST(EditModel, UndoTakesBackTheLastRun) {
       {"ab|", "type:cde bs bs undo", "ab|"},
       {"abc|", "bs bs undo", "abc|"},
       {"abc|", "bs bs type:X undo", "abc|"},
-      {"ab|", "type:cd left type:X undo", "abc|d"},   // a move starts a new run
-      {"ab|", "type:cd undo undo", "abcd|"},          // undo of undo
+      {"ab|", "type:cd left type:X undo", "abc|d"},  // a move starts a new run
+      {"ab|", "type:cd undo undo", "abcd|"},         // undo of undo
       {"ab|cd", "del del undo", "abcd|"},
       {"|", "type:a enter type:b undo", "|"},
       {"ab[cd|ef", "type:X undo", "abcd|ef"},
       {"x~ab|c~y", "dell undo", "x~abc~|y"},
-      {"a|", "paste:12 type:3 undo", "a12|"},         // a paste is a unit of its own
+      {"a|", "paste:12 type:3 undo", "a12|"},  // a paste is a unit of its own
       {"a|", "paste:1~2 undo", "a|"},
   });
 }

@@ -21,7 +21,7 @@ struct EditorRequest {
 };
 
 class EditorTest : public ::testing::Test {
-protected:
+ protected:
   EditorTest() {
     Requests().clear();
     Answer() = cmCancel;
@@ -37,11 +37,18 @@ protected:
     TEditor::Clipboard = nullptr;
   }
 
-  static std::vector<EditorRequest>& Requests() { static std::vector<EditorRequest> r; return r; }
-  static std::uint16_t& Answer() { static std::uint16_t a = cmCancel; return a; }
+  static std::vector<EditorRequest>& Requests() {
+    static std::vector<EditorRequest> r;
+    return r;
+  }
+  static std::uint16_t& Answer() {
+    static std::uint16_t a = cmCancel;
+    return a;
+  }
   static std::uint16_t Record(int dialog, void* info) {
     std::string name;
-    if (info && dialog >= edReadError && dialog <= edSaveUntitled) name = static_cast<const char*>(info);
+    if (info && dialog >= edReadError && dialog <= edSaveUntitled)
+      name = static_cast<const char*>(info);
     Requests().push_back({dialog, name});
     return Answer();
   }
@@ -69,8 +76,14 @@ protected:
     App.FlushScreen();
   }
 
-  void Type(std::string_view utf8) { Backend.PushText(utf8); Run(); }
-  void Key(std::uint16_t key, std::uint8_t shift = 0) { Backend.PushKey(key, 0, shift); Run(); }
+  void Type(std::string_view utf8) {
+    Backend.PushText(utf8);
+    Run();
+  }
+  void Key(std::uint16_t key, std::uint8_t shift = 0) {
+    Backend.PushKey(key, 0, shift);
+    Run();
+  }
 
   // Columns of a screen row as UTF-8.
   std::string Text(int x, int y, int len) const {

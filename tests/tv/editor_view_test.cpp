@@ -10,7 +10,7 @@ namespace tv::testing {
 namespace {
 
 class EditorViewTest : public EditorTest {
-protected:
+ protected:
   EditorViewTest() {
     MakeClipboard();
     Win = OpenWindow("");
@@ -311,7 +311,8 @@ TEST_F(EditorViewTest, WhatItRedrawsItselfEqualsAFullRedraw) {
       {"select down", {shiftDown, shiftDown}},
       {"select then collapse", {shiftDown, shiftDown, TEvent::Key(kbLeft)}},
       {"select then type", {shiftDown, TEvent::Key('z', 'z')}},
-      {"undo", {TEvent::Key(kbEnter), TEvent::Key(kbEnter), TEvent::Key(kbDown), TEvent::Key(kbCtrlZ)}},
+      {"undo",
+       {TEvent::Key(kbEnter), TEvent::Key(kbEnter), TEvent::Key(kbDown), TEvent::Key(kbCtrlZ)}},
       {"overwrite", {TEvent::Key(kbIns), TEvent::Key('q', 'q')}},
       {"scroll down", {TEvent::Key(kbCtrlEnd), TEvent::Key(kbEnter)}},
   };

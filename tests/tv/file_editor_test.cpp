@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <unistd.h>
 
 #include "editor_fixture.h"
 #include "fault.h"
@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 // Each test works in a directory of its own as the current directory.
 class FileEditorTest : public EditorTest {
-protected:
+ protected:
   FileEditorTest() {
     char pattern[] = "/tmp/brevium-editor-XXXXXX";
     Dir = mkdtemp(pattern);

@@ -11,17 +11,21 @@ namespace {
 
 // Records every event it sees, by name and phase, into a shared log.
 class TLogView : public TView {
-public:
-  TLogView(const TRect& r, std::string name, std::string* log) : TView(r), Name(std::move(name)), Log(log) {
+ public:
+  TLogView(const TRect& r, std::string name, std::string* log)
+      : TView(r), Name(std::move(name)), Log(log) {
     Options |= ofSelectable;
     EventMask = 0xFFFF;
   }
   void HandleEvent(TEvent& e) override {
     TView::HandleEvent(e);
     if (e.what == evNothing) return;
-    const char* phase = Owner->Phase == phPreProcess ? "pre" : Owner->Phase == phPostProcess ? "post" : "foc";
+    const char* phase = Owner->Phase == phPreProcess    ? "pre"
+                        : Owner->Phase == phPostProcess ? "post"
+                                                        : "foc";
     *Log += Name + ":" + phase + " ";
-    if (e.what == evKeyDown && e.keyDown.charCode == static_cast<std::uint8_t>(Name[0])) ClearEvent(e);
+    if (e.what == evKeyDown && e.keyDown.charCode == static_cast<std::uint8_t>(Name[0]))
+      ClearEvent(e);
     if (e.what == evBroadcast && e.message.command == cmReceivedFocus && e.message.infoPtr != this)
       *Log += "(" + static_cast<TLogView*>(e.message.infoPtr)->Name + " got focus) ";
   }
@@ -30,7 +34,7 @@ public:
 };
 
 class GroupTest : public CoreTest {
-protected:
+ protected:
   GroupTest() {
     G = App.DeskTop->Insert(std::make_unique<TGroup>(TRect(0, 0, 40, 10)));
     G->Options |= ofSelectable;
@@ -212,7 +216,7 @@ TEST_F(GroupTest, HelpContextFallsBackThroughOwners) {
 
 // A group that ends its modal loop on a key and counts Valid calls.
 class TModal : public TGroup {
-public:
+ public:
   explicit TModal(const TRect& r) : TGroup(r) {}
   void HandleEvent(TEvent& e) override {
     TGroup::HandleEvent(e);
@@ -240,9 +244,9 @@ TEST_F(CoreTest, ExecViewRunsANestedLoopUntilEndModal) {
   EXPECT_EQ(result, cmOK);
   EXPECT_EQ(dialog.Keys, 3);
   EXPECT_EQ(dialog.OkChecks, 2);
-  EXPECT_GT(App.Idles, idlesBefore);      // idle runs inside modal loops
-  EXPECT_TRUE(App.Seen.empty());          // the application's HandleEvent does not
-  EXPECT_EQ(dialog.Owner, nullptr);       // taken out again, still ours
+  EXPECT_GT(App.Idles, idlesBefore);  // idle runs inside modal loops
+  EXPECT_TRUE(App.Seen.empty());      // the application's HandleEvent does not
+  EXPECT_EQ(dialog.Owner, nullptr);   // taken out again, still ours
   EXPECT_FALSE(dialog.GetState(sfModal));
   EXPECT_EQ(App.ModalView, nullptr);
 }
@@ -277,11 +281,13 @@ TEST_F(CoreTest, ExecViewNestsAndRestoresTheTopView) {
 
 TEST_F(CoreTest, DialogDataGoesInAndComesBackInTabOrder) {
   class TByte : public TView {
-  public:
+   public:
     using TView::TView;
     std::size_t DataSize() override { return 1; }
     void GetData(void* rec) override { *static_cast<char*>(rec) = Value; }
-    void SetData(const void* rec) override { Value = static_cast<char>(*static_cast<const char*>(rec) + 1); }
+    void SetData(const void* rec) override {
+      Value = static_cast<char>(*static_cast<const char*>(rec) + 1);
+    }
     char Value = 0;
   };
   auto dialog = std::make_unique<TModal>(TRect(0, 0, 10, 5));

@@ -13,11 +13,11 @@ TEST(HeadlessBackendTest, TypedTextBecomesCp437KeysOrUnmappable) {
     std::vector<std::uint16_t> keys;
   } cases[] = {
       {"ab", {'a', 'b'}},
-      {"\xC3\xA9", {0x82}},            // é
+      {"\xC3\xA9", {0x82}},              // é
       {"\xE2\x82\xAC", {kbUnmappable}},  // € has no CP437 form
       {"\xE2\x96\x92", {0xB1}},
       {"x\n\t", {'x', kbEnter, kbTab}},
-      {"\xFF", {kbUnmappable}},          // malformed
+      {"\xFF", {kbUnmappable}},  // malformed
   };
   for (const auto& c : cases) {
     THeadlessBackend b;
@@ -64,7 +64,9 @@ TEST(HeadlessBackendTest, ScreenTextShowsGlyphsForEveryByte) {
   s.at(2, 0).ch = 'A';
   s.at(3, 1).attr = 0x1E;
   b.Flush(s, {});
-  EXPECT_EQ(b.ScreenText(), "\xE2\x96\xBA\xE2\x94\x80" "A \n    ");
+  EXPECT_EQ(b.ScreenText(),
+            "\xE2\x96\xBA\xE2\x94\x80"
+            "A \n    ");
   EXPECT_EQ(b.AttrLine(1), "0707071E");
   EXPECT_EQ(b.Attr(3, 1), 0x1E);
   EXPECT_EQ(b.Char(9, 9), 0);

@@ -9,7 +9,7 @@ namespace tv {
 namespace {
 
 class InputLineTest : public testing::ControlsTest {
-protected:
+ protected:
   // A dialog at desktop (0,0); the line of 12 columns at (3,3), screen (3,4).
   void Open(int maxLen) {
     auto d = std::make_unique<TDialog>(TRect(0, 0, 50, 14), "Type");
@@ -64,14 +64,16 @@ TEST_P(InputLineEditTest, KeysEditTheText) {
   EXPECT_EQ(Line->Data, GetParam().Expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, InputLineEditTest,
-    ::testing::Values(EditCase{"Back", {kbBack}, "abcde"}, EditCase{"HomeDel", {kbHome, kbDel}, "bcdef"},
-                      EditCase{"LeftInsert", {kbLeft, kbLeft, 'X'}, "abcdXef"},
-                      EditCase{"Overwrite", {kbHome, kbIns, 'X', 'Y'}, "XYcdef"},
-                      EditCase{"CtrlY", {kbCtrlY, 'z'}, "z"}, EditCase{"EndRight", {kbRight, 'g'}, "abcdefg"},
-                      EditCase{"BackAtStart", {kbHome, kbBack}, "abcdef"}),
-    [](const ::testing::TestParamInfo<EditCase>& p) { return p.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Keys, InputLineEditTest,
+                         ::testing::Values(EditCase{"Back", {kbBack}, "abcde"},
+                                           EditCase{"HomeDel", {kbHome, kbDel}, "bcdef"},
+                                           EditCase{"LeftInsert", {kbLeft, kbLeft, 'X'}, "abcdXef"},
+                                           EditCase{
+                                               "Overwrite", {kbHome, kbIns, 'X', 'Y'}, "XYcdef"},
+                                           EditCase{"CtrlY", {kbCtrlY, 'z'}, "z"},
+                                           EditCase{"EndRight", {kbRight, 'g'}, "abcdefg"},
+                                           EditCase{"BackAtStart", {kbHome, kbBack}, "abcdef"}),
+                         [](const ::testing::TestParamInfo<EditCase>& p) { return p.param.Name; });
 
 TEST_F(InputLineTest, LongTextScrollsWithArrows) {
   Open(40);
@@ -88,7 +90,8 @@ TEST_F(InputLineTest, LongTextScrollsWithArrows) {
 
 TEST_F(InputLineTest, FocusSelectsAllAndShowsIt) {
   Open(20);
-  auto* other = Dialog->Insert(std::make_unique<TButton>(TRect(30, 10, 40, 12), "O~K~", cmOK, bfDefault));
+  auto* other =
+      Dialog->Insert(std::make_unique<TButton>(TRect(30, 10, 40, 12), "O~K~", cmOK, bfDefault));
   const unsigned char in[21] = {2, 'H', 'I'};
   Line->SetData(in);
   other->Focus();

@@ -10,7 +10,7 @@ namespace {
 // The bar: "  First  Second "; the First box spans columns 0..13 from
 // line 1: Alpha on line 2, a separator, Beta on 4, More on 5.
 class MenuTest : public CoreTest {
-protected:
+ protected:
   std::vector<std::uint16_t> Run() {
     RunScript();
     return App.Commands;
@@ -18,7 +18,9 @@ protected:
   std::string SnapText(std::size_t snap, int x, int y, int len) const {
     return CellText(Backend.Snapshots.at(snap), x, y, len);
   }
-  std::uint8_t SnapAttr(std::size_t snap, int x, int y) const { return Backend.Snapshots.at(snap).at(x, y).attr; }
+  std::uint8_t SnapAttr(std::size_t snap, int x, int y) const {
+    return Backend.Snapshots.at(snap).at(x, y).attr;
+  }
   static constexpr const char* Pattern = "\xE2\x96\x92";  // CP437 0xB1
 };
 
@@ -39,17 +41,35 @@ TEST_F(MenuTest, KeyboardChoices) {
     Commands expected;
   } cases[] = {
       {"Alt+letter, Enter", {TEvent::Key(kbAltF), TEvent::Key(kbEnter)}, {cmAlpha}},
-      {"arrow skips the separator", {TEvent::Key(kbAltF), TEvent::Key(kbDown), TEvent::Key(kbEnter)}, {cmBeta}},
-      {"up wraps to the last", {TEvent::Key(kbAltF), TEvent::Key(kbUp), TEvent::Key(kbEnter), TEvent::Key('d', 'd')}, {cmDeep}},
+      {"arrow skips the separator",
+       {TEvent::Key(kbAltF), TEvent::Key(kbDown), TEvent::Key(kbEnter)},
+       {cmBeta}},
+      {"up wraps to the last",
+       {TEvent::Key(kbAltF), TEvent::Key(kbUp), TEvent::Key(kbEnter), TEvent::Key('d', 'd')},
+       {cmDeep}},
       {"hot letter in the box", {TEvent::Key(kbAltF), TEvent::Key('b', 'b')}, {cmBeta}},
-      {"nested submenu", {TEvent::Key(kbAltF), TEvent::Key('m', 'm'), TEvent::Key('D', 'D')}, {cmDeep}},
-      {"right goes to the next menu", {TEvent::Key(kbAltF), TEvent::Key(kbRight), TEvent::Key(kbEnter)}, {cmGamma}},
-      {"left wraps to the last menu", {TEvent::Key(kbAltF), TEvent::Key(kbLeft), TEvent::Key(kbDown), TEvent::Key(kbEnter)}, {cmShortcut}},
-      {"other Alt+letter switches menu", {TEvent::Key(kbAltF), TEvent::Key(kbAltS), TEvent::Key('g', 'g')}, {cmGamma}},
+      {"nested submenu",
+       {TEvent::Key(kbAltF), TEvent::Key('m', 'm'), TEvent::Key('D', 'D')},
+       {cmDeep}},
+      {"right goes to the next menu",
+       {TEvent::Key(kbAltF), TEvent::Key(kbRight), TEvent::Key(kbEnter)},
+       {cmGamma}},
+      {"left wraps to the last menu",
+       {TEvent::Key(kbAltF), TEvent::Key(kbLeft), TEvent::Key(kbDown), TEvent::Key(kbEnter)},
+       {cmShortcut}},
+      {"other Alt+letter switches menu",
+       {TEvent::Key(kbAltF), TEvent::Key(kbAltS), TEvent::Key('g', 'g')},
+       {cmGamma}},
       {"Esc closes", {TEvent::Key(kbAltF), TEvent::Key(kbEsc), TEvent::Key(kbEnter)}, {}},
-      {"Esc in a nested box closes only it", {TEvent::Key(kbAltF), TEvent::Key('m', 'm'), TEvent::Key(kbEsc), TEvent::Key('a', 'a')}, {cmAlpha}},
-      {"F10 highlights without opening", {TEvent::Key(kbF10), TEvent::Key(kbDown), TEvent::Key(kbEnter)}, {cmAlpha}},
-      {"F10 then Enter opens", {TEvent::Key(kbF10), TEvent::Key(kbRight), TEvent::Key(kbEnter), TEvent::Key(kbEnter)}, {cmGamma}},
+      {"Esc in a nested box closes only it",
+       {TEvent::Key(kbAltF), TEvent::Key('m', 'm'), TEvent::Key(kbEsc), TEvent::Key('a', 'a')},
+       {cmAlpha}},
+      {"F10 highlights without opening",
+       {TEvent::Key(kbF10), TEvent::Key(kbDown), TEvent::Key(kbEnter)},
+       {cmAlpha}},
+      {"F10 then Enter opens",
+       {TEvent::Key(kbF10), TEvent::Key(kbRight), TEvent::Key(kbEnter), TEvent::Key(kbEnter)},
+       {cmGamma}},
       {"shortcut key without the menu", {TEvent::Key(kbF3)}, {cmShortcut}},
   };
   for (const auto& c : cases) {
@@ -77,11 +97,11 @@ TEST_F(MenuTest, OpenBoxIsDrawnWithFrameShadowAndHighlight) {
   EXPECT_EQ(SnapText(0, 0, 4, 14), " │ Beta  F3 │ ");
   EXPECT_EQ(SnapText(0, 0, 5, 14), " │ More   ► │ ");
   EXPECT_EQ(SnapText(0, 0, 6, 14), " └──────────┘ ");
-  EXPECT_EQ(SnapAttr(0, 2, 0), 0x24);   // bar item selected, hot letter
+  EXPECT_EQ(SnapAttr(0, 2, 0), 0x24);  // bar item selected, hot letter
   EXPECT_EQ(SnapAttr(0, 3, 0), 0x20);
-  EXPECT_EQ(SnapAttr(0, 3, 2), 0x24);   // Alpha highlighted
+  EXPECT_EQ(SnapAttr(0, 3, 2), 0x24);  // Alpha highlighted
   EXPECT_EQ(SnapAttr(0, 4, 2), 0x20);
-  EXPECT_EQ(SnapAttr(0, 4, 4), 0x70);   // Beta normal
+  EXPECT_EQ(SnapAttr(0, 4, 4), 0x70);  // Beta normal
   EXPECT_EQ(SnapAttr(0, 14, 2), ShadowAttr);
   EXPECT_EQ(SnapAttr(0, 2, 7), ShadowAttr);
   // Closed again afterwards.
@@ -97,7 +117,7 @@ TEST_F(MenuTest, DisabledItemsAreGreyAndCannotBeChosen) {
   Backend.PushKey('a', 'a');
   Backend.PushMouse(evMouseDown, {4, 2});
   Backend.PushMouse(evMouseUp, {4, 2}, 0);
-  Backend.PushSnapshot();    // still open
+  Backend.PushSnapshot();  // still open
   Backend.PushKey(kbEsc);
   EXPECT_EQ(Run(), Commands{});
   ASSERT_EQ(Backend.Snapshots.size(), 1u);
@@ -163,8 +183,8 @@ TEST_F(MenuTest, HelpContextFollowsTheHighlightedItem) {
   for (auto h : App.IdleHelpCtx)
     if (ctx.empty() || ctx.back() != h) ctx.push_back(h);
   // Before the menu, in First, in More, back in First, in Second, closed.
-  EXPECT_EQ(ctx, (std::vector<std::uint16_t>{hcNoContext, hcFirstMenu, hcDeepItem, hcFirstMenu, hcSecondMenu,
-                                             hcNoContext}));
+  EXPECT_EQ(ctx, (std::vector<std::uint16_t>{hcNoContext, hcFirstMenu, hcDeepItem, hcFirstMenu,
+                                             hcSecondMenu, hcNoContext}));
 }
 
 TEST_F(MenuTest, IdleAndClockRunWhileAMenuIsOpen) {

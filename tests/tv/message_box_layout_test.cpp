@@ -6,7 +6,8 @@ namespace tv {
 namespace {
 
 TEST(MessageBoxLayoutTest, StandardBoxIsCentredOnTheDesktop) {
-  const TMessageBoxLayout l = LayoutMessageBox("Not enough memory for this operation.", 1, {80, 23});
+  const TMessageBoxLayout l =
+      LayoutMessageBox("Not enough memory for this operation.", 1, {80, 23});
   EXPECT_EQ(l.Bounds, TRect(20, 7, 60, 16));
   EXPECT_EQ(l.TextBounds, TRect(3, 2, 38, 6));
   ASSERT_EQ(l.Buttons.size(), 1u);
@@ -41,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(Counts, MessageBoxButtonsTest,
 
 TEST(MessageBoxLayoutTest, LongTextMakesTheBoxTaller) {
   const std::string text =
-      "Error writing file C:\\BBS\\NEWSLETTERS\\CURRENT\\ISSUES\\WEEKLY\\ARCHIVE\\2024\\BREVIUM.CFG. "
+      "Error writing file "
+      "C:\\BBS\\NEWSLETTERS\\CURRENT\\ISSUES\\WEEKLY\\ARCHIVE\\2024\\BREVIUM.CFG. "
       "The disk is write-protected or the directory is read-only. "
       "Access denied (error 5).";
   const TMessageBoxLayout l = LayoutMessageBox(text, 1, {80, 23});

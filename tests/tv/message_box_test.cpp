@@ -27,7 +27,8 @@ std::string BoxRow(const std::string& inner) {
 
 TEST_F(MessageBoxTest, ErrorBoxShowsTitleTextAndButton) {
   Backend.PushKey(kbEnter, 13);
-  const std::uint16_t answer = MessageBox(App, "Not enough memory for this operation.", mfError | mfOKButton);
+  const std::uint16_t answer =
+      MessageBox(App, "Not enough memory for this operation.", mfError | mfOKButton);
   EXPECT_EQ(answer, cmOK);
 
   // The screen as it was when Enter arrived.
@@ -41,9 +42,9 @@ TEST_F(MessageBoxTest, ErrorBoxShowsTitleTextAndButton) {
   EXPECT_EQ(Text(BoxX, BoxY + 7, 40), BoxRow(std::string(15, ' ') + "▀▀▀▀▀▀▀▀▀"));
   EXPECT_EQ(Text(BoxX, BoxY + 8, 40), "╚══════════════════════════════════════╝");
 
-  EXPECT_TRUE(RowAttr(BoxX, BoxY, 3, PaletteAttr(33)));       // active frame
-  EXPECT_TRUE(RowAttr(BoxX + 3, BoxY, 1, PaletteAttr(34)));   // close icon
-  EXPECT_TRUE(RowAttr(BoxX + 16, BoxY, 7, PaletteAttr(33)));  // " Error "
+  EXPECT_TRUE(RowAttr(BoxX, BoxY, 3, PaletteAttr(33)));               // active frame
+  EXPECT_TRUE(RowAttr(BoxX + 3, BoxY, 1, PaletteAttr(34)));           // close icon
+  EXPECT_TRUE(RowAttr(BoxX + 16, BoxY, 7, PaletteAttr(33)));          // " Error "
   EXPECT_TRUE(RowAttr(BoxX + 1, BoxY + 1, 38, PaletteAttr(32 + 1)));  // inside: frame colour
   EXPECT_TRUE(RowAttr(BoxX + 3, BoxY + 2, 35, PaletteAttr(37)));      // static text
   // The focused button in its selected colour, the K as its shortcut.
@@ -51,8 +52,8 @@ TEST_F(MessageBoxTest, ErrorBoxShowsTitleTextAndButton) {
   EXPECT_TRUE(RowAttr(face, BoxY + 6, 4, PaletteAttr(43)));
   EXPECT_TRUE(RowAttr(face + 4, BoxY + 6, 1, PaletteAttr(45)));
   EXPECT_TRUE(RowAttr(face + 5, BoxY + 6, 4, PaletteAttr(43)));
-  EXPECT_TRUE(RowAttr(face + 9, BoxY + 6, 1, PaletteAttr(46)));     // shadow beside
-  EXPECT_TRUE(RowAttr(face + 1, BoxY + 7, 9, PaletteAttr(46)));     // and below
+  EXPECT_TRUE(RowAttr(face + 9, BoxY + 6, 1, PaletteAttr(46)));  // shadow beside
+  EXPECT_TRUE(RowAttr(face + 1, BoxY + 7, 9, PaletteAttr(46)));  // and below
   // The shadow of the box itself.
   EXPECT_TRUE(RowAttr(BoxX + 40, BoxY + 1, 2, ShadowAttr));
   EXPECT_TRUE(RowAttr(BoxX + 2, BoxY + 9, 40, ShadowAttr));
@@ -73,7 +74,8 @@ TEST_P(MessageBoxTitleTest, KindGivesTheTitle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, MessageBoxTitleTest,
-                         ::testing::Values(TitleCase{mfWarning, "Warning"}, TitleCase{mfError, "Error"},
+                         ::testing::Values(TitleCase{mfWarning, "Warning"},
+                                           TitleCase{mfError, "Error"},
                                            TitleCase{mfInformation, "Information"},
                                            TitleCase{mfConfirmation, "Confirm"}));
 
@@ -94,7 +96,8 @@ struct AnswerCase {
   std::uint16_t Expected;
 };
 
-class MessageBoxAnswerTest : public ControlsTest, public ::testing::WithParamInterface<AnswerCase> {};
+class MessageBoxAnswerTest : public ControlsTest,
+                             public ::testing::WithParamInterface<AnswerCase> {};
 
 // Screen cells of the Yes/No box: Yes face at x 29..37, No face at 41..49, row 14.
 const TPoint YesButton{32, 14};
@@ -179,7 +182,8 @@ TEST_F(MessageBoxTest, BoxLeavesTheDesktopAsItWas) {
 
 TEST_F(MessageBoxTest, LongTextMakesTheBoxTallerNotCut) {
   const std::string text =
-      "Error writing file C:\\BBS\\WILDCAT\\NEWSLETTERS\\CURRENT\\ISSUES\\WEEKLY\\ARCHIVE\\BREVIUM.CFG. "
+      "Error writing file "
+      "C:\\BBS\\WILDCAT\\NEWSLETTERS\\CURRENT\\ISSUES\\WEEKLY\\ARCHIVE\\BREVIUM.CFG. "
       "Access denied (error 5). Check the disk and try again.";
   Backend.PushKey(kbEnter, 13);
   MessageBox(App, text, mfError | mfOKButton);

@@ -8,31 +8,32 @@ namespace tv::coretest {
 namespace {
 
 class TPaletteView : public TView {
-public:
+ public:
   TPaletteView(const TRect& r, std::string_view pal) : TView(r), Pal(pal) {}
   const TPalette& GetPalette() const override { return Pal; }
   TPalette Pal;
 };
 
 class TPaletteGroup : public TGroup {
-public:
+ public:
   TPaletteGroup(const TRect& r, std::string_view pal) : TGroup(r), Pal(pal) {}
   const TPalette& GetPalette() const override { return Pal; }
   TPalette Pal;
 };
 
 TEST_F(CoreTest, ColourIndexMapsThroughEveryOwnerToTheApplicationPalette) {
-  auto* g = App.DeskTop->Insert(std::make_unique<TPaletteGroup>(TRect(0, 0, 10, 5), "\x05\x06\x21"));
+  auto* g =
+      App.DeskTop->Insert(std::make_unique<TPaletteGroup>(TRect(0, 0, 10, 5), "\x05\x06\x21"));
   auto* v = g->Insert(std::make_unique<TPaletteView>(TRect(0, 0, 2, 1), "\x02\x01\x03"));
   auto* plain = g->Insert(std::make_unique<TView>(TRect(0, 0, 1, 1)));
   struct Case {
     std::uint8_t index;
     std::uint8_t attr;
   } cases[] = {
-      {1, 0x28},      // view 2 -> group 6 -> application 6 (menu selected disabled)
-      {2, 0x20},      // view 1 -> group 5 -> application 5
-      {3, 0x7F},      // view 3 -> group 33 -> application 33 (dialog frame active)
-      {4, ErrorAttr}, // outside the view's palette
+      {1, 0x28},       // view 2 -> group 6 -> application 6 (menu selected disabled)
+      {2, 0x20},       // view 1 -> group 5 -> application 5
+      {3, 0x7F},       // view 3 -> group 33 -> application 33 (dialog frame active)
+      {4, ErrorAttr},  // outside the view's palette
       {0, ErrorAttr},
   };
   for (const auto& c : cases) EXPECT_EQ(v->MapColor(c.index), c.attr) << int(c.index);
@@ -42,7 +43,8 @@ TEST_F(CoreTest, ColourIndexMapsThroughEveryOwnerToTheApplicationPalette) {
 }
 
 TEST_F(CoreTest, ZeroEntryInAPaletteIsAnError) {
-  auto* v = App.DeskTop->Insert(std::make_unique<TPaletteView>(TRect(0, 0, 1, 1), std::string_view("\x00", 1)));
+  auto* v = App.DeskTop->Insert(
+      std::make_unique<TPaletteView>(TRect(0, 0, 1, 1), std::string_view("\x00", 1)));
   EXPECT_EQ(v->MapColor(1), ErrorAttr);
 }
 
@@ -50,7 +52,9 @@ TEST(PaletteTest, ApplicationPaletteFollowsTheTerminalsColourMode) {
   struct Case {
     TColorMode mode;
     int palette;
-  } cases[] = {{TColorMode::Color, apColor}, {TColorMode::BlackWhite, apBlackWhite}, {TColorMode::Monochrome, apMonochrome}};
+  } cases[] = {{TColorMode::Color, apColor},
+               {TColorMode::BlackWhite, apBlackWhite},
+               {TColorMode::Monochrome, apMonochrome}};
   for (const auto& c : cases) {
     THeadlessBackend backend(80, 25, c.mode);
     TTestApp app(backend);
@@ -73,7 +77,7 @@ TEST(PaletteTest, ClassicColours) {
 }
 
 class TAppWithHelpColours : public TTestApp {
-public:
+ public:
   using TTestApp::TTestApp;
   const TPalette& GetPalette() const override {
     static const TPalette p = StandardAppPalette(apColor) + "\x37\x3F\x3A\x13\x13\x30\x3E\x1E";

@@ -129,8 +129,11 @@ TEST_F(CoreTest, CommandSetChangesAreBroadcastOnceOnTheNextIdlePass) {
 }
 
 TEST_F(CoreTest, WindowCommandsStartDisabled) {
-  for (std::uint16_t c : {cmClose, cmZoom, cmResize, cmNext, cmPrev}) EXPECT_FALSE(App.IsEnabled(c)) << c;
-  for (std::uint16_t c : std::initializer_list<std::uint16_t>{cmQuit, cmMenu, cmHelp, cmAlpha, cmSave}) EXPECT_TRUE(App.IsEnabled(c)) << c;
+  for (std::uint16_t c : {cmClose, cmZoom, cmResize, cmNext, cmPrev})
+    EXPECT_FALSE(App.IsEnabled(c)) << c;
+  for (std::uint16_t c :
+       std::initializer_list<std::uint16_t>{cmQuit, cmMenu, cmHelp, cmAlpha, cmSave})
+    EXPECT_TRUE(App.IsEnabled(c)) << c;
 }
 
 TEST_F(CoreTest, ValidViewRefusesNullLowMemoryAndInvalidViews) {
@@ -190,7 +193,8 @@ TEST_F(CoreTest, AltDigitSelectsAWindowByNumber) {
   struct TNumbered : TView {
     explicit TNumbered(const TRect& r) : TView(r) { EventMask |= evBroadcast; }
     void HandleEvent(TEvent& e) override {
-      if (e.what == evBroadcast && e.message.command == cmSelectWindowNum && e.message.infoInt == 3) {
+      if (e.what == evBroadcast && e.message.command == cmSelectWindowNum &&
+          e.message.infoInt == 3) {
         ++Hits;
         ClearEvent(e);
       }

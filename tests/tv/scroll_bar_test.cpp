@@ -8,7 +8,7 @@ namespace {
 
 // Counts the broadcasts a scroll bar sends its owner.
 class Listener : public TView {
-public:
+ public:
   Listener() : TView(TRect(1, 1, 2, 2)) { EventMask |= evBroadcast; }
   void HandleEvent(TEvent& event) override {
     if (event.what == evBroadcast && event.message.command == cmScrollBarChanged) ++Changes;
@@ -19,9 +19,10 @@ public:
 };
 
 class ScrollBarTest : public testing::ControlsTest {
-protected:
+ protected:
   ScrollBarTest() {
-    Window = static_cast<TWindow*>(App.DeskTop->Insert(std::make_unique<TWindow>(TRect(0, 0, 30, 12), "Bars", 0)));
+    Window = static_cast<TWindow*>(
+        App.DeskTop->Insert(std::make_unique<TWindow>(TRect(0, 0, 30, 12), "Bars", 0)));
     Heard = Window->Insert(std::make_unique<Listener>());
     Bar = Window->StandardScrollBar(sbVertical | sbHandleKeyboard);
     Bar->SetParams(0, 0, 100, 10, 1);
@@ -83,8 +84,9 @@ TEST_P(IndicatorTest, IndicatorStandsForTheValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, IndicatorTest,
-                         ::testing::Values(IndicatorCase{0, 1}, IndicatorCase{14, 2}, IndicatorCase{50, 5},
-                                           IndicatorCase{99, 8}, IndicatorCase{100, 8}, IndicatorCase{-5, 1},
+                         ::testing::Values(IndicatorCase{0, 1}, IndicatorCase{14, 2},
+                                           IndicatorCase{50, 5}, IndicatorCase{99, 8},
+                                           IndicatorCase{100, 8}, IndicatorCase{-5, 1},
                                            IndicatorCase{500, 8}));
 
 TEST(ScrollBarRangeTest, ValueStaysInTheRange) {
@@ -119,11 +121,12 @@ TEST_P(ScrollBarClickTest, ClickMovesTheValue) {
   EXPECT_EQ(Heard->Clicks, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Parts, ScrollBarClickTest,
-                         ::testing::Values(ClickCase{"DownArrow", 0, 9, 1}, ClickCase{"UpArrow", 5, 0, 4},
-                                           ClickCase{"UpArrowAtTop", 0, 0, 0}, ClickCase{"PageDown", 0, 5, 10},
-                                           ClickCase{"PageUp", 50, 2, 40}, ClickCase{"DownArrowAtEnd", 100, 9, 100}),
-                         [](const ::testing::TestParamInfo<ClickCase>& p) { return p.param.Name; });
+INSTANTIATE_TEST_SUITE_P(
+    Parts, ScrollBarClickTest,
+    ::testing::Values(ClickCase{"DownArrow", 0, 9, 1}, ClickCase{"UpArrow", 5, 0, 4},
+                      ClickCase{"UpArrowAtTop", 0, 0, 0}, ClickCase{"PageDown", 0, 5, 10},
+                      ClickCase{"PageUp", 50, 2, 40}, ClickCase{"DownArrowAtEnd", 100, 9, 100}),
+    [](const ::testing::TestParamInfo<ClickCase>& p) { return p.param.Name; });
 
 TEST_F(ScrollBarTest, DraggingTheIndicatorSetsTheValue) {
   Backend.PushMouse(evMouseDown, {BarX, BarTop + 1});
@@ -151,9 +154,10 @@ TEST_P(ScrollBarKeyTest, KeysMoveTheValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ScrollBarKeyTest,
-                         ::testing::Values(KeyCase{kbDown, 0, 1}, KeyCase{kbUp, 5, 4}, KeyCase{kbPgDn, 0, 10},
-                                           KeyCase{kbPgUp, 5, 0}, KeyCase{kbCtrlPgDn, 3, 100},
-                                           KeyCase{kbCtrlPgUp, 30, 0}, KeyCase{kbLeft, 7, 7}));
+                         ::testing::Values(KeyCase{kbDown, 0, 1}, KeyCase{kbUp, 5, 4},
+                                           KeyCase{kbPgDn, 0, 10}, KeyCase{kbPgUp, 5, 0},
+                                           KeyCase{kbCtrlPgDn, 3, 100}, KeyCase{kbCtrlPgUp, 30, 0},
+                                           KeyCase{kbLeft, 7, 7}));
 
 }  // namespace
 }  // namespace tv

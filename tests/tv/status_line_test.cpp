@@ -60,9 +60,9 @@ TEST_F(CoreTest, PressWithAnyMouseButtonIssuesTheItemsCommand) {
       {mbLeftButton, {33, 24}, {33, 24}, {cmStatusOnly}},
       {mbRightButton, {35, 24}, {40, 24}, {cmStatusOnly}},
       {mbMiddleButton, {2, 24}, {2, 24}, {cmHelp}},
-      {mbLeftButton, {33, 24}, {60, 24}, {}},        // released away from it
-      {mbLeftButton, {33, 24}, {3, 24}, {cmHelp}},   // released on another item
-      {mbLeftButton, {60, 24}, {60, 24}, {}},        // no item there
+      {mbLeftButton, {33, 24}, {60, 24}, {}},       // released away from it
+      {mbLeftButton, {33, 24}, {3, 24}, {cmHelp}},  // released on another item
+      {mbLeftButton, {60, 24}, {60, 24}, {}},       // no item there
   };
   for (const auto& c : cases) {
     THeadlessBackend backend;
@@ -102,7 +102,7 @@ TEST_F(CoreTest, StatusLineWorksWhileAModalViewRuns) {
 }
 
 class THintLine : public TStatusLine {
-public:
+ public:
   using TStatusLine::TStatusLine;
   std::string Hint(std::uint16_t ctx) override { return ctx == 3 ? "Three" : ""; }
 };
@@ -115,8 +115,8 @@ TEST_F(CoreTest, StatusLineFollowsTheHelpContextOfTheTopView) {
     }
   };
   auto* line = App.Insert(std::make_unique<THintLine>(
-      TRect(0, 23, 80, 24),
-      std::vector<TStatusDef>{{0, 0, {{"~A~ Zero", kbNoKey, cmAlpha}}}, {1, 5, {{"~B~ Some", kbNoKey, cmBeta}}}}));
+      TRect(0, 23, 80, 24), std::vector<TStatusDef>{{0, 0, {{"~A~ Zero", kbNoKey, cmAlpha}}},
+                                                    {1, 5, {{"~B~ Some", kbNoKey, cmBeta}}}}));
   auto* v = App.DeskTop->Insert(std::make_unique<TCtx>(TRect(0, 0, 1, 1), 3));
   App.ModalView = &App;
   line->Update();

@@ -68,13 +68,13 @@ TEST(TextBuffer, LineNavigation) {
   const NavCase cases[] = {
       // text                 pos  start end next prev nextc prevc
       {"ab\r\ncd\r\nef", 0, 0, 2, 4, 0, 1, 0},
-      {"ab\r\ncd\r\nef", 2, 0, 2, 4, 0, 4, 1},   // CR LF is one step
+      {"ab\r\ncd\r\nef", 2, 0, 2, 4, 0, 4, 1},  // CR LF is one step
       {"ab\r\ncd\r\nef", 4, 4, 6, 8, 0, 5, 2},
       {"ab\r\ncd\r\nef", 9, 8, 10, 10, 4, 10, 8},
       {"ab\r\ncd\r\nef", 10, 8, 10, 10, 4, 10, 9},
-      {"ab\r\n", 4, 4, 4, 4, 0, 4, 2},            // empty last line
-      {"a\nb", 0, 0, 1, 2, 0, 1, 0},              // LF alone ends a line
-      {"a\rb", 0, 0, 3, 3, 0, 1, 0},              // CR alone does not
+      {"ab\r\n", 4, 4, 4, 4, 0, 4, 2},  // empty last line
+      {"a\nb", 0, 0, 1, 2, 0, 1, 0},    // LF alone ends a line
+      {"a\rb", 0, 0, 3, 3, 0, 1, 0},    // CR alone does not
       {"", 0, 0, 0, 0, 0, 0, 0},
   };
   for (const NavCase& c : cases) {
@@ -97,15 +97,10 @@ struct WordCase {
 
 TEST(TextBuffer, WordMoves) {
   const WordCase cases[] = {
-      {"one two  three", 0, 4, 0},
-      {"one two  three", 4, 9, 0},
-      {"one two  three", 5, 9, 4},
-      {"one two  three", 9, 14, 4},
-      {"one two  three", 14, 14, 9},
-      {"ab, cd", 0, 4, 0},
-      {"ab\r\ncd", 2, 4, 0},       // over the line end
-      {"ab\r\ncd", 4, 6, 0},
-      {"caf\x82 ok", 0, 5, 0},     // CP437 e-acute belongs to the word
+      {"one two  three", 0, 4, 0},  {"one two  three", 4, 9, 0},   {"one two  three", 5, 9, 4},
+      {"one two  three", 9, 14, 4}, {"one two  three", 14, 14, 9}, {"ab, cd", 0, 4, 0},
+      {"ab\r\ncd", 2, 4, 0},                                  // over the line end
+      {"ab\r\ncd", 4, 6, 0},        {"caf\x82 ok", 0, 5, 0},  // CP437 e-acute belongs to the word
       {"x_1+y", 0, 4, 0},
   };
   for (const WordCase& c : cases) {
@@ -132,12 +127,8 @@ struct ColumnCase {
 
 TEST(TextBuffer, TabsReachTheNextMultipleOfEight) {
   const ColumnCase cases[] = {
-      {"\tx", 1, 8},
-      {"abc\tx", 4, 8},
-      {"abcdefgh\tx", 9, 16},
-      {"a\t\tb", 3, 16},
-      {"abcdefg\tx", 8, 8},
-      {"plain", 5, 5},
+      {"\tx", 1, 8},     {"abc\tx", 4, 8},     {"abcdefgh\tx", 9, 16},
+      {"a\t\tb", 3, 16}, {"abcdefg\tx", 8, 8}, {"plain", 5, 5},
   };
   for (const ColumnCase& c : cases) {
     TTextBuffer b = Make(c.Text);
@@ -151,7 +142,7 @@ TEST(TextBuffer, ColumnInsideATabLandsBeforeIt) {
   TTextBuffer b = Make("ab\tcd\r\nxy");
   EXPECT_EQ(b.PosAtColumn(0, 5), 2u);
   EXPECT_EQ(b.PosAtColumn(0, 8), 3u);
-  EXPECT_EQ(b.PosAtColumn(0, 99), 5u);   // the line's end, not the next line
+  EXPECT_EQ(b.PosAtColumn(0, 99), 5u);  // the line's end, not the next line
   EXPECT_EQ(b.PosAtColumn(7, 1), 8u);
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 // Fills itself with one character in colour index 1 of the desktop.
 class TFill : public TView {
-public:
+ public:
   TFill(const TRect& r, char c) : TView(r), Ch(static_cast<std::uint8_t>(c)) {}
   void Draw() override {
     TDrawBuffer b(Size.x);
@@ -121,7 +121,7 @@ TEST(ViewTest, ViewOutsideAProgramSeesEveryCommandEnabled) {
 
 TEST_F(CoreTest, MessageReturnsTheHandlerOrNothing) {
   class TAnswer : public TView {
-  public:
+   public:
     using TView::TView;
     void HandleEvent(TEvent& e) override {
       if (e.what == evBroadcast && e.message.command == cmRecordHistory) ClearEvent(e);

@@ -7,7 +7,7 @@ namespace {
 
 // A window that may refuse to close.
 class StubbornWindow : public TWindow {
-public:
+ public:
   using TWindow::TWindow;
   bool Valid(std::uint16_t command) override { return command != cmClose || MayClose; }
   bool MayClose = false;
@@ -21,9 +21,10 @@ std::string Rep(const std::string& c, int n) {
 }
 
 class WindowTest : public testing::ControlsTest {
-protected:
+ protected:
   TWindow* Open(const TRect& bounds, std::string title, int number) {
-    return static_cast<TWindow*>(App.DeskTop->Insert(std::make_unique<TWindow>(bounds, std::move(title), number)));
+    return static_cast<TWindow*>(
+        App.DeskTop->Insert(std::make_unique<TWindow>(bounds, std::move(title), number)));
   }
 };
 
@@ -49,7 +50,8 @@ TEST_F(WindowTest, PassiveFrameHasSingleLinesAndNoIcons) {
   Open(TRect(10, 2, 40, 12), "Notes", 1);
   Open(TRect(50, 2, 70, 8), "Other", 0);
   Show();
-  EXPECT_EQ(Text(10, 3, 30), "┌" + Rep("─", 10) + " Notes " + Rep("─", 5) + "1" + Rep("─", 5) + "┐");
+  EXPECT_EQ(Text(10, 3, 30),
+            "┌" + Rep("─", 10) + " Notes " + Rep("─", 5) + "1" + Rep("─", 5) + "┐");
   EXPECT_EQ(Text(10, 12, 30), "└" + Rep("─", 28) + "┘");
   EXPECT_TRUE(RowAttr(10, 3, 30, PaletteAttr(8)));
 }

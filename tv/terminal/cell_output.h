@@ -10,7 +10,7 @@ namespace tv {
 int CursesColorOfPc(int pcColor);
 
 struct TCellLook {
-  int fg = 7;            // curses colour number
+  int fg = 7;  // curses colour number
   int bg = 0;
   bool bold = false;     // stands in for a bright foreground
   bool reverse = false;  // monochrome: a light background

@@ -58,12 +58,13 @@ std::string ColorChange(const TCellLook* from, const TCellLook& to) {
   return "\x1b[" + params + "m";
 }
 
-std::string MonochromeChange(const TCellLook* from, const TCellLook& to, const TOutputProfile& profile) {
+std::string MonochromeChange(const TCellLook* from, const TCellLook& to,
+                             const TOutputProfile& profile) {
   if (from != nullptr && *from == to) return {};
   // Terminfo has no single "off" for each attribute: a reset, unless
   // attributes are only switched on.
-  const bool onlyAdds = from != nullptr && (!from->bold || to.bold) && (!from->reverse || to.reverse) &&
-                        (!from->underline || to.underline);
+  const bool onlyAdds = from != nullptr && (!from->bold || to.bold) &&
+                        (!from->reverse || to.reverse) && (!from->underline || to.underline);
   std::string out;
   if (!onlyAdds) out = profile.resetAttrs;
   const bool had = onlyAdds;
@@ -119,20 +120,22 @@ std::string CursorMotion(int fromX, int fromY, int toX, int toY) {
   return relative.size() < best.size() ? relative : best;
 }
 
-std::string AttributeChange(const TCellLook* from, const TCellLook& to, const TOutputProfile& profile) {
+std::string AttributeChange(const TCellLook* from, const TCellLook& to,
+                            const TOutputProfile& profile) {
   return profile.colors >= 8 ? ColorChange(from, to) : MonochromeChange(from, to, profile);
 }
 
-std::string EncodeFrame(TShownScreen& shown, const TScreenBuffer& screen, const TCursorState& cursor, int width,
-                        int height, const TOutputProfile& profile) {
+std::string EncodeFrame(TShownScreen& shown, const TScreenBuffer& screen,
+                        const TCursorState& cursor, int width, int height,
+                        const TOutputProfile& profile) {
   std::string out;
   if (width <= 0 || height <= 0) return out;
   const bool all = !shown.cellsKnown || shown.cells.width != width || shown.cells.height != height;
   if (all) shown.cells.Resize(width, height);
   shown.cellsKnown = true;
 
-  const bool show = cursor.visible && cursor.where.x >= 0 && cursor.where.y >= 0 && cursor.where.x < width &&
-                    cursor.where.y < height;
+  const bool show = cursor.visible && cursor.where.x >= 0 && cursor.where.y >= 0 &&
+                    cursor.where.x < width && cursor.where.y < height;
   // Hidden first, so that it is not seen running over the changes.
   if (!show && shown.visibility != 0 && !profile.hideCursor.empty()) {
     out += profile.hideCursor;
@@ -152,7 +155,8 @@ std::string EncodeFrame(TShownScreen& shown, const TScreenBuffer& screen, const 
       if (!all) {
         // A change the terminal cannot show (a colour of the same look
         // in monochrome) costs nothing.
-        if (profile.glyph[old.ch] == profile.glyph[cell.ch] && LookOfAttribute(old.attr, profile.colors) == look) {
+        if (profile.glyph[old.ch] == profile.glyph[cell.ch] &&
+            LookOfAttribute(old.attr, profile.colors) == look) {
           old = cell;
           continue;
         }

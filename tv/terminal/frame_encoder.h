@@ -47,14 +47,16 @@ struct TShownScreen {
 
 // The bytes that bring a width x height terminal showing `shown` to
 // `screen` (blank beyond its edges) with `cursor`; `shown` is updated.
-std::string EncodeFrame(TShownScreen& shown, const TScreenBuffer& screen, const TCursorState& cursor, int width,
-                        int height, const TOutputProfile& profile);
+std::string EncodeFrame(TShownScreen& shown, const TScreenBuffer& screen,
+                        const TCursorState& cursor, int width, int height,
+                        const TOutputProfile& profile);
 
 // The shortest sequence that moves the cursor from (fromX, fromY) to
 // (toX, toY), 0-based; an absolute move when the start is unknown (-1).
 std::string CursorMotion(int fromX, int fromY, int toX, int toY);
 
 // The attribute sequence from `from` (nullptr: unknown) to `to`.
-std::string AttributeChange(const TCellLook* from, const TCellLook& to, const TOutputProfile& profile);
+std::string AttributeChange(const TCellLook* from, const TCellLook& to,
+                            const TOutputProfile& profile);
 
 }  // namespace tv

@@ -67,10 +67,12 @@ std::uint16_t ModifiedKey(std::uint16_t key, std::uint8_t shift) {
 // CSI n ~ in the VT220 numbering that xterm, tmux and the Linux console share.
 std::uint16_t TildeKey(int n, bool rxvt, std::uint8_t& extraShift) {
   switch (n) {
-    case 1: case 7: return kbHome;
+    case 1:
+    case 7: return kbHome;
     case 2: return kbIns;
     case 3: return kbDel;
-    case 4: case 8: return kbEnd;
+    case 4:
+    case 8: return kbEnd;
     case 5: return kbPgUp;
     case 6: return kbPgDn;
     case 11: return kbF1;
@@ -120,7 +122,9 @@ struct Params {
   std::array<int, 8> v{};
   int count = 0;
   bool valid = true;
-  int at(int i, int fallback = 0) const { return i < count && v[std::size_t(i)] != 0 ? v[std::size_t(i)] : fallback; }
+  int at(int i, int fallback = 0) const {
+    return i < count && v[std::size_t(i)] != 0 ? v[std::size_t(i)] : fallback;
+  }
 };
 
 Params ParseParams(std::string_view text) {
@@ -132,7 +136,10 @@ Params ParseParams(std::string_view text) {
       int& cur = p.v[std::size_t(p.count - 1)];
       if (cur < 100000) cur = cur * 10 + (c - '0');
     } else if (c == ';' || c == ':') {
-      if (p.count == int(p.v.size())) { p.valid = false; return p; }
+      if (p.count == int(p.v.size())) {
+        p.valid = false;
+        return p;
+      }
       ++p.count;
     } else {
       p.valid = false;
@@ -165,17 +172,27 @@ void TKeyDecoder::PushNamed(std::uint16_t keyCode, std::uint8_t shift) {
 void TKeyDecoder::PushCharacter(char32_t ch, std::uint8_t shift) {
   if (ch < 0x80) {
     const auto byte = std::uint8_t(ch);
-    if (byte < 0x20 || byte == 0x7F) { PushControl(byte, shift); return; }
+    if (byte < 0x20 || byte == 0x7F) {
+      PushControl(byte, shift);
+      return;
+    }
     if (shift & kbAltShift) {
       const char c = char(byte);
       std::uint16_t alt = AltKeyFor(c);
       if (alt == kbNoKey) {
-        if (c >= '0' && c <= '9') alt = std::uint16_t(kbAlt0 + (c - '0'));
-        else if (c == '-') alt = kbAltMinus;
-        else if (c == '=') alt = kbAltEqual;
-        else if (c == ' ') alt = kbAltSpace;
+        if (c >= '0' && c <= '9')
+          alt = std::uint16_t(kbAlt0 + (c - '0'));
+        else if (c == '-')
+          alt = kbAltMinus;
+        else if (c == '=')
+          alt = kbAltEqual;
+        else if (c == ' ')
+          alt = kbAltSpace;
       }
-      if (alt != kbNoKey) { PushKey(alt, 0, shift); return; }
+      if (alt != kbNoKey) {
+        PushKey(alt, 0, shift);
+        return;
+      }
     }
     PushKey(byte, byte, shift);
     return;
@@ -196,7 +213,8 @@ void TKeyDecoder::PushControl(std::uint8_t byte, std::uint8_t shift) {
     case 0x0D: PushNamed(kbEnter, shift); return;
     case 0x09: PushNamed(kbTab, shift); return;
     // Backspace sends DEL on most terminals and BS on some; both erase.
-    case 0x7F: case 0x08: PushNamed(kbBack, shift); return;
+    case 0x7F:
+    case 0x08: PushNamed(kbBack, shift); return;
     case 0x1B: PushNamed(kbEsc, shift); return;
     default: break;
   }
@@ -215,8 +233,8 @@ void TKeyDecoder::PushMouse(int code, int x, int y, bool release, std::int64_t n
   const bool motion = code & 32;
   const int low = code & 3;
   if (code & 64) {
-    if (code & 128) return;   // extra buttons 8-11
-    if (low >= 2) return;     // horizontal wheel: nothing scrolls sideways
+    if (code & 128) return;  // extra buttons 8-11
+    if (low >= 2) return;    // horizontal wheel: nothing scrolls sideways
     e.what = evMouseWheel;
     e.mouse.wheel = low == 0 ? mwUp : mwDown;
     e.mouse.buttons = buttons_;
@@ -234,8 +252,10 @@ void TKeyDecoder::PushMouse(int code, int x, int y, bool release, std::int64_t n
   }
   if (low == 3 || release) {
     // X10 releases do not say which button: all of them are up.
-    if (low == 3) buttons_ = 0;
-    else buttons_ = std::uint8_t(buttons_ & ~kButton[std::size_t(low)]);
+    if (low == 3)
+      buttons_ = 0;
+    else
+      buttons_ = std::uint8_t(buttons_ & ~kButton[std::size_t(low)]);
     e.what = evMouseUp;
     e.mouse.buttons = buttons_;
     events_.push_back(e);
@@ -310,7 +330,8 @@ void TKeyDecoder::Decode(std::int64_t nowMs, bool flush) {
       continue;
     }
     std::size_t used = 0;
-    if (DecodeOne(used, nowMs, flush) == Parse::NeedMore) return;  // waits for more bytes or the timeout
+    if (DecodeOne(used, nowMs, flush) == Parse::NeedMore)
+      return;  // waits for more bytes or the timeout
     pending_.erase(0, used == 0 ? 1 : used);
     pendingSince_ = nowMs;
   }
@@ -324,15 +345,20 @@ void TKeyDecoder::DecodePasteBytes(std::int64_t nowMs) {
     // Keep a possible start of the end marker back for the next read.
     std::size_t keep = 0;
     for (std::size_t k = std::min(kEnd.size() - 1, pending_.size()); k > 0; --k) {
-      if (std::string_view(pending_).substr(pending_.size() - k) == kEnd.substr(0, k)) { keep = k; break; }
+      if (std::string_view(pending_).substr(pending_.size() - k) == kEnd.substr(0, k)) {
+        keep = k;
+        break;
+      }
     }
     const std::size_t take = pending_.size() - keep;
-    if (pasteRaw_.size() < kMaxPaste) pasteRaw_.append(pending_, 0, std::min(take, kMaxPaste - pasteRaw_.size()));
+    if (pasteRaw_.size() < kMaxPaste)
+      pasteRaw_.append(pending_, 0, std::min(take, kMaxPaste - pasteRaw_.size()));
     pending_.erase(0, take);
     pendingSince_ = nowMs;
     return;
   }
-  if (pasteRaw_.size() < kMaxPaste) pasteRaw_.append(pending_, 0, std::min(end, kMaxPaste - pasteRaw_.size()));
+  if (pasteRaw_.size() < kMaxPaste)
+    pasteRaw_.append(pending_, 0, std::min(end, kMaxPaste - pasteRaw_.size()));
   pending_.erase(0, end + kEnd.size());
   pendingSince_ = nowMs;
   FinishPaste();
@@ -371,7 +397,10 @@ TKeyDecoder::Parse TKeyDecoder::DecodeText(std::size_t& used, bool flush) {
     return Parse::Done;
   }
   const std::size_t len = Utf8Length(first);
-  if (len == 0) { used = 1; return Parse::Done; }  // stray continuation byte
+  if (len == 0) {
+    used = 1;
+    return Parse::Done;
+  }  // stray continuation byte
   if (pending_.size() < len) {
     if (!flush) return Parse::NeedMore;
     used = pending_.size();  // cut short: dropped
@@ -420,14 +449,19 @@ TKeyDecoder::Parse TKeyDecoder::DecodeEscape(std::size_t& used, std::int64_t now
     }
     const char third = pending_[2];
     Parse p = Parse::Done;
-    if (third == '[') p = DecodeCsi(3, used, kbAltShift, nowMs);
-    else if (third == 'O') p = DecodeSs3(3, used, kbAltShift);
+    if (third == '[')
+      p = DecodeCsi(3, used, kbAltShift, nowMs);
+    else if (third == 'O')
+      p = DecodeSs3(3, used, kbAltShift);
     else {
       PushNamed(kbEsc, 0);
       used = 1;
       return Parse::Done;
     }
-    if (p == Parse::NeedMore && flush) { used = pending_.size(); return Parse::Done; }
+    if (p == Parse::NeedMore && flush) {
+      used = pending_.size();
+      return Parse::Done;
+    }
     return p;
   }
   // Alt as an Esc prefix: Esc and the key arrive together.
@@ -443,7 +477,10 @@ TKeyDecoder::Parse TKeyDecoder::DecodeEscape(std::size_t& used, std::int64_t now
     return Parse::Done;
   }
   const std::size_t len = Utf8Length(byte);
-  if (len == 0) { used = 2; return Parse::Done; }
+  if (len == 0) {
+    used = 2;
+    return Parse::Done;
+  }
   if (pending_.size() < 1 + len) {
     if (!flush) return Parse::NeedMore;
     used = pending_.size();
@@ -456,7 +493,8 @@ TKeyDecoder::Parse TKeyDecoder::DecodeEscape(std::size_t& used, std::int64_t now
   return Parse::Done;
 }
 
-TKeyDecoder::Parse TKeyDecoder::DecodeSs3(std::size_t start, std::size_t& used, std::uint8_t extraShift) {
+TKeyDecoder::Parse TKeyDecoder::DecodeSs3(std::size_t start, std::size_t& used,
+                                          std::uint8_t extraShift) {
   std::size_t i = start;
   int mod = 0;
   // Some terminals put the modifier between O and the final letter.
@@ -474,7 +512,7 @@ TKeyDecoder::Parse TKeyDecoder::DecodeSs3(std::size_t start, std::size_t& used, 
     return Parse::Done;
   }
   switch (final) {
-    case 'a': PushNamed(kbUp, shift | kbCtrlShift); return Parse::Done;   // rxvt Ctrl+arrows
+    case 'a': PushNamed(kbUp, shift | kbCtrlShift); return Parse::Done;  // rxvt Ctrl+arrows
     case 'b': PushNamed(kbDown, shift | kbCtrlShift); return Parse::Done;
     case 'c': PushNamed(kbRight, shift | kbCtrlShift); return Parse::Done;
     case 'd': PushNamed(kbLeft, shift | kbCtrlShift); return Parse::Done;
@@ -492,8 +530,8 @@ TKeyDecoder::Parse TKeyDecoder::DecodeSs3(std::size_t start, std::size_t& used, 
   return Parse::Done;  // unknown: swallowed
 }
 
-TKeyDecoder::Parse TKeyDecoder::DecodeCsi(std::size_t start, std::size_t& used, std::uint8_t extraShift,
-                                          std::int64_t nowMs) {
+TKeyDecoder::Parse TKeyDecoder::DecodeCsi(std::size_t start, std::size_t& used,
+                                          std::uint8_t extraShift, std::int64_t nowMs) {
   const std::size_t n = pending_.size();
   if (start >= n) return Parse::NeedMore;
 
@@ -518,17 +556,23 @@ TKeyDecoder::Parse TKeyDecoder::DecodeCsi(std::size_t start, std::size_t& used, 
 
   std::size_t i = start;
   char prefix = 0;
-  if (pending_[i] == '<' || pending_[i] == '?' || pending_[i] == '>' || pending_[i] == '=') prefix = pending_[i++];
+  if (pending_[i] == '<' || pending_[i] == '?' || pending_[i] == '>' || pending_[i] == '=')
+    prefix = pending_[i++];
   const std::size_t paramStart = i;
   while (i < n && std::uint8_t(pending_[i]) >= 0x30 && std::uint8_t(pending_[i]) <= 0x3F) ++i;
   const std::size_t paramEnd = i;
   // rxvt ends Shift+key with '$', which is an intermediate byte elsewhere;
   // we ask for nothing that replies with one.
   const bool rxvtShift = prefix == 0 && i < n && pending_[i] == '$';
-  while (!rxvtShift && i < n && std::uint8_t(pending_[i]) >= 0x20 && std::uint8_t(pending_[i]) <= 0x2F) ++i;
+  while (!rxvtShift && i < n && std::uint8_t(pending_[i]) >= 0x20 &&
+         std::uint8_t(pending_[i]) <= 0x2F)
+    ++i;
   if (i >= n) {
     // A sequence that never ends (garbage) must not hold input forever.
-    if (i - start > 64) { used = n; return Parse::Done; }
+    if (i - start > 64) {
+      used = n;
+      return Parse::Done;
+    }
     return Parse::NeedMore;
   }
   const auto finalByte = std::uint8_t(pending_[i]);
@@ -539,7 +583,8 @@ TKeyDecoder::Parse TKeyDecoder::DecodeCsi(std::size_t start, std::size_t& used, 
   }
   const char final = char(finalByte);
   const bool intermediates = paramEnd != i && !rxvtShift;
-  const Params p = ParseParams(std::string_view(pending_).substr(paramStart, paramEnd - paramStart));
+  const Params p =
+      ParseParams(std::string_view(pending_).substr(paramStart, paramEnd - paramStart));
   if (!p.valid) return Parse::Done;
 
   if (prefix == '<') {
@@ -557,7 +602,10 @@ TKeyDecoder::Parse TKeyDecoder::DecodeCsi(std::size_t start, std::size_t& used, 
 
   std::uint8_t shift = std::uint8_t(ShiftFromModifier(p.at(1)) | extraShift);
   switch (final) {
-    case '~': case '^': case '$': case '@': {
+    case '~':
+    case '^':
+    case '$':
+    case '@': {
       const int num = p.at(0);
       if (final == '~' && num == 200) {
         inPaste_ = true;
@@ -570,8 +618,10 @@ TKeyDecoder::Parse TKeyDecoder::DecodeCsi(std::size_t start, std::size_t& used, 
         // xterm's modifyOtherKeys: CSI 27 ; mod ; code ~
         shift = std::uint8_t(ShiftFromModifier(p.at(1)) | extraShift);
         const int code = p.at(2);
-        if (code == 13 || code == 9 || code == 27 || code == 127 || code == 8) PushControl(std::uint8_t(code), shift);
-        else if (code > 0x20 && code < 0x110000) PushCharacter(char32_t(code), std::uint8_t(shift & ~kbShift));
+        if (code == 13 || code == 9 || code == 27 || code == 127 || code == 8)
+          PushControl(std::uint8_t(code), shift);
+        else if (code > 0x20 && code < 0x110000)
+          PushCharacter(char32_t(code), std::uint8_t(shift & ~kbShift));
         return Parse::Done;
       }
       // rxvt marks Ctrl, Shift and both by the final byte.
@@ -586,12 +636,16 @@ TKeyDecoder::Parse TKeyDecoder::DecodeCsi(std::size_t start, std::size_t& used, 
     case 'u': {
       // The "CSI u" form of keys with modifiers: CSI code ; mod u
       const int code = p.at(0);
-      if (code == 13 || code == 9 || code == 27 || code == 127 || code == 8) PushControl(std::uint8_t(code), shift);
-      else if (code > 0x20 && code < 0x110000) PushCharacter(char32_t(code), std::uint8_t(shift & ~kbShift));
+      if (code == 13 || code == 9 || code == 27 || code == 127 || code == 8)
+        PushControl(std::uint8_t(code), shift);
+      else if (code > 0x20 && code < 0x110000)
+        PushCharacter(char32_t(code), std::uint8_t(shift & ~kbShift));
       return Parse::Done;
     }
     case 'Z': PushNamed(kbTab, std::uint8_t(shift | kbShift)); return Parse::Done;
-    case 'a': PushNamed(kbUp, std::uint8_t(shift | kbShift)); return Parse::Done;  // rxvt Shift+arrows
+    case 'a':
+      PushNamed(kbUp, std::uint8_t(shift | kbShift));
+      return Parse::Done;  // rxvt Shift+arrows
     case 'b': PushNamed(kbDown, std::uint8_t(shift | kbShift)); return Parse::Done;
     case 'c': PushNamed(kbRight, std::uint8_t(shift | kbShift)); return Parse::Done;
     case 'd': PushNamed(kbLeft, std::uint8_t(shift | kbShift)); return Parse::Done;
@@ -600,7 +654,8 @@ TKeyDecoder::Parse TKeyDecoder::DecodeCsi(std::size_t start, std::size_t& used, 
   }
   // Modified keys are CSI 1 ; mod X; other numbers before a letter are
   // reports (a cursor position ends in R, as F3 does).
-  if (const std::uint16_t key = LetterKey(final); key != kbNoKey && p.at(0, 1) == 1 && p.count <= 2) {
+  if (const std::uint16_t key = LetterKey(final);
+      key != kbNoKey && p.at(0, 1) == 1 && p.count <= 2) {
     PushNamed(key, shift);
     return Parse::Done;
   }
@@ -620,9 +675,20 @@ std::string PasteToCp437(std::string_view raw, bool utf8) {
       ++pos;
       continue;
     }
-    if (byte == '\t') { out += '\t'; ++pos; continue; }
-    if (byte < 0x20 || byte == 0x7F) { ++pos; continue; }
-    if (byte < 0x80) { out += char(byte); ++pos; continue; }
+    if (byte == '\t') {
+      out += '\t';
+      ++pos;
+      continue;
+    }
+    if (byte < 0x20 || byte == 0x7F) {
+      ++pos;
+      continue;
+    }
+    if (byte < 0x80) {
+      out += char(byte);
+      ++pos;
+      continue;
+    }
     std::optional<char32_t> ch;
     if (utf8) {
       ch = dos::DecodeUtf8(raw, pos);
@@ -630,7 +696,10 @@ std::string PasteToCp437(std::string_view raw, bool utf8) {
       ch = char32_t(byte);
       ++pos;
     }
-    if (!ch) { out += '?'; continue; }
+    if (!ch) {
+      out += '?';
+      continue;
+    }
     const std::optional<std::uint8_t> cp = dos::UnicodeToCp437(*ch);
     out += (cp && *cp >= 0x20 && *cp != 0x7F) ? char(*cp) : '?';
   }

@@ -12,10 +12,11 @@
 namespace tv {
 
 class TKeyDecoder {
-public:
+ public:
   struct Options {
-    bool utf8 = true;         // false: bytes above 0x7F are Latin-1
-    bool rxvtKeys = false;    // CSI 25~..34~ as rxvt's Shift+F3..F10 (else the Linux console's Shift+F1..F8)
+    bool utf8 = true;  // false: bytes above 0x7F are Latin-1
+    bool rxvtKeys =
+        false;  // CSI 25~..34~ as rxvt's Shift+F3..F10 (else the Linux console's Shift+F1..F8)
   };
 
   // How long a lone Esc waits for the rest of a sequence. Short enough
@@ -45,13 +46,14 @@ public:
   // Forgets waiting bytes and button state (after the terminal was away).
   void Reset();
 
-private:
+ private:
   enum class Parse { Done, NeedMore };
 
   void Decode(std::int64_t nowMs, bool flush);
   Parse DecodeOne(std::size_t& used, std::int64_t nowMs, bool flush);
   Parse DecodeEscape(std::size_t& used, std::int64_t nowMs, bool flush);
-  Parse DecodeCsi(std::size_t start, std::size_t& used, std::uint8_t extraShift, std::int64_t nowMs);
+  Parse DecodeCsi(std::size_t start, std::size_t& used, std::uint8_t extraShift,
+                  std::int64_t nowMs);
   Parse DecodeSs3(std::size_t start, std::size_t& used, std::uint8_t extraShift);
   Parse DecodeText(std::size_t& used, bool flush);
   void DecodePasteBytes(std::int64_t nowMs);
@@ -64,15 +66,15 @@ private:
   void PushMouse(int code, int x, int y, bool release, std::int64_t nowMs);
 
   Options options_;
-  std::string pending_;           // bytes not yet decoded
-  std::int64_t pendingSince_ = 0; // when the oldest of them arrived
+  std::string pending_;            // bytes not yet decoded
+  std::int64_t pendingSince_ = 0;  // when the oldest of them arrived
   std::deque<TEvent> events_;
 
   bool inPaste_ = false;
-  std::string pasteRaw_;          // bytes between the paste markers
+  std::string pasteRaw_;  // bytes between the paste markers
   std::int64_t lastPasteByte_ = 0;
 
-  std::uint8_t buttons_ = 0;      // mouse buttons held
+  std::uint8_t buttons_ = 0;  // mouse buttons held
   std::uint8_t lastClickButton_ = 0;
   TPoint lastClickWhere_{-1, -1};
   std::int64_t lastClickTime_ = 0;

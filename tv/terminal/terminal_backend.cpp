@@ -392,11 +392,8 @@ void TTerminalBackend::HandleSignal(int sig) {
       return;
     case SIGTERM:
     case SIGHUP:
-    case SIGINT:
-      pendingTerminate_.push_back(sig);
-      return;
-    default:
-      return;
+    case SIGINT: pendingTerminate_.push_back(sig); return;
+    default: return;
   }
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 // The backend on a real terminal: ncursesw on /dev/tty, so standard input
 // and output stay free for redirection.
+#include <termios.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <termios.h>
 
 #include "backend.h"
 #include "frame_encoder.h"
@@ -20,7 +20,7 @@ struct screen;  // ncurses' SCREEN
 namespace tv {
 
 class TTerminalBackend final : public TBackend {
-public:
+ public:
   // The backend, or nullptr with `error` set to the text the program
   // prints before it exits with a non-zero code.
   static std::unique_ptr<TTerminalBackend> Create(std::string& error);
@@ -39,7 +39,7 @@ public:
   // Gives the terminal back for good (idempotent); every exit path ends here.
   void Restore();
 
-private:
+ private:
   TTerminalBackend() = default;
   bool Open(std::string& error);
   void SendNow(std::string_view bytes);
@@ -65,18 +65,18 @@ private:
   std::unique_ptr<TSignalRelay> signals_;
   TKeyDecoder decoder_;
 
-  bool active_ = false;      // our modes are on the terminal
-  bool restored_ = false;    // given back for good
+  bool active_ = false;           // our modes are on the terminal
+  bool restored_ = false;         // given back for good
   bool resumedFromStop_ = false;  // a SIGCONT already dealt with
-  bool hungUp_ = false;      // the terminal went away
+  bool hungUp_ = false;           // the terminal went away
   bool utf8_ = false;
   int colors_ = 0;
   TColorMode colorMode_ = TColorMode::Monochrome;
   TOutputProfile profile_;
-  TShownScreen shown_;       // what the terminal shows
-  int pendingResize_ = 0;    // evResize events owed to the program
+  TShownScreen shown_;     // what the terminal shows
+  int pendingResize_ = 0;  // evResize events owed to the program
   std::vector<int> pendingTerminate_;
-  int stderrCapture_ = -1;   // standard error while the screen is ours
+  int stderrCapture_ = -1;  // standard error while the screen is ours
   int stderrSaved_ = -1;
 };
 

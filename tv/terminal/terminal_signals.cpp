@@ -79,14 +79,18 @@ void OnRelayed(int sig) {
   const int fd = gWriteFd.load();
   if (fd >= 0) {
     const auto byte = static_cast<unsigned char>(sig);
-    [[maybe_unused]] const ssize_t n = ::write(fd, &byte, 1);  // a full pipe already holds a wake-up
+    [[maybe_unused]] const ssize_t n =
+        ::write(fd, &byte, 1);  // a full pipe already holds a wake-up
   }
   errno = saved;
 }
 
 void OnFatal(int sig) {
   for (std::size_t i = 0; i < kFatal.size(); ++i) {
-    if (kFatal[i] == sig) { DieOf(sig, gOldFatal[i]); return; }
+    if (kFatal[i] == sig) {
+      DieOf(sig, gOldFatal[i]);
+      return;
+    }
   }
 }
 
@@ -113,7 +117,8 @@ std::unique_ptr<TSignalRelay> TSignalRelay::Install(std::string& error) {
   std::unique_ptr<TSignalRelay> relay(new TSignalRelay(fds[0], fds[1]));
   gTerminateCount = 0;
   gWriteFd = fds[1];
-  for (std::size_t i = 0; i < kRelayed.size(); ++i) SetHandler(kRelayed[i], OnRelayed, &gOldRelayed[i]);
+  for (std::size_t i = 0; i < kRelayed.size(); ++i)
+    SetHandler(kRelayed[i], OnRelayed, &gOldRelayed[i]);
   for (std::size_t i = 0; i < kFatal.size(); ++i) SetHandler(kFatal[i], OnFatal, &gOldFatal[i]);
   return relay;
 }
@@ -121,7 +126,8 @@ std::unique_ptr<TSignalRelay> TSignalRelay::Install(std::string& error) {
 TSignalRelay::~TSignalRelay() {
   DisarmEmergencyRestore();
   for (std::size_t i = kFatal.size(); i-- > 0;) ::sigaction(kFatal[i], &gOldFatal[i], nullptr);
-  for (std::size_t i = kRelayed.size(); i-- > 0;) ::sigaction(kRelayed[i], &gOldRelayed[i], nullptr);
+  for (std::size_t i = kRelayed.size(); i-- > 0;)
+    ::sigaction(kRelayed[i], &gOldRelayed[i], nullptr);
   gWriteFd = -1;
   ::close(writeFd_);
   ::close(readFd_);
@@ -138,8 +144,8 @@ std::vector<int> TSignalRelay::Drain() {
   return signals;
 }
 
-void TSignalRelay::ArmEmergencyRestore(int ttyFd, const termios& saved, std::string_view bytes, int stderrCapture,
-                                       int stderrSaved) {
+void TSignalRelay::ArmEmergencyRestore(int ttyFd, const termios& saved, std::string_view bytes,
+                                       int stderrCapture, int stderrSaved) {
   gArmed = false;  // no handler reads the buffers while they change
   gTtyFd = ttyFd;
   gStderrCapture = stderrCapture;

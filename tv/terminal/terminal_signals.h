@@ -13,7 +13,7 @@
 namespace tv {
 
 class TSignalRelay {
-public:
+ public:
   // One relay per process (handlers are process-wide). Nullptr and a
   // reason when the pipe cannot be made or a relay exists already.
   static std::unique_ptr<TSignalRelay> Install(std::string& error);
@@ -31,15 +31,15 @@ public:
   // stderrCapture/stderrSaved: while the screen is ours, standard error
   // goes to a capture file; a fatal signal puts it back and replays it
   // (-1: not captured).
-  void ArmEmergencyRestore(int ttyFd, const termios& saved, std::string_view bytes, int stderrCapture = -1,
-                           int stderrSaved = -1);
+  void ArmEmergencyRestore(int ttyFd, const termios& saved, std::string_view bytes,
+                           int stderrCapture = -1, int stderrSaved = -1);
   void DisarmEmergencyRestore();
 
   // Job control: stops the process as SIGTSTP would have, returns once
   // it is continued.
   void StopSelf();
 
-private:
+ private:
   TSignalRelay(int readFd, int writeFd) : readFd_(readFd), writeFd_(writeFd) {}
   int readFd_;
   int writeFd_;

@@ -9,7 +9,7 @@ namespace {
 
 TEST(CellOutput, PcColoursInCursesOrder) {
   const std::vector<std::pair<int, int>> cases = {
-      {0, 0}, {1, 4}, {2, 2}, {3, 6}, {4, 1}, {5, 5}, {6, 3}, {7, 7},
+      {0, 0}, {1, 4},  {2, 2},   {3, 6},   {4, 1},  {5, 5},   {6, 3},   {7, 7},
       {8, 8}, {9, 12}, {10, 10}, {11, 14}, {12, 9}, {13, 13}, {14, 11}, {15, 15},
   };
   for (auto [pc, curses] : cases) EXPECT_EQ(CursesColorOfPc(pc), curses) << "PC colour " << pc;
@@ -43,21 +43,23 @@ TEST(CellOutput, LookByTerminalColours) {
     EXPECT_EQ(got.fg, c.look.fg) << std::hex << int(c.attr) << " with " << std::dec << c.colors;
     EXPECT_EQ(got.bg, c.look.bg) << std::hex << int(c.attr) << " with " << std::dec << c.colors;
     EXPECT_EQ(got.bold, c.look.bold) << std::hex << int(c.attr) << " with " << std::dec << c.colors;
-    EXPECT_EQ(got.reverse, c.look.reverse) << std::hex << int(c.attr) << " with " << std::dec << c.colors;
-    EXPECT_EQ(got.underline, c.look.underline) << std::hex << int(c.attr) << " with " << std::dec << c.colors;
+    EXPECT_EQ(got.reverse, c.look.reverse)
+        << std::hex << int(c.attr) << " with " << std::dec << c.colors;
+    EXPECT_EQ(got.underline, c.look.underline)
+        << std::hex << int(c.attr) << " with " << std::dec << c.colors;
   }
 }
 
 TEST(CellOutput, AsciiFallback) {
   const std::vector<std::pair<std::uint8_t, char>> cases = {
-      {'A', 'A'}, {' ', ' '}, {'~', '~'},
-      {0xC4, '-'}, {0xCD, '-'}, {0xB3, '|'}, {0xBA, '|'},
-      {0xDA, '+'}, {0xBF, '+'}, {0xC0, '+'}, {0xD9, '+'}, {0xC9, '+'}, {0xBC, '+'}, {0xC5, '+'}, {0xCE, '+'},
-      {0xB0, '#'}, {0xB1, '#'}, {0xDB, '#'}, {0xDF, '#'},
-      {0x18, '^'}, {0x19, 'v'}, {0x1A, '>'}, {0x1B, '<'}, {0x10, '>'}, {0x11, '<'}, {0x1E, '^'}, {0x1F, 'v'},
-      {0x00, ' '}, {0x82, '?'}, {0xE1, '?'}, {0x7F, '?'}, {0x01, '?'},
+      {'A', 'A'},  {' ', ' '},  {'~', '~'},  {0xC4, '-'}, {0xCD, '-'}, {0xB3, '|'}, {0xBA, '|'},
+      {0xDA, '+'}, {0xBF, '+'}, {0xC0, '+'}, {0xD9, '+'}, {0xC9, '+'}, {0xBC, '+'}, {0xC5, '+'},
+      {0xCE, '+'}, {0xB0, '#'}, {0xB1, '#'}, {0xDB, '#'}, {0xDF, '#'}, {0x18, '^'}, {0x19, 'v'},
+      {0x1A, '>'}, {0x1B, '<'}, {0x10, '>'}, {0x11, '<'}, {0x1E, '^'}, {0x1F, 'v'}, {0x00, ' '},
+      {0x82, '?'}, {0xE1, '?'}, {0x7F, '?'}, {0x01, '?'},
   };
-  for (auto [cp, ascii] : cases) EXPECT_EQ(AsciiFallback(cp), ascii) << "CP437 " << std::hex << int(cp);
+  for (auto [cp, ascii] : cases)
+    EXPECT_EQ(AsciiFallback(cp), ascii) << "CP437 " << std::hex << int(cp);
 }
 
 TEST(CellOutput, GlyphsAreUnicode) {

@@ -118,7 +118,8 @@ TEST(FrameEncoder, ShortGapsAreBridgedWhenCheaperThanAMove) {
     TScreenBuffer after = before;
     Put(after, 2, 0, "a");
     Put(after, 3 + c.gap, 0, "b");
-    EXPECT_EQ(EncodeFrame(shown, after, kHidden, 20, 2, p), "\x1b[1;3Ha" + c.between + "b") << c.name;
+    EXPECT_EQ(EncodeFrame(shown, after, kHidden, 20, 2, p), "\x1b[1;3Ha" + c.between + "b")
+        << c.name;
   }
 }
 
@@ -144,7 +145,8 @@ TEST(FrameEncoder, TypingNextToTheCursorNeedsNoMotion) {
   EXPECT_EQ(EncodeFrame(shown, s, At(6, 4), 40, 10, p), "a");
   Put(s, 6, 4, "b", 0x1E);
   Put(s, 30, 0, "7", 0x30);  // a column counter elsewhere
-  EXPECT_EQ(EncodeFrame(shown, s, At(7, 4), 40, 10, p), "\x1b[1;31H\x1b[30;46m7\x1b[5;7H\x1b[93;44mb");
+  EXPECT_EQ(EncodeFrame(shown, s, At(7, 4), 40, 10, p),
+            "\x1b[1;31H\x1b[30;46m7\x1b[5;7H\x1b[93;44mb");
 }
 
 TEST(FrameEncoder, WritingTheLastColumnForgetsWhereTheCursorIs) {
@@ -177,7 +179,8 @@ TEST(FrameEncoder, BottomRightCellLeftAloneWhereItWouldScroll) {
   TOutputProfile p = ColourProfile();
   p.lastCellScrolls = true;
   TShownScreen shown;
-  EXPECT_EQ(EncodeFrame(shown, Screen(2, 2), kHidden, 2, 2, p), "\x1b[?25l\x1b[H\x1b[0;37;40m  \x1b[2H ");
+  EXPECT_EQ(EncodeFrame(shown, Screen(2, 2), kHidden, 2, 2, p),
+            "\x1b[?25l\x1b[H\x1b[0;37;40m  \x1b[2H ");
 }
 
 struct CursorCase {
@@ -192,9 +195,10 @@ TEST(FrameEncoder, CursorVisibilityAndShapeOnlyWhenTheyChange) {
       {"shown, then moved", At(1, 1), At(3, 0), "", "\x1b[2;2H\x1b[?25h", "\x1b[1;4H"},
       {"shown, then hidden", At(1, 1), kHidden, "", "\x1b[2;2H\x1b[?25h", "\x1b[?25l"},
       {"outside the screen is hidden", At(9, 1), At(1, 9), "", "\x1b[?25l", ""},
-      {"block with shapes", At(0, 0, true), At(0, 0, false), "yes", "\x1b[H\x1b[2 q\x1b[?25h", "\x1b[0 q"},
-      {"block without shapes: very visible", At(0, 0, true), At(0, 0, false), "", "\x1b[H\x1b[?12;25h",
-       "\x1b[?25h"},
+      {"block with shapes", At(0, 0, true), At(0, 0, false), "yes", "\x1b[H\x1b[2 q\x1b[?25h",
+       "\x1b[0 q"},
+      {"block without shapes: very visible", At(0, 0, true), At(0, 0, false), "",
+       "\x1b[H\x1b[?12;25h", "\x1b[?25h"},
   };
   for (const auto& c : cases) {
     TOutputProfile p = ColourProfile();
@@ -230,8 +234,8 @@ TEST(FrameEncoder, ShortestCursorMotion) {
       {7, 3, 0, 3, "\r"},
       {7, 3, 7, 4, "\x1b[B"},
       {7, 3, 7, 1, "\x1b[2A"},
-      {7, 3, 0, 4, "\x1b[5H"},      // as short as "\e[B\r": the absolute move
-      {7, 12, 0, 13, "\x1b[B\r"},   // "\e[14H" is longer
+      {7, 3, 0, 4, "\x1b[5H"},     // as short as "\e[B\r": the absolute move
+      {7, 12, 0, 13, "\x1b[B\r"},  // "\e[14H" is longer
       {30, 10, 2, 20, "\x1b[21;3H"},
   };
   for (const auto& c : cases) {
@@ -256,12 +260,26 @@ TEST(FrameEncoder, CombinedAttributeSequences) {
       {"foreground", 16, true, normal, {1, 0, false, false, false}, "\x1b[31m"},
       {"bright background", 16, true, normal, {7, 12, false, false, false}, "\x1b[104m"},
       {"bold on with 8 colours", 8, true, normal, {7, 0, true, false, false}, "\x1b[1m"},
-      {"bold off with 8 colours", 8, true, {3, 1, true, false, false}, {3, 1, false, false, false}, "\x1b[22m"},
-      {"many off: the full sequence is shorter", 16, true, {1, 2, true, true, true}, {3, 4, false, false, false},
+      {"bold off with 8 colours",
+       8,
+       true,
+       {3, 1, true, false, false},
+       {3, 1, false, false, false},
+       "\x1b[22m"},
+      {"many off: the full sequence is shorter",
+       16,
+       true,
+       {1, 2, true, true, true},
+       {3, 4, false, false, false},
        "\x1b[0;33;44m"},
       {"monochrome bold on", 0, true, normal, {7, 0, true, false, false}, "\x1b[1m"},
       {"monochrome off: a reset", 0, true, {7, 0, true, false, false}, normal, "\x1b[m"},
-      {"monochrome swap", 0, true, {7, 0, true, false, false}, {7, 0, false, true, false}, "\x1b[m\x1b[7m"},
+      {"monochrome swap",
+       0,
+       true,
+       {7, 0, true, false, false},
+       {7, 0, false, true, false},
+       "\x1b[m\x1b[7m"},
       {"monochrome unknown", 0, false, normal, {7, 0, false, false, true}, "\x1b[m\x1b[4m"},
   };
   for (const auto& c : cases) {
@@ -275,7 +293,8 @@ TEST(FrameEncoder, MonochromeSendsNoColours) {
   TScreenBuffer s = Screen(4, 1, 0x1E);
   Put(s, 1, 0, "ab", 0x70);
   TShownScreen shown;
-  EXPECT_EQ(EncodeFrame(shown, s, kHidden, 4, 1, p), "\x1b[?25l\x1b[H\x1b[m\x1b[1m \x1b[m\x1b[7mab\x1b[m\x1b[1m ");
+  EXPECT_EQ(EncodeFrame(shown, s, kHidden, 4, 1, p),
+            "\x1b[?25l\x1b[H\x1b[m\x1b[1m \x1b[m\x1b[7mab\x1b[m\x1b[1m ");
   // Another colour of the same look shows nothing new.
   s.at(0, 0).attr = 0x2E;
   EXPECT_EQ(EncodeFrame(shown, s, kHidden, 4, 1, p), "");

@@ -18,7 +18,8 @@ struct Key {
 std::string Hex(std::string_view bytes) {
   std::string out;
   for (unsigned char c : bytes) {
-    if (c >= 0x21 && c < 0x7F) out += char(c);
+    if (c >= 0x21 && c < 0x7F)
+      out += char(c);
     else {
       char buf[8];
       std::snprintf(buf, sizeof buf, "\\x%02X", c);
@@ -81,13 +82,13 @@ TEST(KeyDecoder, PrintableAndControlBytes) {
 
 TEST(KeyDecoder, Utf8TextBecomesCp437) {
   RunTable({
-      {"\xc3\xa9", {{0x82, 0x82, 0}}},          // é
-      {"\xc3\x84", {{0x8E, 0x8E, 0}}},          // Ä
-      {"\xe2\x94\x80", {{0xC4, 0xC4, 0}}},      // ─
+      {"\xc3\xa9", {{0x82, 0x82, 0}}},                  // é
+      {"\xc3\x84", {{0x8E, 0x8E, 0}}},                  // Ä
+      {"\xe2\x94\x80", {{0xC4, 0xC4, 0}}},              // ─
       {"\xc2\xa3x", {{0x9C, 0x9C, 0}, {'x', 'x', 0}}},  // £
-      {"\xe2\x82\xac", {{kbUnmappable, 0, 0}}}, // € has no CP437 form
+      {"\xe2\x82\xac", {{kbUnmappable, 0, 0}}},         // € has no CP437 form
       {"\xf0\x9f\x98\x80", {{kbUnmappable, 0, 0}}},
-      {"\xe2\x98\xba", {{kbUnmappable, 0, 0}}}, // ☺ is a glyph of a control byte, not text
+      {"\xe2\x98\xba", {{kbUnmappable, 0, 0}}},  // ☺ is a glyph of a control byte, not text
       {"\x80", {}},                              // stray continuation byte
       {"\xe2\x94", {}},                          // cut short
   });
@@ -104,10 +105,12 @@ TEST(KeyDecoder, UnmappableCarriesTheCodePoint) {
 
 TEST(KeyDecoder, Latin1WhenNotUtf8) {
   TKeyDecoder::Options latin1{false, false};
-  RunTable({
-      {"\xe9", {{0x82, 0x82, 0}}},
-      {"\x1b\xe9", {{0x82, 0x82, A}}},
-  }, latin1);
+  RunTable(
+      {
+          {"\xe9", {{0x82, 0x82, 0}}},
+          {"\x1b\xe9", {{0x82, 0x82, A}}},
+      },
+      latin1);
 }
 
 TEST(KeyDecoder, Utf8SplitAcrossReads) {
@@ -124,9 +127,15 @@ TEST(KeyDecoder, AltAsEscPrefix) {
   RunTable({
       {"\x1bx", {{kbAltX, 0, A}}},
       {"\x1bX", {{kbAltX, 0, A}}},
-      {"\x1b" "a", {{kbAltA, 0, A}}},
-      {"\x1b" "0", {{kbAlt0, 0, A}}},
-      {"\x1b" "9", {{kbAlt9, 0, A}}},
+      {"\x1b"
+       "a",
+       {{kbAltA, 0, A}}},
+      {"\x1b"
+       "0",
+       {{kbAlt0, 0, A}}},
+      {"\x1b"
+       "9",
+       {{kbAlt9, 0, A}}},
       {"\x1b-", {{kbAltMinus, 0, A}}},
       {"\x1b=", {{kbAltEqual, 0, A}}},
       {"\x1b ", {{kbAltSpace, 0, A}}},
@@ -196,26 +205,16 @@ TEST(KeyDecoder, DoubleEsc) {
 
 TEST(KeyDecoder, CursorAndEditingKeys) {
   RunTable({
-      {"\x1b[A", {{kbUp, 0, 0}}},
-      {"\x1b[B", {{kbDown, 0, 0}}},
-      {"\x1b[C", {{kbRight, 0, 0}}},
-      {"\x1b[D", {{kbLeft, 0, 0}}},
-      {"\x1bOA", {{kbUp, 0, 0}}},
-      {"\x1bOD", {{kbLeft, 0, 0}}},
-      {"\x1b[H", {{kbHome, 0, 0}}},
-      {"\x1b[F", {{kbEnd, 0, 0}}},
-      {"\x1bOH", {{kbHome, 0, 0}}},
-      {"\x1bOF", {{kbEnd, 0, 0}}},
-      {"\x1b[1~", {{kbHome, 0, 0}}},
-      {"\x1b[7~", {{kbHome, 0, 0}}},
-      {"\x1b[4~", {{kbEnd, 0, 0}}},
-      {"\x1b[8~", {{kbEnd, 0, 0}}},
-      {"\x1b[2~", {{kbIns, 0, 0}}},
-      {"\x1b[3~", {{kbDel, 0, 0}}},
-      {"\x1b[5~", {{kbPgUp, 0, 0}}},
-      {"\x1b[6~", {{kbPgDn, 0, 0}}},
-      {"\x1bOM", {{kbEnter, 13, 0}}},
-      {"\x1b[Z", {{kbShiftTab, 0, S}}},
+      {"\x1b[A", {{kbUp, 0, 0}}},     {"\x1b[B", {{kbDown, 0, 0}}},
+      {"\x1b[C", {{kbRight, 0, 0}}},  {"\x1b[D", {{kbLeft, 0, 0}}},
+      {"\x1bOA", {{kbUp, 0, 0}}},     {"\x1bOD", {{kbLeft, 0, 0}}},
+      {"\x1b[H", {{kbHome, 0, 0}}},   {"\x1b[F", {{kbEnd, 0, 0}}},
+      {"\x1bOH", {{kbHome, 0, 0}}},   {"\x1bOF", {{kbEnd, 0, 0}}},
+      {"\x1b[1~", {{kbHome, 0, 0}}},  {"\x1b[7~", {{kbHome, 0, 0}}},
+      {"\x1b[4~", {{kbEnd, 0, 0}}},   {"\x1b[8~", {{kbEnd, 0, 0}}},
+      {"\x1b[2~", {{kbIns, 0, 0}}},   {"\x1b[3~", {{kbDel, 0, 0}}},
+      {"\x1b[5~", {{kbPgUp, 0, 0}}},  {"\x1b[6~", {{kbPgDn, 0, 0}}},
+      {"\x1bOM", {{kbEnter, 13, 0}}}, {"\x1b[Z", {{kbShiftTab, 0, S}}},
   });
 }
 
@@ -253,25 +252,13 @@ TEST(KeyDecoder, ModifiedCursorKeys) {
 
 TEST(KeyDecoder, FunctionKeys) {
   RunTable({
-      {"\x1bOP", {{kbF1, 0, 0}}},
-      {"\x1bOQ", {{kbF2, 0, 0}}},
-      {"\x1bOR", {{kbF3, 0, 0}}},
-      {"\x1bOS", {{kbF4, 0, 0}}},
-      {"\x1b[11~", {{kbF1, 0, 0}}},
-      {"\x1b[12~", {{kbF2, 0, 0}}},
-      {"\x1b[13~", {{kbF3, 0, 0}}},
-      {"\x1b[14~", {{kbF4, 0, 0}}},
-      {"\x1b[15~", {{kbF5, 0, 0}}},
-      {"\x1b[17~", {{kbF6, 0, 0}}},
-      {"\x1b[18~", {{kbF7, 0, 0}}},
-      {"\x1b[19~", {{kbF8, 0, 0}}},
-      {"\x1b[20~", {{kbF9, 0, 0}}},
-      {"\x1b[21~", {{kbF10, 0, 0}}},
-      {"\x1b[23~", {{kbF11, 0, 0}}},
-      {"\x1b[24~", {{kbF12, 0, 0}}},
-      {"\x1b[[A", {{kbF1, 0, 0}}},  // Linux console
-      {"\x1b[[E", {{kbF5, 0, 0}}},
-      {"\x1b[P", {{kbF1, 0, 0}}},
+      {"\x1bOP", {{kbF1, 0, 0}}},    {"\x1bOQ", {{kbF2, 0, 0}}},    {"\x1bOR", {{kbF3, 0, 0}}},
+      {"\x1bOS", {{kbF4, 0, 0}}},    {"\x1b[11~", {{kbF1, 0, 0}}},  {"\x1b[12~", {{kbF2, 0, 0}}},
+      {"\x1b[13~", {{kbF3, 0, 0}}},  {"\x1b[14~", {{kbF4, 0, 0}}},  {"\x1b[15~", {{kbF5, 0, 0}}},
+      {"\x1b[17~", {{kbF6, 0, 0}}},  {"\x1b[18~", {{kbF7, 0, 0}}},  {"\x1b[19~", {{kbF8, 0, 0}}},
+      {"\x1b[20~", {{kbF9, 0, 0}}},  {"\x1b[21~", {{kbF10, 0, 0}}}, {"\x1b[23~", {{kbF11, 0, 0}}},
+      {"\x1b[24~", {{kbF12, 0, 0}}}, {"\x1b[[A", {{kbF1, 0, 0}}},  // Linux console
+      {"\x1b[[E", {{kbF5, 0, 0}}},   {"\x1b[P", {{kbF1, 0, 0}}},
   });
 }
 
@@ -288,7 +275,7 @@ TEST(KeyDecoder, ModifiedFunctionKeys) {
       {"\x1b[24;7~", {{kbCtrlF12, 0, C | A}}},
       {"\x1b[25~", {{kbShiftF1, 0, S}}},  // Linux console: F13 = Shift+F1
       {"\x1b[34~", {{kbShiftF8, 0, S}}},
-      {"\x1b[11^", {{kbCtrlF1, 0, C}}},   // rxvt
+      {"\x1b[11^", {{kbCtrlF1, 0, C}}},  // rxvt
       {"\x1b[23$", {{kbShiftF11, 0, S}}},
       {"\x1b[11@", {{kbCtrlF1, 0, C | S}}},
       {"\x1b\x1b[11~", {{kbAltF1, 0, A}}},
@@ -297,11 +284,13 @@ TEST(KeyDecoder, ModifiedFunctionKeys) {
 
 TEST(KeyDecoder, RxvtNumbersHighFunctionKeysFromF3) {
   TKeyDecoder::Options rxvt{true, true};
-  RunTable({
-      {"\x1b[25~", {{kbShiftF3, 0, S}}},
-      {"\x1b[34~", {{kbShiftF10, 0, S}}},
-      {"\x1b[23~", {{kbF11, 0, 0}}},
-  }, rxvt);
+  RunTable(
+      {
+          {"\x1b[25~", {{kbShiftF3, 0, S}}},
+          {"\x1b[34~", {{kbShiftF10, 0, S}}},
+          {"\x1b[23~", {{kbF11, 0, 0}}},
+      },
+      rxvt);
 }
 
 TEST(KeyDecoder, KeysWithModifiersAsCodes) {
@@ -320,14 +309,14 @@ TEST(KeyDecoder, UnknownSequencesAreSwallowed) {
   RunTable({
       {"\x1b[99~", {}},
       {"\x1b[1;5X", {}},
-      {"\x1b[?1;2c", {}},          // device attributes reply
-      {"\x1b[12;40R", {}},         // a cursor position report has two numbers
-      {"\x1b[I\x1b[O", {}},        // focus in / out
+      {"\x1b[?1;2c", {}},    // device attributes reply
+      {"\x1b[12;40R", {}},   // a cursor position report has two numbers
+      {"\x1b[I\x1b[O", {}},  // focus in / out
       {"\x1b[E", {}},
       {"\x1b[G", {}},
       {"\x1b[201~", {}},
       {"\x1bOz", {}},
-      {"\x1b[", {}},               // cut short
+      {"\x1b[", {}},  // cut short
       {"\x1b[1;", {}},
       {"\x1b[99~x", {{'x', 'x', 0}}},
       {"\x1b[1\x01", {{kbCtrlA, 1, C}}},  // broken by a control byte
@@ -354,7 +343,13 @@ TEST(KeyDecoder, KeypadInApplicationMode) {
 
 TEST(KeyDecoder, BurstOfKeys) {
   RunTable({
-      {"ab\x1b[Ac\x1bx\r", {{'a', 'a', 0}, {'b', 'b', 0}, {kbUp, 0, 0}, {'c', 'c', 0}, {kbAltX, 0, A}, {kbEnter, 13, 0}}},
+      {"ab\x1b[Ac\x1bx\r",
+       {{'a', 'a', 0},
+        {'b', 'b', 0},
+        {kbUp, 0, 0},
+        {'c', 'c', 0},
+        {kbAltX, 0, A},
+        {kbEnter, 13, 0}}},
   });
 }
 
@@ -378,8 +373,8 @@ bool SameEvents(const std::vector<TEvent>& a, const std::vector<TEvent>& b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
     if (a[i].what != b[i].what || a[i].keyDown.keyCode != b[i].keyDown.keyCode ||
-        a[i].keyDown.shiftState != b[i].keyDown.shiftState || a[i].mouse.where != b[i].mouse.where ||
-        a[i].paste != b[i].paste)
+        a[i].keyDown.shiftState != b[i].keyDown.shiftState ||
+        a[i].mouse.where != b[i].mouse.where || a[i].paste != b[i].paste)
       return false;
   }
   return true;
@@ -389,7 +384,8 @@ bool SameEvents(const std::vector<TEvent>& a, const std::vector<TEvent>& b) {
 // delay), the keys are the same.
 TEST(KeyDecoder, ReadBoundariesDoNotMatter) {
   const std::string stream =
-      "a\x1b[1;5A\xc3\xa9\x1bx\x1b[<0;3;4M\x1b[<0;3;4m\x1b[200~p\nq\x1b[201~\x1bOP\x1b[15;2~\x1b[M !!\x1b\x1b[B\r";
+      "a\x1b[1;5A\xc3\xa9\x1bx\x1b[<0;3;4M\x1b[<0;3;4m\x1b[200~p\nq\x1b[201~\x1bOP\x1b[15;2~\x1b[M "
+      "!!\x1b\x1b[B\r";
   const std::vector<TEvent> whole = DecodeInChunks(stream, stream.size());
   ASSERT_EQ(whole.size(), 12u);
   for (std::size_t chunk = 1; chunk < 8; ++chunk) {
@@ -421,8 +417,8 @@ TEST(KeyDecoder, RandomBytesAreHandled) {
     while (decoder.Pop(e)) {
       if (e.what != evKeyDown) continue;
       const std::uint16_t k = e.keyDown.keyCode;
-      EXPECT_TRUE((k >= kbCtrlA && k <= 0xFF) || (k >= kbEsc && k <= kbCtrlEnter) || (k >= kbF1 && k <= kbAltSpace) ||
-                  k == kbUnmappable)
+      EXPECT_TRUE((k >= kbCtrlA && k <= 0xFF) || (k >= kbEsc && k <= kbCtrlEnter) ||
+                  (k >= kbF1 && k <= kbAltSpace) || k == kbUnmappable)
           << Hex(bytes) << " gave " << k;
       if (k >= 0x20 && k <= 0xFF) {
         EXPECT_EQ(e.keyDown.charCode, k) << Hex(bytes);

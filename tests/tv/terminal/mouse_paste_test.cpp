@@ -19,8 +19,9 @@ struct Mouse {
 };
 
 std::ostream& operator<<(std::ostream& os, const Mouse& m) {
-  return os << "{what " << m.what << ", " << m.x << "," << m.y << ", buttons " << int(m.buttons) << ", flags "
-            << int(m.flags) << ", shift " << int(m.shift) << ", wheel " << int(m.wheel) << "}";
+  return os << "{what " << m.what << ", " << m.x << "," << m.y << ", buttons " << int(m.buttons)
+            << ", flags " << int(m.flags) << ", shift " << int(m.shift) << ", wheel "
+            << int(m.wheel) << "}";
 }
 
 std::vector<Mouse> Events(TKeyDecoder& decoder) {
@@ -75,7 +76,8 @@ TEST(MouseDecoder, X10Reports) {
   const std::vector<MouseCase> cases = {
       {"\x1b[M !!", {{evMouseDown, 0, 0, mbLeftButton, 0, 0, 0}}},
       {"\x1b[M\"*%", {{evMouseDown, 9, 4, mbRightButton, 0, 0, 0}}},
-      {"\x1b[M !!\x1b[M#!!", {{evMouseDown, 0, 0, mbLeftButton, 0, 0, 0}, {evMouseUp, 0, 0, 0, 0, 0, 0}}},
+      {"\x1b[M !!\x1b[M#!!",
+       {{evMouseDown, 0, 0, mbLeftButton, 0, 0, 0}, {evMouseUp, 0, 0, 0, 0, 0, 0}}},
       {"\x1b[M`--", {{evMouseWheel, 12, 12, 0, 0, 0, mwUp}}},
       {"\x1b[Ma--", {{evMouseWheel, 12, 12, 0, 0, 0, mwDown}}},
       {"\x1b[M@--", {{evMouseMove, 12, 12, 0, meMouseMoved, 0, 0}}},
@@ -100,9 +102,11 @@ TEST(MouseDecoder, DoubleClickByTimeAndPlace) {
   const std::vector<std::vector<Click>> scripts = {
       {{0, 5, 5, 0, false}, {200, 5, 5, 0, true}},
       {{0, 5, 5, 0, false}, {TKeyDecoder::kDoubleClickMs + 1, 5, 5, 0, false}},
-      {{0, 5, 5, 0, false}, {100, 6, 5, 0, false}},           // another cell
-      {{0, 5, 5, 0, false}, {100, 5, 5, 2, false}},           // another button
-      {{0, 5, 5, 0, false}, {100, 5, 5, 0, true}, {200, 5, 5, 0, false}},  // a third click starts anew
+      {{0, 5, 5, 0, false}, {100, 6, 5, 0, false}},  // another cell
+      {{0, 5, 5, 0, false}, {100, 5, 5, 2, false}},  // another button
+      {{0, 5, 5, 0, false},
+       {100, 5, 5, 0, true},
+       {200, 5, 5, 0, false}},  // a third click starts anew
       {{0, 5, 5, 0, false}, {100, 5, 5, 0, true}, {200, 5, 5, 0, false}, {300, 5, 5, 0, true}},
   };
   for (std::size_t s = 0; s < scripts.size(); ++s) {
@@ -116,7 +120,8 @@ TEST(MouseDecoder, DoubleClickByTimeAndPlace) {
       ASSERT_TRUE(decoder.Pop(down));
       ASSERT_TRUE(decoder.Pop(up));
       EXPECT_EQ(down.what, evMouseDown);
-      EXPECT_EQ((down.mouse.eventFlags & meDoubleClick) != 0, c.isDouble) << "script " << s << " click " << i;
+      EXPECT_EQ((down.mouse.eventFlags & meDoubleClick) != 0, c.isDouble)
+          << "script " << s << " click " << i;
     }
   }
 }

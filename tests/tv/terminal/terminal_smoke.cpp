@@ -20,20 +20,20 @@ std::string Describe(const tv::TEvent& e) {
   char buf[128];
   switch (e.what) {
     case tv::evKeyDown:
-      std::snprintf(buf, sizeof buf, "key %04X char %02X shift %02X", e.keyDown.keyCode, e.keyDown.charCode,
-                    e.keyDown.shiftState);
+      std::snprintf(buf, sizeof buf, "key %04X char %02X shift %02X", e.keyDown.keyCode,
+                    e.keyDown.charCode, e.keyDown.shiftState);
       return buf;
-    case tv::evMouseDown: case tv::evMouseUp: case tv::evMouseMove: case tv::evMouseWheel:
-      std::snprintf(buf, sizeof buf, "mouse %04X at %d,%d buttons %d flags %d wheel %d", e.what, e.mouse.where.x,
-                    e.mouse.where.y, e.mouse.buttons, e.mouse.eventFlags, e.mouse.wheel);
+    case tv::evMouseDown:
+    case tv::evMouseUp:
+    case tv::evMouseMove:
+    case tv::evMouseWheel:
+      std::snprintf(buf, sizeof buf, "mouse %04X at %d,%d buttons %d flags %d wheel %d", e.what,
+                    e.mouse.where.x, e.mouse.where.y, e.mouse.buttons, e.mouse.eventFlags,
+                    e.mouse.wheel);
       return buf;
-    case tv::evPaste:
-      return "paste [" + e.paste + "]";
-    case tv::evResize:
-      return "resize";
-    default:
-      std::snprintf(buf, sizeof buf, "event %04X", e.what);
-      return buf;
+    case tv::evPaste: return "paste [" + e.paste + "]";
+    case tv::evResize: return "resize";
+    default: std::snprintf(buf, sizeof buf, "event %04X", e.what); return buf;
   }
 }
 
@@ -76,7 +76,8 @@ int main() {
     if (e.what == tv::evKeyDown && e.keyDown.keyCode == tv::kbAltX) break;
     if (e.what == tv::evKeyDown && e.keyDown.keyCode == tv::kbIns) block = !block;
     if (e.what == tv::evKeyDown && e.keyDown.keyCode == tv::kbCtrlG) terminal->Beep();
-    if (e.what == tv::evKeyDown && e.keyDown.keyCode == tv::kbF8) std::fprintf(stderr, "a note on stderr\n");
+    if (e.what == tv::evKeyDown && e.keyDown.keyCode == tv::kbF8)
+      std::fprintf(stderr, "a note on stderr\n");
     if (e.what == tv::evKeyDown && e.keyDown.keyCode == tv::kbF7) {
       std::fprintf(stderr, "about to abort\n");
       std::abort();
