@@ -1,6 +1,8 @@
 #include "news_app.h"
 
+#include "check_output_path.h"
 #include "clock_view.h"
+#include "color_dialog.h"
 #include "config.h"
 #include "create_newsletter.h"
 #include "edit_session.h"
@@ -10,6 +12,8 @@
 #include "news_menus.h"
 #include "output_names.h"
 #include "save_config_command.h"
+#include "setup_dialog.h"
+#include "style_dialogs.h"
 
 namespace brevium {
 
@@ -93,6 +97,29 @@ void TNewsApp::DispatchCommand(tv::TEvent& event) {
   switch (event.message.command) {
     case cmCreateNewsletter: CreateNewsletter(*this); break;
     case cmSaveConfig: SaveConfigCommand(*this); break;
+    case cmFromLabelColor:
+    case cmSysopNameColor:
+    case cmDateTimeColor:
+    case cmBorderColor:
+    case cmNewsletterColor:
+      ExecuteColorDialog(*this, std::uint16_t(event.message.command - cmFromLabelColor + 1));
+      Redraw();
+      break;
+    case cmNewsletterStyle:
+      ExecuteBbsStyleDialog(*this);
+      Redraw();
+      break;
+    case cmRipSetup:
+      ExecuteRipStyleDialog(*this);
+      Redraw();
+      break;
+    case cmSetup:
+      // Whichever button ended the dialog.
+      ExecuteSetupDialog(*this);
+      CheckOutputPath(*this);
+      SetCmdState({cmRipSetup}, IsOn(Config.RipEnabled));
+      Redraw();
+      break;
     default: return;  // not ours: passes through untouched
   }
   ClearEvent(event);

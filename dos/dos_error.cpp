@@ -99,8 +99,20 @@ DosError::DosError(int code, FileOp op, std::string fileName, std::string reason
       FileName(std::move(fileName)),
       Reason(std::move(reason)) {}
 
+namespace {
+// What failed, as the error text names it: "creating directory", "writing file".
+std::string FailedAction(FileOp op) {
+  switch (op) {
+    case FileOp::MakeDir: return "creating directory";
+    case FileOp::ChangeDir: return "changing to directory";
+    case FileOp::GetDir: return "reading directory";
+    default: return OperationVerb(op) + " file";
+  }
+}
+}  // namespace
+
 std::string FileErrorText(const DosError& error, std::string_view addendum) {
-  std::string text = "Error " + OperationVerb(error.Operation) + " file " + error.FileName + ". ";
+  std::string text = "Error " + FailedAction(error.Operation) + " " + error.FileName + ". ";
   text += error.Reason;
   text += " (error " + std::to_string(error.Code) + ").";
   if (!addendum.empty()) {

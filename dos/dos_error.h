@@ -61,7 +61,8 @@ class DosError : public std::runtime_error {
 
 // The text that tells the user of a failed file operation:
 // "Error <verb> file <DOS path>. <Reason> (error N)." followed by
-// `addendum` (with one space before it) when that is not empty.
+// `addendum` (with one space before it) when that is not empty. Directory
+// operations name a directory: "Error creating directory <DOS path>. ...".
 std::string FileErrorText(const DosError& error, std::string_view addendum = {});
 
 }  // namespace dos

@@ -294,11 +294,26 @@ void ChangeDirectory(std::string_view dosPath) {
     throw DosError(DosErrorFromErrno(errno, FileOp::ChangeDir), FileOp::ChangeDir, full);
 }
 
+bool CanEnterDirectory(std::string_view dosPath) {
+  if (dosPath.empty()) return false;
+  try {
+    const std::string posix = ResolvePath(dosPath, FileOp::ChangeDir);
+    return IsDirectory(posix) && access(posix.c_str(), X_OK) == 0;
+  } catch (const DosError&) {
+    return false;
+  }
+}
+
 void MakeDirectory(std::string_view dosPath) {
   const std::string full = ExpandDosName(dosPath);
   CheckFault(FileOp::MakeDir, full);
   if (dosPath.empty()) throw DosError(dePathNotFound, FileOp::MakeDir, full);
-  const std::string posix = ResolvePath(dosPath, FileOp::MakeDir);
+  std::string posix;
+  try {
+    posix = ResolvePath(dosPath, FileOp::MakeDir);
+  } catch (const DosError& error) {
+    throw DosError(error.Code, FileOp::MakeDir, full);
+  }
   struct stat st {};
   if (lstat(posix.c_str(), &st) == 0) throw DosError(deAccessDenied, FileOp::MakeDir, full);
   if (mkdir(posix.c_str(), 0777) != 0) {

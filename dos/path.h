@@ -45,8 +45,14 @@ char CurrentDrive();
 // Throws DosError: 15 invalid drive, 3 path not found.
 void ChangeDirectory(std::string_view dosPath);
 
-// Creates one directory; its parent must exist. Throws DosError: 3 path
-// not found, 5 access denied (also when the name exists).
+// True when the directory exists and could be made current (drive mapped,
+// every component found, search permitted). The current directory is not
+// touched.
+bool CanEnterDirectory(std::string_view dosPath);
+
+// Creates one directory; its parent must exist. Throws DosError naming the
+// full DOS path: 3 path not found, 5 access denied (also when the name
+// exists), 15 invalid drive.
 void MakeDirectory(std::string_view dosPath);
 
 }  // namespace dos

@@ -190,7 +190,9 @@ void TRadioButtons::MovedTo(int item) { Value = std::uint32_t(item); }
 
 void TRadioButtons::SetData(const void* rec) {
   TCluster::SetData(rec);
-  Sel = int(Value);
+  // A value that marks no item (a damaged setting) is kept as it is until
+  // an item is chosen; the cursor starts on the first item then.
+  Sel = Value < std::uint32_t(Count()) ? int(Value) : 0;
 }
 
 // --------------------------------------------------------- TCheckBoxes

@@ -58,6 +58,7 @@ void TInputLine::SelectAll(bool enable) {
   SelStart = 0;
   SelEnd = enable ? int(Data.size()) : 0;
   CurPos = enable ? int(Data.size()) : CurPos;
+  Anchor = 0;
   FirstPos = 0;
   ScrollToCursor();
   DrawView();
@@ -103,9 +104,10 @@ void TInputLine::DeleteSelection() {
   SelStart = SelEnd = 0;
 }
 
-void TInputLine::InsertText(std::string_view text) {
+std::size_t TInputLine::InsertText(std::string_view text) {
   DeleteSelection();
   const bool overwrite = GetState(sfCursorIns);
+  std::size_t taken = 0;
   for (char c : text) {
     if (overwrite && CurPos < int(Data.size())) {
       Data[std::size_t(CurPos)] = c;
@@ -114,59 +116,91 @@ void TInputLine::InsertText(std::string_view text) {
       Data.insert(Data.begin() + CurPos, c);
     }
     ++CurPos;
+    ++taken;
+  }
+  return taken;
+}
+
+void TInputLine::MoveCursor(int to, bool extend) {
+  to = std::clamp(to, 0, int(Data.size()));
+  if (extend) {
+    if (!HasSelection()) Anchor = CurPos;
+    CurPos = to;
+    SelStart = std::min(Anchor, CurPos);
+    SelEnd = std::max(Anchor, CurPos);
+  } else {
+    CurPos = to;
+    Anchor = to;
+    SelStart = SelEnd = 0;
   }
 }
 
-void TInputLine::HandleEvent(TEvent& event) {
-  TView::HandleEvent(event);
-  if (!GetState(sfSelected)) return;
+int TInputLine::WordLeft() const {
+  int i = CurPos;
+  while (i > 0 && Data[std::size_t(i - 1)] == ' ') --i;
+  while (i > 0 && Data[std::size_t(i - 1)] != ' ') --i;
+  return i;
+}
 
-  if (event.what == evMouseDown) {
-    const TPoint p = MakeLocal(event.mouse.where);
-    if (event.mouse.eventFlags & meDoubleClick) {
-      SelectAll(true);
-    } else {
-      SelStart = SelEnd = 0;
-      CurPos = std::clamp(p.x - 1 + FirstPos, 0, int(Data.size()));
-      ScrollToCursor();
-    }
-    DrawView();
-    ClearEvent(event);
+int TInputLine::WordRight() const {
+  const int len = int(Data.size());
+  int i = CurPos;
+  while (i < len && Data[std::size_t(i)] != ' ') ++i;
+  while (i < len && Data[std::size_t(i)] == ' ') ++i;
+  return i;
+}
+
+void TInputLine::HandleMouse(TEvent& event) {
+  if (event.mouse.eventFlags & meDoubleClick) {
+    SelectAll(true);
     return;
   }
-
-  if (event.what == evPaste) {
-    // One line only: the paste stops at its first line end.
-    std::string_view text = event.paste;
-    text = text.substr(0, text.find_first_of("\r\n"));
-    InsertText(text);
+  // A press on an arrow, or a drag past an edge, scrolls one character
+  // per event, repeated while the button is held.
+  const int room = std::max(Size.x - 2, 1);
+  bool first = true;
+  do {
+    const int x = MakeLocal(event.mouse.where).x;
+    int to = x - 1 + FirstPos;
+    if (x < 1) to = FirstPos - 1;
+    if (x >= Size.x - 1) to = FirstPos + room;
+    if (first && !(event.mouse.shiftState & kbShift)) {
+      MoveCursor(to, false);
+    } else {
+      MoveCursor(to, true);
+    }
+    first = false;
     ScrollToCursor();
     DrawView();
-    ClearEvent(event);
-    return;
-  }
+  } while (MouseEvent(event, evMouseMove | evMouseAuto));
+}
 
-  if (event.what != evKeyDown) return;
-  const KeyDownEvent& key = event.keyDown;
-  const int len = int(Data.size());
-  bool handled = true;
+void TInputLine::HandlePaste(const std::string& paste) {
+  // One line only: the paste stops at its first line end. Control
+  // characters, further lines and what does not fit are refused; a line
+  // end at the very end is not.
+  const std::size_t lineEnd = std::min(paste.find_first_of("\r\n"), paste.size());
+  bool refused = paste.find_first_not_of("\r\n", lineEnd) != std::string::npos;
+  std::string text;
+  for (char c : std::string_view(paste).substr(0, lineEnd)) {
+    if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F)
+      text += c;
+    else
+      refused = true;
+  }
+  if (InsertText(text) < text.size()) refused = true;
+  if (refused) Beep();
+}
+
+bool TInputLine::HandleKey(const KeyDownEvent& key) {
+  const bool shift = (key.shiftState & kbShift) != 0;
   switch (key.keyCode) {
-    case kbLeft:
-      SelStart = SelEnd = 0;
-      CurPos = std::max(CurPos - 1, 0);
-      break;
-    case kbRight:
-      SelStart = SelEnd = 0;
-      CurPos = std::min(CurPos + 1, len);
-      break;
-    case kbHome:
-      SelStart = SelEnd = 0;
-      CurPos = 0;
-      break;
-    case kbEnd:
-      SelStart = SelEnd = 0;
-      CurPos = len;
-      break;
+    case kbLeft: MoveCursor(CurPos - 1, shift); break;
+    case kbRight: MoveCursor(CurPos + 1, shift); break;
+    case kbCtrlLeft: MoveCursor(WordLeft(), shift); break;
+    case kbCtrlRight: MoveCursor(WordRight(), shift); break;
+    case kbHome: MoveCursor(0, shift); break;
+    case kbEnd: MoveCursor(int(Data.size()), shift); break;
     case kbBack:
       if (HasSelection())
         DeleteSelection();
@@ -176,25 +210,37 @@ void TInputLine::HandleEvent(TEvent& event) {
     case kbDel:
       if (HasSelection())
         DeleteSelection();
-      else if (CurPos < len)
+      else if (CurPos < int(Data.size()))
         Data.erase(std::size_t(CurPos), 1);
       break;
     case kbIns: SetState(sfCursorIns, !GetState(sfCursorIns)); break;
     case kbCtrlY:
       Data.clear();
-      CurPos = 0;
-      SelStart = SelEnd = 0;
+      MoveCursor(0, false);
       break;
-    default:
-      if (IsTypedCharacter(key)) {
-        const char c = static_cast<char>(key.charCode);
-        InsertText(std::string_view(&c, 1));
-      } else {
-        handled = false;
-      }
+    case kbUnmappable: Beep(); break;
+    default: {
+      if (!IsTypedCharacter(key)) return false;
+      const char c = static_cast<char>(key.charCode);
+      if (InsertText(std::string_view(&c, 1)) == 0) Beep();
       break;
+    }
   }
-  if (!handled) return;
+  Anchor = HasSelection() ? Anchor : CurPos;
+  return true;
+}
+
+void TInputLine::HandleEvent(TEvent& event) {
+  TView::HandleEvent(event);
+  if (!GetState(sfSelected)) return;
+  switch (event.what) {
+    case evMouseDown: HandleMouse(event); break;
+    case evPaste: HandlePaste(event.paste); break;
+    case evKeyDown:
+      if (!HandleKey(event.keyDown)) return;
+      break;
+    default: return;
+  }
   ScrollToCursor();
   DrawView();
   ClearEvent(event);

@@ -1,8 +1,11 @@
 #pragma once
 // A one-line text field of at most MaxLen CP437 characters, scrolled
-// sideways when the text is wider than the view. Its whole text is selected
-// when it takes the focus, so typing replaces it. Dialog data: a length
-// byte followed by MaxLen character bytes.
+// sideways when the text is wider than the view (arrows at the edges show
+// there is more). Its whole text is selected when it takes the focus, so
+// typing replaces it; Shift with the cursor keys or a drag of the mouse
+// selects. A character it cannot take (no CP437 form, no room) is refused
+// with a beep. Dialog data: a length byte followed by MaxLen character
+// bytes.
 #include <cstdint>
 #include <string>
 
@@ -36,9 +39,19 @@ class TInputLine : public TView {
  private:
   bool HasSelection() const { return SelEnd > SelStart; }
   void DeleteSelection();
-  // Inserts (or, in overwrite mode, replaces) as much as fits.
-  void InsertText(std::string_view text);
+  // Inserts (or, in overwrite mode, replaces) as much as fits; the number
+  // of characters taken.
+  std::size_t InsertText(std::string_view text);
   void ScrollToCursor();
+  // Puts the cursor at `to`; with `extend` the selection runs from the
+  // anchor to it, else there is none.
+  void MoveCursor(int to, bool extend);
+  int WordLeft() const;
+  int WordRight() const;
+  bool HandleKey(const KeyDownEvent& key);
+  void HandleMouse(TEvent& event);
+  void HandlePaste(const std::string& paste);
+  int Anchor = 0;  // the fixed end of a selection made by Shift or the mouse
 };
 
 }  // namespace tv

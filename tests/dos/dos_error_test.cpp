@@ -65,6 +65,8 @@ TEST(FileErrorText, NamesVerbPathReasonAndNumber) {
        "The newsletter text was kept.",
        "Error creating file D:\\OUT\\NEWSLTR.RIP. Path not found (error 3). The newsletter text "
        "was kept."},
+      {dos::DosError(3, dos::FileOp::MakeDir, "C:\\NONE\\OUT", "Path not found"), "",
+       "Error creating directory C:\\NONE\\OUT. Path not found (error 3)."},
   };
   for (const Case& c : cases) EXPECT_EQ(dos::FileErrorText(c.error, c.addendum), c.expected);
 }

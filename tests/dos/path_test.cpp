@@ -196,8 +196,38 @@ TEST_F(Paths, MakeDirectory) {
       ADD_FAILURE() << name;
     } catch (const dos::DosError& e) {
       EXPECT_EQ(e.Code, code) << name;
+      EXPECT_EQ(e.Operation, FileOp::MakeDir) << name;
     }
   }
+}
+
+TEST_F(Paths, MakeDirectoryErrorNamesTheFullPath) {
+  MapD();
+  try {
+    dos::MakeDirectory("D:\\none\\out");
+    ADD_FAILURE() << "made";
+  } catch (const dos::DosError& e) {
+    EXPECT_EQ(e.FileName, "D:\\NONE\\OUT");
+  }
+}
+
+TEST_F(Paths, CanEnterDirectoryLeavesTheCurrentDirectory) {
+  MapD();
+  Dir("Bbs");
+  Dir("Bbs/Shut");
+  Put("plain", "x");
+  ASSERT_EQ(chmod(At("Bbs/Shut").c_str(), 0000), 0);
+  const std::pair<std::string, bool> cases[] = {
+      {"D:\\BBS", true}, {"bbs", true},    {"D:\\", true},          {"NOPE", false},
+      {"PLAIN", false},  {"Q:\\X", false}, {"NOPE\\DEEPER", false}, {"", false}};
+  for (const auto& [name, expected] : cases)
+    EXPECT_EQ(dos::CanEnterDirectory(name), expected) << name;
+  // Root passes every permission check; only an ordinary user is refused.
+  if (geteuid() != 0) {
+    EXPECT_FALSE(dos::CanEnterDirectory("BBS\\SHUT"));
+  }
+  ASSERT_EQ(chmod(At("Bbs/Shut").c_str(), 0755), 0);
+  EXPECT_EQ(dos::GetCurrentDirectory(), "D:\\");
 }
 
 }  // namespace

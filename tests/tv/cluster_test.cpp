@@ -48,6 +48,27 @@ TEST_F(ClusterTest, RadioButtonsDrawOneMarkAndFollowTheArrows) {
   EXPECT_EQ(Dialog->Current, Cluster);  // the arrows stayed in the cluster
 }
 
+TEST_F(ClusterTest, RadioValueOutsideTheItemsMarksNoneAndComesBack) {
+  for (std::uint16_t word : {std::uint16_t(3), std::uint16_t(0xFFFF)}) {
+    SCOPED_TRACE(word);
+    App.DeskTop->Delete(Dialog);
+    Open(std::make_unique<TRadioButtons>(TRect(3, 3, 22, 6),
+                                         std::vector<std::string>{"Blue", "Green", "Cyan"}));
+    Cluster->SetData(&word);
+    Show();
+    EXPECT_EQ(Text(3, 4, 12), " ( ) Blue   ");
+    EXPECT_EQ(Text(3, 5, 12), " ( ) Green  ");
+    EXPECT_EQ(Text(3, 6, 12), " ( ) Cyan   ");
+    EXPECT_EQ(Backend.Cursor().where, (TPoint{5, 4}));  // on the first item
+    std::uint16_t out = 0;
+    Cluster->GetData(&out);
+    EXPECT_EQ(out, word);
+    Key(' ', ' ');  // marks the item under the cursor
+    Cluster->GetData(&out);
+    EXPECT_EQ(out, 0);
+  }
+}
+
 TEST_F(ClusterTest, HotLetterAndClickChooseAnItem) {
   Open(std::make_unique<TRadioButtons>(TRect(3, 3, 22, 6),
                                        std::vector<std::string>{"~B~lue", "~G~reen", "~C~yan"}));

@@ -19,8 +19,8 @@ class InputLineTest : public testing::ControlsTest {
   void Type(const std::string& text) {
     for (char c : text) Key(std::uint8_t(c), std::uint8_t(c));
   }
-  void Key(std::uint16_t code, std::uint8_t ch = 0) {
-    TEvent e = TEvent::Key(code, ch);
+  void Key(std::uint16_t code, std::uint8_t ch = 0, std::uint8_t shift = 0) {
+    TEvent e = TEvent::Key(code, ch, shift);
     App.HandleEvent(e);
   }
   TInputLine* Line = nullptr;
@@ -102,13 +102,135 @@ TEST_F(InputLineTest, FocusSelectsAllAndShowsIt) {
   EXPECT_EQ(Backend.Cursor().where, (TPoint{6, 4}));
 }
 
-TEST_F(InputLineTest, PasteTakesTheFirstLine) {
+// Shift with a cursor key selects from where the cursor was; typing then
+// replaces the selection.
+struct SelectCase {
+  std::string Name;
+  std::vector<TEvent> Keys;
+  std::string Expected;
+};
+
+class InputLineSelectTest : public InputLineTest,
+                            public ::testing::WithParamInterface<SelectCase> {};
+
+TEST_P(InputLineSelectTest, ShiftSelectsAndTypingReplaces) {
   Open(20);
+  Line->SetText("one two three");  // cursor at the end, nothing selected
+  for (TEvent e : GetParam().Keys) App.HandleEvent(e);
+  Key('X', 'X');
+  EXPECT_EQ(Line->Data, GetParam().Expected);
+}
+
+TEvent Shifted(std::uint16_t code) { return TEvent::Key(code, 0, kbShift); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, InputLineSelectTest,
+    ::testing::Values(
+        SelectCase{"ShiftLeftTwice", {Shifted(kbLeft), Shifted(kbLeft)}, "one two thrX"},
+        SelectCase{"ShiftHome", {Shifted(kbHome)}, "X"},
+        SelectCase{"HomeShiftEnd", {TEvent::Key(kbHome), Shifted(kbEnd)}, "X"},
+        SelectCase{
+            "ShiftCtrlLeft", {TEvent::Key(kbCtrlLeft, 0, kbShift | kbCtrlShift)}, "one two X"},
+        SelectCase{
+            "CtrlLeftTwice", {TEvent::Key(kbCtrlLeft), TEvent::Key(kbCtrlLeft)}, "one Xtwo three"},
+        SelectCase{
+            "HomeCtrlRight", {TEvent::Key(kbHome), TEvent::Key(kbCtrlRight)}, "one Xtwo three"},
+        // Back the other way past the anchor: the selection turns round.
+        SelectCase{"HomeShiftRightLeft",
+                   {TEvent::Key(kbHome), TEvent::Key(kbRight), TEvent::Key(kbRight),
+                    Shifted(kbRight), Shifted(kbLeft), Shifted(kbLeft)},
+                   "oXe two three"},
+        // A plain cursor key ends the selection.
+        SelectCase{"ShiftLeftThenLeft", {Shifted(kbLeft), TEvent::Key(kbLeft)}, "one two thrXee"}),
+    [](const ::testing::TestParamInfo<SelectCase>& p) { return p.param.Name; });
+
+TEST_F(InputLineTest, ShiftSelectionShows) {
+  Open(20);
+  Line->SetText("abcdef");
+  Line->Focus();
+  Key(kbLeft);  // the selection of the focus ends
+  Key(kbLeft, 0, kbShift);
+  Key(kbLeft, 0, kbShift);
+  Show();
+  EXPECT_TRUE(RowAttr(4, 4, 3, PaletteAttr(50)));  // "abc"
+  EXPECT_TRUE(RowAttr(7, 4, 2, PaletteAttr(51)));  // "de" selected
+  EXPECT_TRUE(RowAttr(9, 4, 6, PaletteAttr(50)));
+  EXPECT_EQ(Backend.Cursor().where, (TPoint{7, 4}));
+}
+
+TEST_F(InputLineTest, RefusedCharactersBeep) {
+  Open(4);
+  Line->SetText("ab");
+  Key(kbUnmappable);
+  EXPECT_EQ(Backend.Beeps, 1);
+  Key('c', 'c');
+  Key('d', 'd');
+  EXPECT_EQ(Backend.Beeps, 1);
+  Key('e', 'e');  // full
+  EXPECT_EQ(Backend.Beeps, 2);
+  EXPECT_EQ(Line->Data, "abcd");
+  // Overwriting needs no room.
+  Key(kbHome);
+  Key(kbIns);
+  Key('Z', 'Z');
+  EXPECT_EQ(Line->Data, "Zbcd");
+  EXPECT_EQ(Backend.Beeps, 2);
+}
+
+struct PasteCase {
+  std::string Name;
+  std::string Paste;  // CP437, as the backend delivers it
+  std::string Expected;
+  int Beeps;
+};
+
+class InputLinePasteTest : public InputLineTest, public ::testing::WithParamInterface<PasteCase> {};
+
+TEST_P(InputLinePasteTest, PasteTakesWhatFitsOnTheLine) {
+  Open(8);
+  Line->SetText("ab");
   TEvent e;
   e.what = evPaste;
-  e.paste = "one\r\ntwo";
+  e.paste = GetParam().Paste;
   App.HandleEvent(e);
-  EXPECT_EQ(Line->Data, "one");
+  EXPECT_EQ(Line->Data, GetParam().Expected);
+  EXPECT_EQ(Backend.Beeps, GetParam().Beeps);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pastes, InputLinePasteTest,
+                         ::testing::Values(PasteCase{"OneLine", "c:\\x", "abc:\\x", 0},
+                                           PasteCase{"TrailingLineEnd", "cd\r\n", "abcd", 0},
+                                           PasteCase{"SecondLineRefused", "one\r\ntwo", "abone", 1},
+                                           PasteCase{"TooLong", "123456789", "ab123456", 1},
+                                           PasteCase{"TabRefused", "a\tb", "abab", 1},
+                                           PasteCase{"Cp437Kept", "caf\x82", "abcaf\x82", 0}),
+                         [](const ::testing::TestParamInfo<PasteCase>& p) { return p.param.Name; });
+
+TEST_F(InputLineTest, MouseScrollsAtTheArrowsAndSelectsByDragging) {
+  Open(40);
+  Line->Focus();
+  Line->SetText("C:\\BBS\\NEWSLETTERS\\OUT");  // 22 characters, 10 shown
+  Key(kbHome);
+  Show();
+  ASSERT_EQ(Text(3, 4, 12), " C:\\BBS\\NEW►");
+  // Held on the right arrow: one character further per repeat.
+  Backend.PushMouse(evMouseDown, {14, 4});
+  Backend.PushMouse(evMouseAuto, {14, 4});
+  Backend.PushMouse(evMouseAuto, {14, 4});
+  Backend.PushMouse(evMouseUp, {14, 4}, 0);
+  Settle();
+  EXPECT_EQ(Line->FirstPos, 3);
+  Show();
+  EXPECT_EQ(Text(3, 4, 12), "◄BBS\\NEWSLE►");
+  // A drag from "N" over three cells selects "NEW".
+  Backend.PushMouse(evMouseDown, {8, 4});
+  Backend.PushMouse(evMouseMove, {11, 4});
+  Backend.PushMouse(evMouseUp, {11, 4}, 0);
+  Settle();
+  EXPECT_EQ(Line->SelStart, 7);
+  EXPECT_EQ(Line->SelEnd, 10);
+  Key(kbDel);
+  EXPECT_EQ(Line->Data, "C:\\BBS\\SLETTERS\\OUT");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// The program's own commands and help contexts.
+// The program's own commands and help contexts, shared by its modules.
 #include <cstdint>
 
 namespace brevium {
