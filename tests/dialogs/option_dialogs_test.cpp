@@ -311,6 +311,31 @@ TEST_F(OptionDialogTest, DamagedValuesComeBackUnlessReplaced) {
   EXPECT_EQ(Config.BorderColor, 1);
 }
 
+// F1 and the Help buttons ask for the dialog's own context: no control of
+// a dialog has one.
+TEST_F(OptionDialogTest, EachDialogCarriesItsHelpContext) {
+  const std::pair<std::uint16_t, std::uint16_t> cases[] = {{cmFromLabelColor, hcColorDialog},
+                                                           {cmNewsletterColor, hcColorDialog},
+                                                           {cmNewsletterStyle, hcBbsStyleDialog},
+                                                           {cmRipSetup, hcRipStyleDialog},
+                                                           {cmSetup, hcSetupDialog}};
+  for (const auto& [command, context] : cases) {
+    SCOPED_TRACE(command);
+    App.reset();
+    std::vector<std::uint16_t> seen;
+    Run({[&] { Backend.PushEvent(tv::TEvent::Command(command)); },
+         [&] {
+           seen.push_back(App->GetHelpCtx());
+           Backend.PushKey(tv::kbTab);
+         },
+         [&] {
+           seen.push_back(App->GetHelpCtx());
+           Backend.PushKey(tv::kbEsc);
+         }});
+    EXPECT_EQ(seen, (std::vector<std::uint16_t>{context, context}));
+  }
+}
+
 TEST_F(OptionDialogTest, ClockTicksWhileADialogIsOpen) {
   std::vector<std::string> shown;
   Run({[&] { Backend.PushEvent(tv::TEvent::Command(cmSetup)); },
