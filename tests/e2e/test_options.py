@@ -121,7 +121,14 @@ def test_discarded_dialogs_change_nothing():
                               ("d", "Date/Time Color"), ("b", "Border Color"),
                               ("n", "Newsletter Color")):
             open_menu_item(term, "n", "n", letter, shows=title)
-            term.keys("M-c", "Down", "Down", "M-d")
+            term.keys("M-c", "Down", "Down")
+            if letter == "b":
+                # A click on the close icon, column 24 of row 3 (SGR mouse
+                # report: press, then release).
+                term.raw("1b5b3c303b32343b334d")
+                term.raw("1b5b3c303b32343b336d")
+            else:
+                term.keys("M-d")
             term.wait_until(lambda: title not in term.screen(), "the dialog to close")
         open_menu_item(term, "n", "n", "t", shows="Non-RIP! Newsletter Style")
         term.keys("M-t", "Up", "Escape")
