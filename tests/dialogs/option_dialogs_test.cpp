@@ -136,6 +136,21 @@ TEST_F(OptionDialogTest, SaveStoresTheChangeAndTheOtherWaysOutStoreNothing) {
   }
 }
 
+TEST_F(OptionDialogTest, SavedChoicesStayInMemoryUntilTheSettingsAreSaved) {
+  Put("BREVIUM.CFG", "old settings");
+  for (const Kind& kind : Kinds) {
+    SCOPED_TRACE(kind.Name);
+    App.reset();
+    RunDialog(kind.Command, [&](StagedBackend& b) {
+      kind.Change(b);
+      b.PushKey(tv::kbAltS);
+    });
+    EXPECT_EQ(Get("BREVIUM.CFG"), "old settings");
+  }
+  EXPECT_EQ(Config.BorderColor, 13);
+  EXPECT_EQ(Config.BbsStyle, 7);
+}
+
 TEST_F(OptionDialogTest, EnterAtOnceStoresWhatWasThere) {
   for (const Kind& kind : Kinds) {
     SCOPED_TRACE(kind.Name);
@@ -366,18 +381,26 @@ class TRecordingApp : public tv::TApplication {
 };
 
 TEST(OptionDialogHelp, HelpButtonIssuesHelpAndTheDialogStays) {
-  Config = DefaultConfig();
-  tv::THeadlessBackend backend;
-  TRecordingApp app(backend);
-  app.InitViews();
-  backend.PushKey(tv::kbAltH);
-  backend.PushKey(tv::kbAltC);
-  backend.PushKey(tv::kbDown);
-  backend.PushKey(tv::kbEsc);
-  ExecuteColorDialog(app, cwBorder);
-  EXPECT_EQ(app.Commands, (std::vector<std::uint16_t>{tv::cmHelp, tv::cmCancel}));
-  EXPECT_EQ(Config.BorderColor, 1);
-  EXPECT_TRUE(backend.ScriptEmpty());
+  struct Case {
+    std::uint16_t End;
+    std::uint16_t Stored;
+  };
+  for (const Case c : {Case{tv::kbEsc, 1}, Case{tv::kbAltS, 2}}) {
+    SCOPED_TRACE(c.End);
+    Config = DefaultConfig();
+    tv::THeadlessBackend backend;
+    TRecordingApp app(backend);
+    app.InitViews();
+    backend.PushKey(tv::kbAltH);
+    backend.PushKey(tv::kbAltC);
+    backend.PushKey(tv::kbDown);
+    backend.PushKey(c.End);
+    ExecuteColorDialog(app, cwBorder);
+    EXPECT_EQ(app.Commands, (std::vector<std::uint16_t>{
+                                tv::cmHelp, c.End == tv::kbEsc ? tv::cmCancel : tv::cmOK}));
+    EXPECT_EQ(Config.BorderColor, c.Stored);
+    EXPECT_TRUE(backend.ScriptEmpty());
+  }
 }
 
 }  // namespace
