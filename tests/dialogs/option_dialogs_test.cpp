@@ -334,7 +334,9 @@ TEST_F(OptionDialogTest, EachDialogCarriesItsHelpContext) {
                                                            {cmNewsletterStyle, hcBbsStyleDialog},
                                                            {cmRipSetup, hcRipStyleDialog},
                                                            {cmSetup, hcSetupDialog}};
-  for (const auto& [command, context] : cases) {
+  for (const auto& c : cases) {
+    const std::uint16_t command = c.first;
+    const std::uint16_t context = c.second;
     SCOPED_TRACE(command);
     App.reset();
     std::vector<std::uint16_t> seen;
