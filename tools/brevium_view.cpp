@@ -1,0 +1,168 @@
+// brevium-view [FILE]: a Wildcat! display file as callers see it, and the
+// same screen exported for boards and viewers that read ANSI.
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "ansi_export.h"
+#include "ansi_picture.h"
+#include "clock.h"
+#include "config.h"
+#include "cp437.h"
+#include "dos_error.h"
+#include "file_kind.h"
+#include "view_files.h"
+#include "view_terminal.h"
+
+namespace {
+
+using brevium::tool::DisplayFile;
+
+constexpr int ExitFailure = 1;
+
+constexpr std::string_view HelpText =
+    "Usage: brevium-view [--raw] [--ansi OUT] [--png OUT] [FILE]\n"
+    "\n"
+    "Shows a Wildcat! display file as a caller's ANSI terminal shows it:\n"
+    "@XY@ colour codes as colours, code page 437 as UTF-8, @CLS@ clears,\n"
+    "@PAUSE@ waits for a key (only when a person watches the terminal),\n"
+    "lines wrap at 80 columns. Without FILE: the NEWSLTR.BBS in the output\n"
+    "directory that BREVIUM.CFG in the current directory names.\n"
+    "\n"
+    "  --raw       show the board's macros (@CLS@, @PAUSE@, @NOSTOP@ ...) and\n"
+    "              the colour codes as text instead of acting on them\n"
+    "  --ansi OUT  write an ANSI file (code page 437, SGR colours, a SAUCE\n"
+    "              record with the sysop's name) for other boards and viewers\n"
+    "  --png OUT   write a PNG picture of the 80-column screen (IBM VGA font)\n"
+    "  --help      show this text\n"
+    "\n"
+    "With --ansi or --png nothing is shown. Exit status: 0 when done, 1 when\n"
+    "the file cannot be read or is not a display file, the output cannot be\n"
+    "written, or the command line is wrong.\n";
+
+struct Request {
+  std::optional<std::string> File;
+  std::optional<std::string> AnsiOut;
+  std::optional<std::string> PngOut;
+  bool Raw = false;
+};
+
+void Complain(const std::string& why) { std::fprintf(stderr, "brevium-view: %s\n", why.c_str()); }
+
+int Usage(const std::string& why) {
+  Complain(why);
+  std::fputs("Try 'brevium-view --help'.\n", stderr);
+  return ExitFailure;
+}
+
+// Returns an exit status when the command line is done with (help, an
+// error), nothing when `request` is ready.
+std::optional<int> ParseArguments(int argc, char** argv, Request& request) {
+  bool options = true;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (options && arg == "--") {
+      options = false;
+    } else if (options && arg == "--help") {
+      std::fwrite(HelpText.data(), 1, HelpText.size(), stdout);
+      return 0;
+    } else if (options && arg == "--raw") {
+      request.Raw = true;
+    } else if (options && (arg == "--ansi" || arg == "--png")) {
+      if (i + 1 >= argc) return Usage(std::string(arg) + " needs a file name");
+      (arg == "--ansi" ? request.AnsiOut : request.PngOut) = argv[++i];
+    } else if (options && arg.size() > 1 && arg[0] == '-') {
+      return Usage("unknown option " + std::string(arg));
+    } else if (!request.File) {
+      request.File = argv[i];
+    } else {
+      return Usage("only one FILE");
+    }
+  }
+  return std::nullopt;
+}
+
+view::SauceInfo SauceFor(const DisplayFile& file) {
+  const dos::DosDateTime now = dos::CurrentClock().Now();
+  view::SauceInfo info;
+  info.Title = dos::Utf8ToCp437Lossy(file.Name);
+  info.Author = std::string(brevium::Config.FromName.Text());
+  info.Year = now.Year;
+  info.Month = now.Month;
+  info.Day = now.Day;
+  return info;
+}
+
+// What each kind of file can be turned into; an empty entry is a kind
+// whose renderer is not there yet.
+struct Renderers {
+  int (*Show)(const DisplayFile&, const Request&);
+  int (*Ansi)(const DisplayFile&, const std::string& out);
+  int (*Picture)(const DisplayFile&, const std::string& out);
+};
+
+int ShowText(const DisplayFile& file, const Request& request) {
+  return brevium::tool::ShowOnTerminal(file.Bytes, {request.Raw});
+}
+
+int WriteAnsi(const DisplayFile& file, const std::string& out) {
+  brevium::tool::WriteWholeFile(out, view::AnsiFileOf(file.Bytes, SauceFor(file)));
+  return 0;
+}
+
+int WritePicture(const DisplayFile& file, const std::string& out) {
+  const view::PictureResult picture =
+      view::RenderAnsiPicture(view::AnsiFileOf(file.Bytes, SauceFor(file)));
+  if (!picture.Ok()) {
+    Complain(file.Shown + ": no picture: " + picture.Error);
+    return ExitFailure;
+  }
+  brevium::tool::WriteWholeFile(out, picture.Png);
+  return 0;
+}
+
+// A RIP screen shown or exported as text is what a caller without RIP
+// graphics gets.
+const Renderers& RenderersFor(view::FileKind kind) {
+  static const Renderers text{ShowText, WriteAnsi, WritePicture};
+  static const Renderers rip{ShowText, WriteAnsi, nullptr};
+  return kind == view::FileKind::Ripscrip ? rip : text;
+}
+
+int Run(const Request& request) {
+  brevium::LoadConfig();
+  const DisplayFile file = request.File ? brevium::tool::ReadNamedFile(*request.File)
+                                        : brevium::tool::ReadNewsletterFile();
+  const view::FileKind kind = view::ClassifyFile(file.Name, file.Bytes);
+  if (kind == view::FileKind::Binary) {
+    Complain(file.Shown + ": not a display file (it holds binary data)");
+    return ExitFailure;
+  }
+  const Renderers& renderers = RenderersFor(kind);
+  if (!request.AnsiOut && !request.PngOut) return renderers.Show(file, request);
+  if (request.PngOut && renderers.Picture == nullptr) {
+    Complain(file.Shown + ": pictures of RIP screens are not supported yet");
+    return ExitFailure;
+  }
+  if (request.AnsiOut) {
+    if (const int status = renderers.Ansi(file, *request.AnsiOut); status != 0) return status;
+  }
+  if (request.PngOut) return renderers.Picture(file, *request.PngOut);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Request request;
+  if (const std::optional<int> done = ParseArguments(argc, argv, request)) return *done;
+  try {
+    return Run(request);
+  } catch (const brevium::tool::ViewFileError& e) {
+    Complain(e.what());
+  } catch (const dos::DosError& e) {
+    Complain(dos::Cp437ToUtf8(dos::FileErrorText(e)));
+  }
+  return ExitFailure;
+}

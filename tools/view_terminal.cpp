@@ -1,0 +1,124 @@
+#include "view_terminal.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "wildcat_decoder.h"
+
+// Last: it defines macros with common names.
+#include <term.h>
+
+namespace brevium::tool {
+namespace {
+
+constexpr char kResetColours[] = "\x1b[0m";
+constexpr std::string_view kMorePrompt = "\x1b[0;7m -- More --  any key, Q to stop \x1b[0m";
+constexpr std::string_view kErasePrompt = "\r\x1b[2K";
+constexpr std::size_t kChunk = 64 * 1024;
+
+// What the signal handler puts back; set before the handler is installed.
+int TtyFd = -1;
+struct termios SavedModes {};
+volatile sig_atomic_t ModesChanged = 0;
+
+void RestoreAndReraise(int signal) {
+  (void)!write(STDOUT_FILENO, kResetColours, sizeof kResetColours - 1);
+  if (ModesChanged) tcsetattr(TtyFd, TCSANOW, &SavedModes);
+  ::signal(signal, SIG_DFL);
+  raise(signal);
+}
+
+void InstallSignalHandlers() {
+  struct sigaction action {};
+  action.sa_handler = RestoreAndReraise;
+  sigemptyset(&action.sa_mask);
+  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaction(signal, &action, nullptr);
+}
+
+bool WriteOut(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = write(STDOUT_FILENO, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// 16-colour terminals get their own bright colours; others bold and blink.
+view::ColourForm ColourFormOfTerminal() {
+  int error = 0;
+  if (std::getenv("TERM") == nullptr || setupterm(nullptr, STDOUT_FILENO, &error) != 0)
+    return view::ColourForm::Aixterm;
+  const int colours = tigetnum(const_cast<char*>("colors"));
+  del_curterm(cur_term);
+  return colours >= 0 && colours < 16 ? view::ColourForm::BoldBlink : view::ColourForm::Aixterm;
+}
+
+// One key from the terminal, read without echo or line buffering. False
+// when the reader asked to stop (Q or Esc) or the terminal is gone.
+bool WaitForKey() {
+  struct termios modes = SavedModes;
+  modes.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+  modes.c_cc[VMIN] = 1;
+  modes.c_cc[VTIME] = 0;
+  ModesChanged = 1;
+  tcsetattr(TtyFd, TCSANOW, &modes);
+  char key = 0;
+  ssize_t n;
+  do n = read(TtyFd, &key, 1);
+  while (n < 0 && errno == EINTR);
+  tcflush(TtyFd, TCIFLUSH);  // the rest of a function key's sequence
+  tcsetattr(TtyFd, TCSANOW, &SavedModes);
+  ModesChanged = 0;
+  return n == 1 && key != 'q' && key != 'Q' && key != '\x1b';
+}
+
+}  // namespace
+
+int ShowOnTerminal(std::string_view text, const ShowOptions& options) {
+  const bool onTerminal = isatty(STDOUT_FILENO) == 1;
+  if (onTerminal) {
+    TtyFd = open("/dev/tty", O_RDWR | O_CLOEXEC);
+    if (TtyFd >= 0 && tcgetattr(TtyFd, &SavedModes) != 0) {
+      close(TtyFd);
+      TtyFd = -1;
+    }
+  }
+  InstallSignalHandlers();
+
+  view::DecodeOptions decode;
+  decode.Output = view::Target::Terminal;
+  decode.Colours = onTerminal ? ColourFormOfTerminal() : view::ColourForm::Aixterm;
+  decode.Raw = options.Raw;
+  decode.StopAtPauses = TtyFd >= 0;
+  view::TWildcatDecoder decoder(decode);
+
+  std::string out;
+  bool stopped = false;
+  while (!text.empty() && !stopped && !decoder.EndOfText()) {
+    out.clear();
+    const auto result = decoder.Feed(text.substr(0, kChunk), out);
+    text.remove_prefix(result.Used);
+    if (!WriteOut(out)) return 1;
+    if (result.Paused) {
+      if (!WriteOut(kMorePrompt)) return 1;
+      stopped = !WaitForKey();
+      if (!WriteOut(std::string(kErasePrompt) + decoder.CurrentColours())) return 1;
+    }
+  }
+  out.clear();
+  decoder.Finish(out);
+  if (stopped) out += "\r\n";
+  out += kResetColours;
+  return WriteOut(out) ? 0 : 1;
+}
+
+}  // namespace brevium::tool

@@ -1,0 +1,17 @@
+#pragma once
+// Shows a Wildcat! display text on standard output as a caller's ANSI
+// terminal shows it: colours, 80-column lines, a "more" prompt at each
+// pause when a person is watching, colours reset at the end and on Ctrl+C.
+#include <string_view>
+
+namespace brevium::tool {
+
+struct ShowOptions {
+  bool Raw = false;  // macros shown as text, never acted on
+};
+
+// Returns the exit status: 0 when the text was shown (or the reader
+// stopped at a prompt), 1 when standard output failed.
+int ShowOnTerminal(std::string_view text, const ShowOptions& options);
+
+}  // namespace brevium::tool
