@@ -1,0 +1,10 @@
+#pragma once
+// A newsletter of one style written by the generation, with the default
+// settings and the clock at 7 March 2024, 09:05:04.
+#include <string>
+
+namespace view::testing {
+
+std::string StyleNewsletter(int style, const std::string& text);
+
+}  // namespace view::testing
