@@ -116,8 +116,9 @@ int ShowOnTerminal(std::string_view text, const ShowOptions& options) {
   }
   out.clear();
   decoder.Finish(out);
+  // The terminal's own colours come back whatever the text did.
+  if (!out.ends_with(kResetColours)) out += kResetColours;
   if (stopped) out += "\r\n";
-  out += kResetColours;
   return WriteOut(out) ? 0 : 1;
 }
 

@@ -1,0 +1,198 @@
+// brevium-view run as a sysop runs it, with its files and its messages.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "config.h"
+#include "style_newsletter.h"
+
+namespace view {
+namespace {
+
+struct ToolRun {
+  int Status;
+  std::string Out, Err;
+};
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class ViewTool : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/brevium-view-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    char real[PATH_MAX];
+    ASSERT_NE(realpath(pattern, real), nullptr);
+    Root = real;
+    unsetenv("BREVIUM_DRIVE_D");
+  }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(Root, ec);
+  }
+
+  ToolRun View(const std::string& arguments, const std::string& env = "") {
+    const std::string command = "cd '" + Root + "' && " + env + " '" + BREVIUM_VIEW_PATH + "' " +
+                                arguments + " >'" + Root + ".out' 2>'" + Root + ".err' </dev/null";
+    const int status = std::system(command.c_str());
+    ToolRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(Root + ".out"),
+                ReadFile(Root + ".err")};
+    std::remove((Root + ".out").c_str());
+    std::remove((Root + ".err").c_str());
+    return run;
+  }
+
+  void Settings(const std::string& outputPath, const std::string& fromName) {
+    brevium::TNewsConfig settings = brevium::DefaultConfig();
+    settings.OutputPath.Set(outputPath);
+    settings.FromName.Set(fromName);
+    WriteFile(At("BREVIUM.CFG"),
+              std::string(reinterpret_cast<const char*>(&settings), sizeof settings));
+  }
+
+  std::string At(const std::string& rel) const { return Root + "/" + rel; }
+  std::string Root;
+};
+
+const std::string Blue = "\x1b[0;34;40m";
+
+TEST_F(ViewTool, ShowsTheNewsletterOfTheCurrentDirectory) {
+  WriteFile(At("NEWSLTR.BBS"), testing::StyleNewsletter(1, "Hi"));
+  const ToolRun run = View("");
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Out.substr(0, 9), "\x1b[2J\x1b[H\r\n");
+  EXPECT_NE(run.Out.find(Blue + "┌───"), std::string::npos);
+  EXPECT_NE(run.Out.find("│ \x1b[0;36;40mHi  "), std::string::npos);
+  EXPECT_EQ(run.Out.find('@'), std::string::npos) << "codes shown";
+  EXPECT_EQ(run.Out.substr(run.Out.size() - 4), "\x1b[0m");
+}
+
+TEST_F(ViewTool, FindsTheNewsletterThroughTheOutputPath) {
+  std::filesystem::create_directories(At("bbs/news"));
+  WriteFile(At("bbs/news/NEWSLTR.BBS"), "@0E@In the output directory\r\n");
+  WriteFile(At("NEWSLTR.BBS"), "not this one\r\n");
+  Settings("D:\\BBS\\NEWS", "The Sysop");
+  const ToolRun run = View("", "BREVIUM_DRIVE_D='" + Root + "'");
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Out, "\x1b[0;93;40mIn the output directory\r\n\x1b[0m");
+}
+
+TEST_F(ViewTool, RawShowsTheMacros) {
+  WriteFile(At("news.bbs"), "@CLS@\r\n@0F@Hi\r\n@PAUSE@\r\n");
+  const ToolRun run = View("--raw news.bbs");
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Out, "@CLS@\r\n\x1b[0;97;40m@0F@Hi\r\n@PAUSE@\r\n\x1b[0m");
+}
+
+TEST_F(ViewTool, ExportsAnsiWithTheSysopAsAuthor) {
+  Settings("", "Joe Sysop");
+  WriteFile(At("NEWSLTR.BBS"), testing::StyleNewsletter(2, "Hi"));
+  const ToolRun run = View("--ansi news.ans");
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Out, "") << "nothing shown while exporting";
+  const std::string file = ReadFile(At("news.ans"));
+  ASSERT_GT(file.size(), 129u);
+  const std::string record = file.substr(file.size() - 128);
+  const std::string text = file.substr(0, file.size() - 129);
+  EXPECT_EQ(file[file.size() - 129], '\x1A');
+  EXPECT_EQ(text.substr(0, 9), "\x1b[2J\x1b[H\r\n");
+  EXPECT_NE(text.find(Blue + "\xC9\xCD\xCD"), std::string::npos);
+  EXPECT_EQ(text.find('@'), std::string::npos);
+  EXPECT_EQ(record.substr(0, 7 + 11), "SAUCE00NEWSLTR.BBS");
+  EXPECT_EQ(record.substr(42, 20), "Joe Sysop           ");
+  const std::time_t now = std::time(nullptr);
+  char today[9];
+  std::strftime(today, sizeof today, "%Y%m%d", std::localtime(&now));
+  EXPECT_EQ(record.substr(82, 8), today);
+  EXPECT_EQ(static_cast<unsigned char>(record[90]) | static_cast<unsigned char>(record[91]) << 8,
+            text.size());
+  EXPECT_EQ(record.substr(96, 4), std::string("\x50\x00\x07\x00", 4));
+  EXPECT_EQ(record.substr(106, 7), "IBM VGA");
+}
+
+TEST_F(ViewTool, WritesAPicture) {
+  WriteFile(At("NEWSLTR.BBS"), testing::StyleNewsletter(3, "Hi"));
+  const ToolRun run = View("--png news.png --ansi news.ans");
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  const std::string png = ReadFile(At("news.png"));
+  ASSERT_GT(png.size(), 24u);
+  EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
+  EXPECT_EQ(png.substr(16, 4), std::string("\0\0\x02\x80", 4)) << "640 pixels wide";
+  EXPECT_TRUE(std::filesystem::exists(At("news.ans")));
+}
+
+TEST_F(ViewTool, LineOfMegabytesIsShownWrapped) {
+  WriteFile(At("long.bbs"), std::string(8 << 20, 'x'));
+  const ToolRun run = View("long.bbs");
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Out.size(), (8u << 20) + ((8u << 20) / 80) * 2 + 4);
+}
+
+TEST_F(ViewTool, BadInputIsToldAndFails) {
+  std::filesystem::create_directory(At("folder"));
+  WriteFile(At("program"), std::string("\x7f"
+                                       "ELF\x02\x01\x01\0\0\0",
+                                       10));
+  WriteFile(At("NEWSLTR.RIP"), "!|1K|*|@0000@NOPAUSE@|w0000000010\r\n");
+  WriteFile(At("ok.bbs"), "@0F@fine\r\n");
+  struct Bad {
+    const char* Arguments;
+    const char* Message;
+  };
+  const Bad cases[] = {
+      {"", "no newsletter there yet"},
+      {"missing.bbs", "missing.bbs: No such file or directory"},
+      {"folder", "folder: is a directory"},
+      {"program", "program: not a display file (it holds binary data)"},
+      {"/dev/zero", "not an ordinary file"},
+      {"--png rip.png NEWSLTR.RIP", "pictures of RIP screens are not supported yet"},
+      {"--ansi nowhere/out.ans ok.bbs", "cannot write nowhere/out.ans: No such file or directory"},
+      {"--png nowhere/out.png ok.bbs", "cannot write nowhere/out.png: No such file or directory"},
+      {"--ansi", "--ansi needs a file name"},
+      {"--colour ok.bbs", "unknown option --colour"},
+      {"ok.bbs ok.bbs", "only one FILE"},
+  };
+  for (const Bad& c : cases) {
+    const ToolRun run = View(c.Arguments);
+    EXPECT_EQ(run.Status, 1) << c.Arguments;
+    EXPECT_NE(run.Err.find(c.Message), std::string::npos) << c.Arguments << ": " << run.Err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(At("rip.png")));
+  EXPECT_FALSE(std::filesystem::exists(At("nowhere")));
+}
+
+TEST_F(ViewTool, UnreadableFileIsTold) {
+  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  WriteFile(At("secret.bbs"), "x");
+  chmod(At("secret.bbs").c_str(), 0);
+  const ToolRun run = View("secret.bbs");
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_NE(run.Err.find("secret.bbs: Permission denied"), std::string::npos) << run.Err;
+}
+
+TEST_F(ViewTool, HelpExplainsIt) {
+  const ToolRun run = View("--help");
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Out.substr(0, 20), "Usage: brevium-view ");
+  EXPECT_NE(run.Out.find("--ansi OUT"), std::string::npos);
+  EXPECT_NE(run.Out.find("--png OUT"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace view
