@@ -27,8 +27,10 @@ constexpr std::size_t kChunk = 64 * 1024;
 int TtyFd = -1;
 struct termios SavedModes {};
 volatile sig_atomic_t ModesChanged = 0;
+volatile sig_atomic_t PromptShown = 0;
 
 void RestoreAndReraise(int signal) {
+  if (PromptShown) (void)!write(STDOUT_FILENO, kErasePrompt.data(), kErasePrompt.size());
   (void)!write(STDOUT_FILENO, kResetColours, sizeof kResetColours - 1);
   if (ModesChanged) tcsetattr(TtyFd, TCSANOW, &SavedModes);
   ::signal(signal, SIG_DFL);
@@ -39,7 +41,12 @@ void InstallSignalHandlers() {
   struct sigaction action {};
   action.sa_handler = RestoreAndReraise;
   sigemptyset(&action.sa_mask);
-  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaction(signal, &action, nullptr);
+  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    // A signal the caller chose to ignore (nohup, a background job) stays ignored.
+    struct sigaction previous {};
+    if (sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN) continue;
+    sigaction(signal, &action, nullptr);
+  }
 }
 
 bool WriteOut(std::string_view bytes) {
@@ -110,7 +117,9 @@ int ShowOnTerminal(std::string_view text, const ShowOptions& options) {
     if (!WriteOut(out)) return 1;
     if (result.Paused) {
       if (!WriteOut(kMorePrompt)) return 1;
+      PromptShown = 1;
       stopped = !WaitForKey();
+      PromptShown = 0;
       if (!WriteOut(std::string(kErasePrompt) + decoder.CurrentColours())) return 1;
     }
   }

@@ -25,6 +25,18 @@ def test_installed_program_starts_and_exits():
         check(term.exit_status() == 0, "exit code")
 
 
+def test_installed_viewer_and_its_manual():
+    prefix = tempfile.mkdtemp(prefix="brevium-install-")
+    subprocess.run(["cmake", "--install", BUILD_DIR, "--prefix", prefix], check=True,
+                   capture_output=True)
+    viewer = os.path.join(prefix, "bin", "brevium-view")
+    result = subprocess.run([viewer, "--help"], capture_output=True, text=True)
+    check(result.returncode == 0 and result.stdout.startswith("Usage: brevium-view"),
+          "installed brevium-view --help: %r" % result.stdout[:80])
+    manual = os.path.join(prefix, "share", "man", "man1", "brevium-view.1")
+    check(os.path.exists(manual), "no manual page at %s" % manual)
+
+
 def altered_copies():
     with open(BREVIUM, "rb") as f:
         data = f.read()
