@@ -1,6 +1,7 @@
 #include "ansi_picture.h"
 
 #include <ansilove.h>
+#include <dlfcn.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -9,6 +10,46 @@
 
 namespace view {
 namespace {
+
+// libansilove and the graphics libraries under it take longer to load than
+// a whole newsletter takes to show, so they are loaded only for a picture.
+constexpr const char* kLibraryName = "libansilove.so.1";
+
+struct Ansilove {
+  decltype(&ansilove_init) Init;
+  decltype(&ansilove_error) Error;
+  decltype(&ansilove_loadfile) LoadFile;
+  decltype(&ansilove_ansi) Ansi;
+  decltype(&ansilove_clean) Clean;
+};
+
+// The library's calls, or nothing with `why` set. Loaded once per process
+// and kept: its code stays in use until the process ends.
+const Ansilove* LoadAnsilove(std::string& why) {
+  static Ansilove calls{};
+  static std::string failure;
+  static const bool loaded = [] {
+    void* library = dlopen(kLibraryName, RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) {
+      failure = std::string("cannot load ") + kLibraryName +
+                " (Debian package libansilove1): " + dlerror();
+      return false;
+    }
+    calls.Init = reinterpret_cast<decltype(&ansilove_init)>(dlsym(library, "ansilove_init"));
+    calls.Error = reinterpret_cast<decltype(&ansilove_error)>(dlsym(library, "ansilove_error"));
+    calls.LoadFile =
+        reinterpret_cast<decltype(&ansilove_loadfile)>(dlsym(library, "ansilove_loadfile"));
+    calls.Ansi = reinterpret_cast<decltype(&ansilove_ansi)>(dlsym(library, "ansilove_ansi"));
+    calls.Clean = reinterpret_cast<decltype(&ansilove_clean)>(dlsym(library, "ansilove_clean"));
+    if (!calls.Init || !calls.Error || !calls.LoadFile || !calls.Ansi || !calls.Clean) {
+      failure = std::string(kLibraryName) + " lacks the calls of version 1.3";
+      return false;
+    }
+    return true;
+  }();
+  why = failure;
+  return loaded ? &calls : nullptr;
+}
 
 // The library reads from a named file: an anonymous memory file keeps the
 // bytes off the disk and leaves nothing behind.
@@ -37,41 +78,49 @@ class MemoryFile {
   int Handle;
 };
 
-// ansilove_clean runs on every path once ansilove_init has.
+// The context is cleaned on every path once it was set up.
 class AnsiloveContext {
  public:
-  AnsiloveContext() { Ready = ansilove_init(&Context, &Options) == 0; }
+  explicit AnsiloveContext(const Ansilove& calls) : Calls(calls) {
+    Ready = Calls.Init(&Context, &Options) == 0;
+  }
   ~AnsiloveContext() {
-    if (Ready) ansilove_clean(&Context);
+    if (Ready) Calls.Clean(&Context);
   }
   AnsiloveContext(const AnsiloveContext&) = delete;
   AnsiloveContext& operator=(const AnsiloveContext&) = delete;
 
-  std::string Error() { return ansilove_error(&Context); }
+  std::string Error() { return Calls.Error(&Context); }
 
+  const Ansilove& Calls;
   ansilove_ctx Context{};
   ansilove_options Options{};
   bool Ready = false;
 };
 
+PictureResult Failed(std::string why) { return {"", std::move(why)}; }
+
 }  // namespace
 
 PictureResult RenderAnsiPicture(std::string_view ansiFile) {
+  std::string why;
+  const Ansilove* calls = LoadAnsilove(why);
+  if (calls == nullptr) return Failed(why);
   MemoryFile memory;
   if (!memory.Write(ansiFile))
-    return {"", std::string("cannot hold the picture's text: ") + std::strerror(errno)};
-  AnsiloveContext ansilove;
-  if (!ansilove.Ready) return {"", "libansilove cannot start"};
+    return Failed(std::string("cannot hold the picture's text: ") + std::strerror(errno));
+  AnsiloveContext ansilove(*calls);
+  if (!ansilove.Ready) return Failed("libansilove cannot start");
   ansilove_options& options = ansilove.Options;
   options.columns = 80;
   options.font = ANSILOVE_FONT_CP437;
   options.bits = 8;
   options.icecolors = true;
-  if (ansilove_loadfile(&ansilove.Context, memory.Path().c_str()) != 0 ||
-      ansilove_ansi(&ansilove.Context, &options) != 0)
-    return {"", "libansilove: " + ansilove.Error()};
+  if (calls->LoadFile(&ansilove.Context, memory.Path().c_str()) != 0 ||
+      calls->Ansi(&ansilove.Context, &options) != 0)
+    return Failed("libansilove: " + ansilove.Error());
   const ansilove_png& png = ansilove.Context.png;
-  if (png.buffer == nullptr || png.length <= 0) return {"", "libansilove made no picture"};
+  if (png.buffer == nullptr || png.length <= 0) return Failed("libansilove made no picture");
   return {
       std::string(reinterpret_cast<const char*>(png.buffer), static_cast<std::size_t>(png.length)),
       ""};

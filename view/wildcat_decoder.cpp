@@ -19,15 +19,27 @@ constexpr int kTabWidth = 8;
 constexpr std::array<char, 8> kAnsiDigit = {'0', '4', '2', '6', '1', '5', '3', '7'};
 
 // Each CP437 byte as the UTF-8 of its glyph, built once.
-const std::array<std::string, 256>& Utf8Glyphs() {
-  static const std::array<std::string, 256> table = [] {
-    std::array<std::string, 256> glyphs;
-    for (int b = 0; b < 256; ++b)
-      dos::AppendUtf8(glyphs[b], dos::Cp437ToUnicode(static_cast<std::uint8_t>(b)));
+struct Utf8Glyph {
+  char Bytes[4];
+  std::uint8_t Size;
+};
+
+const std::array<Utf8Glyph, 256>& Utf8Glyphs() {
+  static const std::array<Utf8Glyph, 256> table = [] {
+    std::array<Utf8Glyph, 256> glyphs{};
+    for (int b = 0; b < 256; ++b) {
+      std::string utf8;
+      dos::AppendUtf8(utf8, dos::Cp437ToUnicode(static_cast<std::uint8_t>(b)));
+      utf8.copy(glyphs[b].Bytes, sizeof glyphs[b].Bytes);
+      glyphs[b].Size = static_cast<std::uint8_t>(utf8.size());
+    }
     return glyphs;
   }();
   return table;
 }
+
+// Bytes that are more than a character to show.
+bool IsSpecial(char c) { return c == '@' || c == '\r' || c == '\n' || c == '\t' || c == '\x1A'; }
 
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -143,7 +155,12 @@ TWildcatDecoder::Step TWildcatDecoder::DecodeAt(std::string_view bytes, std::siz
       Ended_ = true;
       pos = bytes.size();
       break;
-    default: PutText(static_cast<std::uint8_t>(c), out);
+    default: {
+      std::size_t end = pos;
+      while (end < bytes.size() && !IsSpecial(bytes[end])) ++end;
+      PutRun(bytes.substr(pos - 1, end - pos + 1), out);
+      pos = end;
+    }
   }
   return Step::Done;
 }
@@ -154,9 +171,7 @@ bool TWildcatDecoder::TryCode(std::string_view code, std::string& out, bool& pau
     const int foreground = HexValue(code[1]);
     if (background >= 0 && foreground >= 0) {
       Wanted_ = static_cast<std::uint8_t>(background << 4 | foreground);
-      if (Options_.Raw) {
-        for (char c : "@" + std::string(code) + "@") PutText(static_cast<std::uint8_t>(c), out);
-      }
+      if (Options_.Raw) PutCodeText(code, out);
       return true;
     }
   }
@@ -171,7 +186,7 @@ bool TWildcatDecoder::TryMacro(std::string_view name, std::string& out, bool& pa
   if (!known) return false;
   const bool terminal = Options_.Output == Target::Terminal;
   if (Options_.Raw) {
-    for (char c : "@" + std::string(name) + "@") PutText(static_cast<std::uint8_t>(c), out);
+    PutCodeText(name, out);
   } else if (SameName(name, "CLS")) {
     FlushColours(out);
     out += "\x1b[2J\x1b[H";
@@ -201,10 +216,36 @@ void TWildcatDecoder::PutText(std::uint8_t byte, std::string& out) {
 }
 
 void TWildcatDecoder::PutGlyph(std::uint8_t byte, std::string& out) {
-  if (Options_.Output == Target::Terminal)
-    out += Utf8Glyphs()[byte];
-  else
+  if (Options_.Output == Target::Terminal) {
+    const Utf8Glyph& glyph = Utf8Glyphs()[byte];
+    out.append(glyph.Bytes, glyph.Size);
+  } else {
     out.push_back(static_cast<char>(byte));
+  }
+}
+
+// Plain characters, a screen line's worth at a time.
+void TWildcatDecoder::PutRun(std::string_view run, std::string& out) {
+  const int wrap = Options_.WrapColumn;
+  while (!run.empty()) {
+    PutText(static_cast<std::uint8_t>(run[0]), out);
+    run.remove_prefix(1);
+    std::size_t n = run.size();
+    if (wrap > 0) n = std::min(n, static_cast<std::size_t>(std::max(wrap - Column_, 0)));
+    if (Options_.Output == Target::Terminal) {
+      for (std::size_t i = 0; i < n; ++i) PutGlyph(static_cast<std::uint8_t>(run[i]), out);
+    } else {
+      out.append(run.data(), n);
+    }
+    Column_ += static_cast<int>(n);
+    run.remove_prefix(n);
+  }
+}
+
+void TWildcatDecoder::PutCodeText(std::string_view code, std::string& out) {
+  PutText('@', out);
+  PutRun(code, out);
+  PutText('@', out);
 }
 
 void TWildcatDecoder::PutLineEnd(char byte, std::string& out) {

@@ -75,6 +75,8 @@ class TWildcatDecoder {
   bool TryMacro(std::string_view name, std::string& out, bool& paused);
   void PutText(std::uint8_t byte, std::string& out);
   void PutGlyph(std::uint8_t byte, std::string& out);
+  void PutRun(std::string_view run, std::string& out);
+  void PutCodeText(std::string_view code, std::string& out);
   void PutLineEnd(char byte, std::string& out);
   void FlushColours(std::string& out);
   void AdvanceTo(int column, std::string& out);
