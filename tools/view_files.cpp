@@ -91,6 +91,20 @@ DisplayFile ReadNewsletterFile() {
   return file;
 }
 
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) {
+      errno = ENOSPC;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
 void WriteWholeFile(const std::string& path, std::string_view bytes) {
   std::string temp = path + ".XXXXXX";
   Descriptor file(mkstemp(temp.data()));
@@ -102,12 +116,7 @@ void WriteWholeFile(const std::string& path, std::string_view bytes) {
     throw ViewFileError("cannot write " + Why(path, err));
   };
   if (fchmod(file.Fd, 0666 & ~mask) != 0) fail(errno);
-  while (!bytes.empty()) {
-    const ssize_t n = write(file.Fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) fail(n < 0 ? errno : ENOSPC);
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
+  if (!WriteAll(file.Fd, bytes)) fail(errno);
   if (fsync(file.Fd) != 0) fail(errno);
   if (close(file.Release()) != 0) fail(errno);
   if (rename(temp.c_str(), path.c_str()) != 0) fail(errno);

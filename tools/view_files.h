@@ -31,6 +31,10 @@ DisplayFile ReadNamedFile(const std::string& path);
 // generation finds it. Throws ViewFileError.
 DisplayFile ReadNewsletterFile();
 
+// Writes all of `bytes` to an open descriptor, going on after signals.
+// False with errno set when the descriptor takes no more.
+bool WriteAll(int fd, std::string_view bytes);
+
 // Writes `bytes` beside `path` and puts them in its place once complete.
 // Throws ViewFileError naming `path`.
 void WriteWholeFile(const std::string& path, std::string_view bytes);

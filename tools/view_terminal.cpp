@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "view_files.h"
 #include "wildcat_decoder.h"
 
 // Last: it defines macros with common names.
@@ -49,15 +50,7 @@ void InstallSignalHandlers() {
   }
 }
 
-bool WriteOut(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = write(STDOUT_FILENO, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
+bool WriteOut(std::string_view bytes) { return WriteAll(STDOUT_FILENO, bytes); }
 
 // 16-colour terminals get their own bright colours; others bold and blink.
 view::ColourForm ColourFormOfTerminal() {
