@@ -112,8 +112,9 @@ int WriteAnsi(const DisplayFile& file, const std::string& out) {
 }
 
 int WritePicture(const DisplayFile& file, const std::string& out) {
-  const view::PictureResult picture =
-      view::RenderAnsiPicture(view::AnsiFileOf(file.Bytes, SauceFor(file)));
+  std::size_t rows = 0;
+  const std::string ansi = view::AnsiFileOf(file.Bytes, SauceFor(file), &rows);
+  const view::PictureResult picture = view::RenderAnsiPicture(ansi, rows);
   if (!picture.Ok()) {
     Complain(file.Shown + ": no picture: " + picture.Error);
     return ExitFailure;

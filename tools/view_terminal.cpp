@@ -38,16 +38,39 @@ void RestoreAndReraise(int signal) {
   raise(signal);
 }
 
-void InstallSignalHandlers() {
+// Ctrl+Z: the shell gets its terminal modes and colours back; on resume
+// the prompt's modes return (the prompt puts the colours back itself).
+void SuspendWithTerminalBack(int signal) {
+  const int savedErrno = errno;
+  (void)!write(STDOUT_FILENO, kResetColours, sizeof kResetColours - 1);
+  struct termios promptModes {};
+  const bool restore = ModesChanged && tcgetattr(TtyFd, &promptModes) == 0;
+  if (restore) tcsetattr(TtyFd, TCSANOW, &SavedModes);
+  ::signal(signal, SIG_DFL);
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, signal);
+  sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+  raise(signal);  // stopped here until SIGCONT
+  sigprocmask(SIG_BLOCK, &stop, nullptr);
+  ::signal(signal, SuspendWithTerminalBack);
+  if (restore) tcsetattr(TtyFd, TCSANOW, &promptModes);
+  errno = savedErrno;
+}
+
+void Install(int signal, void (*handler)(int)) {
+  // A signal the caller chose to ignore (nohup, a background job) stays ignored.
+  struct sigaction previous {};
+  if (sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN) return;
   struct sigaction action {};
-  action.sa_handler = RestoreAndReraise;
+  action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
-  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
-    // A signal the caller chose to ignore (nohup, a background job) stays ignored.
-    struct sigaction previous {};
-    if (sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN) continue;
-    sigaction(signal, &action, nullptr);
-  }
+  sigaction(signal, &action, nullptr);
+}
+
+void InstallSignalHandlers() {
+  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) Install(signal, RestoreAndReraise);
+  Install(SIGTSTP, SuspendWithTerminalBack);
 }
 
 bool WriteOut(std::string_view bytes) { return WriteAll(STDOUT_FILENO, bytes); }

@@ -20,9 +20,10 @@ std::string WildcatToAnsi(std::string_view text, std::size_t* rows) {
   return out;
 }
 
-std::string AnsiFileOf(std::string_view text, SauceInfo info) {
+std::string AnsiFileOf(std::string_view text, SauceInfo info, std::size_t* rowsOut) {
   std::size_t rows = 0;
   std::string file = WildcatToAnsi(text, &rows);
+  if (rowsOut != nullptr) *rowsOut = rows;
   info.FileSize = static_cast<std::uint32_t>(std::min<std::size_t>(file.size(), UINT32_MAX));
   info.Lines = static_cast<std::uint16_t>(std::min<std::size_t>(rows, UINT16_MAX));
   file.push_back('\x1A');

@@ -13,7 +13,7 @@ namespace view {
 std::string WildcatToAnsi(std::string_view text, std::size_t* rows = nullptr);
 
 // The whole ANSI file: the ANSI form, Ctrl+Z, the SAUCE record built from
-// `info` with its size and line count filled in.
-std::string AnsiFileOf(std::string_view text, SauceInfo info);
+// `info` with its size and line count filled in (the count also in `rows`).
+std::string AnsiFileOf(std::string_view text, SauceInfo info, std::size_t* rows = nullptr);
 
 }  // namespace view

@@ -102,7 +102,10 @@ PictureResult Failed(std::string why) { return {"", std::move(why)}; }
 
 }  // namespace
 
-PictureResult RenderAnsiPicture(std::string_view ansiFile) {
+PictureResult RenderAnsiPicture(std::string_view ansiFile, std::size_t rows) {
+  if (rows > MaxPictureRows)
+    return Failed("too long for a picture: " + std::to_string(rows) + " lines, at most " +
+                  std::to_string(MaxPictureRows));
   std::string why;
   const Ansilove* calls = LoadAnsilove(why);
   if (calls == nullptr) return Failed(why);

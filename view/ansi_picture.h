@@ -7,12 +7,18 @@
 
 namespace view {
 
+// PNG readers refuse pictures taller than a million pixels rows: 62,500
+// text rows of 16 pixels.
+inline constexpr std::size_t MaxPictureRows = 62500;
+
 struct PictureResult {
   std::string Png;    // the PNG file's bytes when rendering worked
   std::string Error;  // why not, otherwise
   bool Ok() const { return Error.empty(); }
 };
 
-PictureResult RenderAnsiPicture(std::string_view ansiFile);
+// `rows` is the number of text rows the file fills; more than
+// MaxPictureRows is refused before anything is rendered.
+PictureResult RenderAnsiPicture(std::string_view ansiFile, std::size_t rows);
 
 }  // namespace view

@@ -99,5 +99,26 @@ def test_ctrl_c_at_the_pause_resets_the_terminal():
         check_sane_afterwards(term, cwd)
 
 
+def test_ctrl_z_at_the_pause_stops_and_fg_goes_on():
+    cwd = generated_newsletter()
+    with Terminal("bash --norc --noprofile -i", cwd, env={"PS1": "shell> "}) as term:
+        term.type(VIEW)
+        term.keys("Enter")
+        term.wait_for(MORE)
+        term.keys("C-z")
+        term.wait_for("Stopped")
+        term.type("fg")
+        term.keys("Enter")
+        term.wait_until(lambda: term.screen().rstrip().endswith(VIEW), "the viewer back")
+        term.keys("Enter")
+        term.wait_until(lambda: term.screen().rstrip().endswith("shell>"), "the shell's prompt")
+        term.type("echo VIEWER=$?")
+        term.keys("Enter")
+        term.wait_for("VIEWER=0")
+        term.type("exit")
+        term.keys("Enter")
+        check(term.exit_status() == 0, "the shell's exit status")
+
+
 if __name__ == "__main__":
     run_scenarios(globals(), sys.argv[3] if len(sys.argv) > 3 else None)

@@ -66,7 +66,9 @@ Picture Decode(const std::string& png) {
 }
 
 Picture PictureOf(const std::string& wildcat) {
-  const PictureResult result = RenderAnsiPicture(AnsiFileOf(wildcat, SauceInfo{}));
+  std::size_t rows = 0;
+  const std::string ansi = AnsiFileOf(wildcat, SauceInfo{}, &rows);
+  const PictureResult result = RenderAnsiPicture(ansi, rows);
   EXPECT_TRUE(result.Ok()) << result.Error;
   return Decode(result.Png);
 }
@@ -95,6 +97,12 @@ TEST(Picture, BrightBackgroundsAreBrightNotBlinking) {
   ASSERT_EQ(picture.Width, 640);
   EXPECT_EQ(picture.CellColours(0, 0), (std::set<Rgb>{Yellow}));     // a full block
   EXPECT_EQ(picture.CellColours(1, 0), (std::set<Rgb>{BrightRed}));  // a blank
+}
+
+TEST(Picture, TooManyLinesAreRefusedBeforeRendering) {
+  const PictureResult result = RenderAnsiPicture("x\r\n", MaxPictureRows + 1);
+  EXPECT_FALSE(result.Ok());
+  EXPECT_EQ(result.Error, "too long for a picture: 62501 lines, at most 62500");
 }
 
 }  // namespace

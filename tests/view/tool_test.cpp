@@ -151,6 +151,9 @@ TEST_F(ViewTool, BadInputIsToldAndFails) {
                                        10));
   WriteFile(At("NEWSLTR.RIP"), "!|1K|*|@0000@NOPAUSE@|w0000000010\r\n");
   WriteFile(At("ok.bbs"), "@0F@fine\r\n");
+  std::string tall;
+  for (int i = 0; i <= 62500; ++i) tall += "x\r\n";
+  WriteFile(At("tall.bbs"), tall);
   struct Bad {
     const char* Arguments;
     const char* Message;
@@ -164,6 +167,7 @@ TEST_F(ViewTool, BadInputIsToldAndFails) {
       {"--png rip.png NEWSLTR.RIP", "pictures of RIP screens are not supported yet"},
       {"--ansi nowhere/out.ans ok.bbs", "cannot write nowhere/out.ans: No such file or directory"},
       {"--png nowhere/out.png ok.bbs", "cannot write nowhere/out.png: No such file or directory"},
+      {"--png tall.png tall.bbs", "tall.bbs: no picture: too long for a picture: 62501 lines"},
       {"--ansi", "--ansi needs a file name"},
       {"--colour ok.bbs", "unknown option --colour"},
       {"ok.bbs ok.bbs", "only one FILE"},
@@ -174,6 +178,7 @@ TEST_F(ViewTool, BadInputIsToldAndFails) {
     EXPECT_NE(run.Err.find(c.Message), std::string::npos) << c.Arguments << ": " << run.Err;
   }
   EXPECT_FALSE(std::filesystem::exists(At("rip.png")));
+  EXPECT_FALSE(std::filesystem::exists(At("tall.png")));
   EXPECT_FALSE(std::filesystem::exists(At("nowhere")));
 }
 

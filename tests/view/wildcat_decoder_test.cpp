@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 namespace view {
@@ -171,6 +172,31 @@ TEST(WildcatDecoder, CountsScreenRows) {
     decoder.Feed(c.Input, out);
     decoder.Finish(out);
     EXPECT_EQ(decoder.Rows(), c.Rows) << c.Input;
+  }
+}
+
+// Random display text, with codes cut anywhere by the pieces it comes in,
+// decodes as the whole text does.
+TEST(WildcatDecoder, RandomTextInRandomPiecesDecodesAsAWhole) {
+  std::mt19937 random(1987);
+  const std::string pieces[] = {"@",    "@0F@", "@1", "E@",   "@PAUSE@", "@CLS@", "@POS:", "70@",
+                                "\r\n", "\t",   "x",  "\xDB", "\x1A",    "@@",    "NOSTOP"};
+  for (int round = 0; round < 300; ++round) {
+    std::string text;
+    for (int i = 0; i < 40; ++i) text += pieces[random() % std::size(pieces)];
+    for (Mode mode : {Mode::File, Mode::Term16, Mode::Raw}) {
+      const std::string whole = DecodeWildcat(text, OptionsFor(mode));
+      TWildcatDecoder decoder(OptionsFor(mode));
+      std::string out;
+      std::size_t at = 0;
+      while (at < text.size()) {
+        const std::size_t size = std::min<std::size_t>(1 + random() % 7, text.size() - at);
+        EXPECT_EQ(decoder.Feed(std::string_view(text).substr(at, size), out).Used, size);
+        at += size;
+      }
+      decoder.Finish(out);
+      ASSERT_EQ(out, whole) << text;
+    }
   }
 }
 
