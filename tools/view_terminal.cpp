@@ -77,6 +77,8 @@ bool WriteOut(std::string_view bytes) { return WriteAll(STDOUT_FILENO, bytes); }
 
 // 16-colour terminals get their own bright colours; others bold and blink.
 view::ColourForm ColourFormOfTerminal() {
+  const char* term = std::getenv("TERM");
+  if (term != nullptr && std::string_view(term) == "dumb") return view::ColourForm::None;
   int error = 0;
   if (std::getenv("TERM") == nullptr || setupterm(nullptr, STDOUT_FILENO, &error) != 0)
     return view::ColourForm::Aixterm;
@@ -142,7 +144,8 @@ int ShowOnTerminal(std::string_view text, const ShowOptions& options) {
   out.clear();
   decoder.Finish(out);
   // The terminal's own colours come back whatever the text did.
-  if (!out.ends_with(kResetColours)) out += kResetColours;
+  if (decode.Colours != view::ColourForm::None && !out.ends_with(kResetColours))
+    out += kResetColours;
   if (stopped) out += "\r\n";
   return WriteOut(out) ? 0 : 1;
 }

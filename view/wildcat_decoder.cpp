@@ -189,11 +189,11 @@ bool TWildcatDecoder::TryMacro(std::string_view name, std::string& out, bool& pa
     PutCodeText(name, out);
   } else if (SameName(name, "CLS")) {
     FlushColours(out);
-    out += "\x1b[2J\x1b[H";
+    if (Escapes()) out += "\x1b[2J\x1b[H";
     Column_ = 0;
   } else if (SameName(name, "CLREOL")) {
     FlushColours(out);
-    out += "\x1b[K";
+    if (Escapes()) out += "\x1b[K";
   } else if (position > 0) {
     AdvanceTo(position - 1, out);
   } else if (SameName(name, "BEEP")) {
@@ -255,7 +255,7 @@ void TWildcatDecoder::PutLineEnd(char byte, std::string& out) {
 }
 
 void TWildcatDecoder::FlushColours(std::string& out) {
-  if (Wanted_ == Shown_) return;
+  if (Wanted_ == Shown_ || !Escapes()) return;
   out += SgrFor(Wanted_);
   Shown_ = Wanted_;
   ColoursChanged_ = true;
@@ -267,6 +267,7 @@ void TWildcatDecoder::AdvanceTo(int column, std::string& out) {
 }
 
 std::string TWildcatDecoder::SgrFor(std::uint8_t attribute) const {
+  if (!Escapes()) return "";
   const int foreground = attribute & 0x0F;
   const int background = attribute >> 4;
   std::string sgr = "\x1b[0;";

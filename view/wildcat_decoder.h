@@ -20,6 +20,7 @@ enum class ColourForm {
   BoldBlink,  // ESC[0;1;5;3f;4bm: bold for bright text, blink for bright
               // backgrounds, as ANSI editors write them (and 8-colour terminals)
   Aixterm,    // ESC[0;9f;10bm: the bright colours of 16-colour terminals
+  None,       // a terminal without escape sequences (TERM=dumb): text only
 };
 
 struct DecodeOptions {
@@ -81,6 +82,7 @@ class TWildcatDecoder {
   void FlushColours(std::string& out);
   void AdvanceTo(int column, std::string& out);
   std::string SgrFor(std::uint8_t attribute) const;
+  bool Escapes() const { return Options_.Colours != ColourForm::None; }
 
   DecodeOptions Options_;
   std::string Pending_;                     // an "@" whose code may go on in the next call

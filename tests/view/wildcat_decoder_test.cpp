@@ -9,13 +9,14 @@
 namespace view {
 namespace {
 
-enum class Mode { File, Term16, Term8, Raw };
+enum class Mode { File, Term16, Term8, Raw, Dumb };
 
 DecodeOptions OptionsFor(Mode mode) {
   DecodeOptions options;
   options.Output = mode == Mode::File ? Target::AnsiFile : Target::Terminal;
-  options.Colours =
-      mode == Mode::Term16 || mode == Mode::Raw ? ColourForm::Aixterm : ColourForm::BoldBlink;
+  options.Colours = ColourForm::BoldBlink;
+  if (mode == Mode::Term16 || mode == Mode::Raw) options.Colours = ColourForm::Aixterm;
+  if (mode == Mode::Dumb) options.Colours = ColourForm::None;
   options.Raw = mode == Mode::Raw;
   return options;
 }
@@ -80,6 +81,8 @@ const Case kCases[] = {
     {"raw pause", Mode::Raw, "@PAUSE@", "@PAUSE@"},
     {"raw no stop", Mode::Raw, "@NOSTOP@", "@NOSTOP@"},
     {"raw colour", Mode::Raw, "@0F@x", "\x1b[0;97;40m@0F@x\x1b[0m"},
+    // A terminal without escape sequences gets the text alone.
+    {"dumb terminal", Mode::Dumb, "@CLS@@1F@a@CLREOL@@07@b\xC4", "ab─"},
     // Characters.
     {"code page 437 on a terminal", Mode::Term16, "\xC9\xCD\xBB \x82", "╔═╗ é"},
     {"code page 437 kept in a file", Mode::File, "\xC9\xCD\xBB \x82", "\xC9\xCD\xBB \x82"},
