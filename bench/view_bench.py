@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Viewer benchmark (not a test): brevium-view showing and exporting a 1 MB
+"""Viewer benchmark (not a test): brevium-view showing (to /dev/null and to a
+pseudo-terminal) and exporting a 1 MB
 NEWSLTR.BBS, beside iconv -f CP437 -t UTF-8 of the same file. Best wall
 time of several runs each; prints figures and judges nothing.
 
@@ -7,6 +8,7 @@ time of several runs each; prints figures and judges nothing.
 """
 import argparse
 import os
+import pty
 import subprocess
 import tempfile
 import time
@@ -33,6 +35,36 @@ def best_of(command, cwd, runs, stdout=subprocess.DEVNULL):
     return best
 
 
+def in_pty(command, cwd):
+    """Wall time of a command whose output is a pseudo-terminal read as fast
+    as it comes; a "More" prompt is answered with a key."""
+    start = time.perf_counter()
+    pid, fd = pty.fork()
+    if pid == 0:
+        os.chdir(cwd)
+        os.environ["TERM"] = "xterm-256color"
+        os.execvp(command[0], command)
+    tail = b""
+    while True:
+        try:
+            data = os.read(fd, 65536)
+        except OSError:
+            break
+        if not data:
+            break
+        tail = (tail + data)[-64:]
+        if b"-- More --" in tail:
+            os.write(fd, b" ")
+            tail = b""
+    os.waitpid(pid, 0)
+    os.close(fd)
+    return time.perf_counter() - start
+
+
+def best_in_pty(command, cwd, runs):
+    return min(in_pty(command, cwd) for _ in range(runs))
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("viewer")
@@ -46,7 +78,7 @@ def main():
     viewer = os.path.abspath(args.viewer)
     rows = [
         ("iconv -f CP437 -t UTF-8", ["iconv", "-f", "CP437", "-t", "UTF-8", "NEWSLTR.BBS"]),
-        ("brevium-view (to a pipe)", [viewer, "NEWSLTR.BBS"]),
+        ("brevium-view (to /dev/null)", [viewer, "NEWSLTR.BBS"]),
         ("brevium-view --ansi", [viewer, "--ansi", "out.ans", "NEWSLTR.BBS"]),
         ("brevium-view --png", [viewer, "--png", "out.png", "NEWSLTR.BBS"]),
     ]
@@ -56,6 +88,11 @@ def main():
         wall = best_of(command, cwd, args.runs)
         baseline = baseline or wall
         print("  %-28s %8.1f ms  %5.2fx iconv" % (name, wall * 1000, wall / baseline))
+    print("to a pseudo-terminal (read as fast as it comes):")
+    baseline = best_in_pty(rows[0][1], cwd, args.runs)
+    viewing = best_in_pty(rows[1][1], cwd, args.runs)
+    print("  %-28s %8.1f ms  %5.2fx iconv" % (rows[0][0], baseline * 1000, 1.0))
+    print("  %-28s %8.1f ms  %5.2fx iconv" % ("brevium-view", viewing * 1000, viewing / baseline))
 
 
 if __name__ == "__main__":
