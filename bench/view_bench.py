@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Viewer benchmark (not a test): brevium-view showing (to /dev/null and to a
-pseudo-terminal) and exporting a 1 MB
-NEWSLTR.BBS, beside iconv -f CP437 -t UTF-8 of the same file. Best wall
-time of several runs each; prints figures and judges nothing.
+"""Viewer benchmark (not a test): brevium-view showing (to /dev/null and to
+a pseudo-terminal) and exporting a 1 MB NEWSLTR.BBS, beside iconv -f CP437
+-t UTF-8 of the same file. Best wall time of several runs each; prints
+figures and judges nothing.
 
     view_bench.py BREVIUM_VIEW [--mb 1] [--runs 7]
 """
