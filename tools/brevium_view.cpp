@@ -1,6 +1,8 @@
 // brevium-view [FILE]: a Wildcat! display file as callers see it, and the
 // same screen exported for boards and viewers that read ANSI.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -103,7 +105,9 @@ struct Renderers {
 };
 
 int ShowText(const DisplayFile& file, const Request& request) {
-  return brevium::tool::ShowOnTerminal(file.Bytes, {request.Raw});
+  if (brevium::tool::ShowOnTerminal(file.Bytes, {request.Raw}) == 0) return 0;
+  Complain(std::string("standard output: ") + std::strerror(errno));
+  return ExitFailure;
 }
 
 int WriteAnsi(const DisplayFile& file, const std::string& out) {

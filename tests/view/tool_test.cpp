@@ -47,9 +47,11 @@ class ViewTool : public ::testing::Test {
     std::filesystem::remove_all(Root, ec);
   }
 
-  ToolRun View(const std::string& arguments, const std::string& env = "") {
+  ToolRun View(const std::string& arguments, const std::string& env = "",
+               const std::string& output = "") {
+    const std::string out = output.empty() ? Root + ".out" : output;
     const std::string command = "cd '" + Root + "' && " + env + " '" + BREVIUM_VIEW_PATH + "' " +
-                                arguments + " >'" + Root + ".out' 2>'" + Root + ".err' </dev/null";
+                                arguments + " >'" + out + "' 2>'" + Root + ".err' </dev/null";
     const int status = std::system(command.c_str());
     ToolRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(Root + ".out"),
                 ReadFile(Root + ".err")};
@@ -180,6 +182,13 @@ TEST_F(ViewTool, BadInputIsToldAndFails) {
   EXPECT_FALSE(std::filesystem::exists(At("rip.png")));
   EXPECT_FALSE(std::filesystem::exists(At("tall.png")));
   EXPECT_FALSE(std::filesystem::exists(At("nowhere")));
+}
+
+TEST_F(ViewTool, FullOutputIsTold) {
+  WriteFile(At("ok.bbs"), "@0F@fine\r\n");
+  const ToolRun run = View("ok.bbs", "", "/dev/full");
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_NE(run.Err.find("standard output: No space left on device"), std::string::npos) << run.Err;
 }
 
 TEST_F(ViewTool, UnreadableFileIsTold) {
