@@ -1,6 +1,8 @@
 #include "console.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -18,10 +20,13 @@ int AnsiColour(int pc) {
 }
 }  // namespace
 
-TConsole::TConsole() { Fd = ::open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC); }
+TConsole::TConsole() {
+  Fd = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  InFd = Fd;
+}
 
 TConsole::~TConsole() {
-  if (Fd >= 0) ::close(Fd);
+  if (Owned && Fd >= 0) ::close(Fd);
 }
 
 void TConsole::Send(std::string_view bytes) {
@@ -56,5 +61,31 @@ void TConsole::WriteLine(std::string_view text) {
 }
 
 void TConsole::ResetAttributes() { Send("\x1b[0m"); }
+
+void TConsole::WaitForKey() {
+  if (InFd < 0) return;
+  termios saved{};
+  const bool terminal = ::tcgetattr(InFd, &saved) == 0;
+  if (terminal) {
+    // Any key, Ctrl+C included, only answers the wait.
+    termios raw = saved;
+    raw.c_lflag &= ~tcflag_t(ICANON | ECHO | ISIG | IEXTEN);
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    ::tcsetattr(InFd, TCSANOW, &raw);
+    ::tcflush(InFd, TCIFLUSH);  // keys typed before the message do not count
+  }
+  char c;
+  while (::read(InFd, &c, 1) < 0 && errno == EINTR) {
+  }
+  // The rest of a function key's sequence follows at once.
+  for (;;) {
+    pollfd fd{InFd, POLLIN, 0};
+    if (::poll(&fd, 1, 30) <= 0 || !(fd.revents & POLLIN)) break;
+    char rest[64];
+    if (::read(InFd, rest, sizeof rest) <= 0) break;
+  }
+  if (terminal) ::tcsetattr(InFd, TCSANOW, &saved);
+}
 
 }  // namespace brevium

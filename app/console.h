@@ -10,6 +10,8 @@ namespace brevium {
 class TConsole {
  public:
   TConsole();
+  // Over descriptors the caller keeps (tests: a pipe for keys, a file for the text).
+  TConsole(int outFd, int inFd) : Fd(outFd), InFd(inFd), Owned(false) {}
   ~TConsole();
   TConsole(const TConsole&) = delete;
   TConsole& operator=(const TConsole&) = delete;
@@ -21,10 +23,14 @@ class TConsole {
   void WriteLine(std::string_view text);
   // Back to the terminal's own default attributes.
   void ResetAttributes();
+  // Waits for one key (without echo) and swallows the rest of its sequence.
+  void WaitForKey();
 
  private:
   void Send(std::string_view bytes);
   int Fd = -1;
+  int InFd = -1;
+  bool Owned = true;
   int Text = 7;
   int Background = 0;
 };

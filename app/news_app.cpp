@@ -1,19 +1,23 @@
 #include "news_app.h"
 
+#include "change_directory.h"
 #include "check_output_path.h"
 #include "clock_view.h"
 #include "color_dialog.h"
 #include "config.h"
 #include "create_newsletter.h"
+#include "delete_newsletter_files.h"
 #include "edit_session.h"
 #include "finish_edit.h"
 #include "message_box.h"
 #include "news_commands.h"
 #include "news_menus.h"
 #include "output_names.h"
+#include "run_dos_shell.h"
 #include "save_config_command.h"
 #include "setup_dialog.h"
 #include "style_dialogs.h"
+#include "show_information.h"
 
 namespace brevium {
 
@@ -96,6 +100,8 @@ void TNewsApp::HandleEvent(tv::TEvent& event) {
 void TNewsApp::DispatchCommand(tv::TEvent& event) {
   switch (event.message.command) {
     case cmCreateNewsletter: CreateNewsletter(*this); break;
+    case cmInformation: ShowInformation(*this); break;
+    case cmDeleteNewsletter: DeleteNewsletterFiles(*this, OutputPrefix); break;
     case cmSaveConfig: SaveConfigCommand(*this); break;
     case cmFromLabelColor:
     case cmSysopNameColor:
@@ -120,6 +126,11 @@ void TNewsApp::DispatchCommand(tv::TEvent& event) {
       SetCmdState({cmRipSetup}, IsOn(Config.RipEnabled));
       Redraw();
       break;
+    case cmShell:
+      RunDosShell(*this);
+      Redraw();
+      break;
+    case cmChangeDirectory: ChangeDirectory(*this); break;
     default: return;  // not ours: passes through untouched
   }
   ClearEvent(event);

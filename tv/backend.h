@@ -62,8 +62,11 @@ class TBackend {
 
   virtual void Beep() = 0;
 
-  // Hands the terminal back (normal modes, cursor shown, screen left as the
-  // shell expects) and takes it again; around a child process.
+  // Hands the terminal to a child process, as after exit (normal modes,
+  // the shell's screen, cursor shown, as an underline where the terminal
+  // can set its shape), and takes it again: the cursor back in its own
+  // shape, the terminal in the foreground, the screen sent whole at the
+  // next Flush and its size read anew (evResize follows).
   virtual void Suspend() = 0;
   virtual void Resume() = 0;
 };

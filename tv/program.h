@@ -7,6 +7,7 @@
 #include "backend.h"
 #include "desktop.h"
 #include "group.h"
+#include "history_list.h"
 #include "menu.h"
 #include "status_line.h"
 
@@ -93,6 +94,9 @@ class TProgram : public TGroup {
   void ReplaceCommands(const TCommandSet& commands);
 
   TView* ModalView = nullptr;  // innermost view running ExecView (or this)
+
+  // What the input lines with a history number were given during the run.
+  THistoryList History;
 
   TProgram* Program() override { return this; }
   TScreenBuffer* ScreenBuffer() override { return &Screen; }

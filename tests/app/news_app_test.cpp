@@ -205,8 +205,8 @@ TEST_F(NewsAppTest, CompletionStepRunsBeforeTheEventIsHandled) {
   EditState = esGenerationDue;
   bool generatedBeforeKey = false;
   Run({[&] {
-         // Alt-I is not carried yet: the event is only a vehicle.
-         Backend.PushKey(tv::kbAltI);
+         // A key nobody takes: the event is only a vehicle.
+         Backend.PushKey('x');
          Backend.PushTimeout();
        },
        [&] {

@@ -22,7 +22,8 @@ struct TOutputProfile {
   // Cursor visibility; empty when absent.
   std::string hideCursor, showCursor, veryVisibleCursor;
   // Cursor shape (DECSCUSR and the like); empty when it cannot be set.
-  std::string blockShape, normalShape;
+  // The underline is for a command interpreter run from the program.
+  std::string blockShape, normalShape, underlineShape;
 };
 
 // The glyph table: UTF-8 of each CP437 byte, or its ASCII stand-in where

@@ -207,6 +207,7 @@ void TTerminalBackend::TakeProfile() {
     // the terminal (DECSCUSR 0), which the terminfo reset may not be.
     if (const char* block = tiparm(ss.c_str(), 2)) profile_.blockShape = block;
     if (const char* normal = tiparm(ss.c_str(), 0)) profile_.normalShape = normal;
+    if (const char* underline = tiparm(ss.c_str(), 3)) profile_.underlineShape = underline;
   }
 }
 
@@ -338,13 +339,13 @@ void TTerminalBackend::Beep() {
   if (active_ && !hungUp_) beep();
 }
 
-void TTerminalBackend::Suspend() {
+void TTerminalBackend::LeaveTerminal() {
   if (!active_ || restored_) return;
   LeaveModes();
   active_ = false;
 }
 
-void TTerminalBackend::Resume() {
+void TTerminalBackend::TakeTerminal() {
   if (active_ || restored_) return;
   active_ = true;
   reset_prog_mode();
@@ -354,6 +355,33 @@ void TTerminalBackend::Resume() {
   EnterModes();
   decoder_.Reset();
   pendingResize_ = 1;
+}
+
+void TTerminalBackend::Suspend() {
+  if (!active_ || restored_) return;
+  LeaveTerminal();
+  // The command interpreter gets the PC's underline cursor.
+  SendNow(profile_.underlineShape);
+}
+
+void TTerminalBackend::Resume() {
+  if (active_ || restored_) return;
+  SendNow(profile_.normalShape);
+  TakeForeground();
+  TakeTerminal();
+}
+
+void TTerminalBackend::TakeForeground() {
+  // A shell with job control may leave the terminal to a process group of
+  // its own; reading would then stop the program.
+  const pid_t group = ::getpgrp();
+  if (hungUp_ || ::tcgetpgrp(ttyFd_) == group) return;
+  sigset_t block, old;
+  sigemptyset(&block);
+  sigaddset(&block, SIGTTOU);
+  ::sigprocmask(SIG_BLOCK, &block, &old);
+  ::tcsetpgrp(ttyFd_, group);
+  ::sigprocmask(SIG_SETMASK, &old, nullptr);
 }
 
 void TTerminalBackend::HandleSignal(int sig) {
@@ -366,9 +394,9 @@ void TTerminalBackend::HandleSignal(int sig) {
       return;
     case SIGTSTP:
       if (active_) {
-        Suspend();
+        LeaveTerminal();
         signals_->StopSelf();
-        Resume();
+        TakeTerminal();
         // The SIGCONT that woke us is still in the pipe; Resume has done
         // what it would do.
         resumedFromStop_ = true;

@@ -55,6 +55,10 @@ class TTerminalBackend final : public TBackend {
   void HandleSignal(int sig);
   void ReadTerminal();
   void ArmEmergency();
+  // Around a stop (Ctrl+Z): the terminal given back and taken again.
+  void LeaveTerminal();
+  void TakeTerminal();
+  void TakeForeground();
 
   int ttyFd_ = -1;
   std::FILE* out_ = nullptr;

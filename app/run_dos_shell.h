@@ -1,0 +1,22 @@
+#pragma once
+// "~D~OS Shell": the terminal handed back, the shell banner, the command
+// interpreter (COMSPEC, else SHELL, else /bin/sh) run until it ends, and
+// the interface taken up again.
+#include <string>
+
+namespace tv {
+class TProgram;
+}
+
+namespace brevium {
+
+class TConsole;
+
+// The interpreter the shell runs.
+std::string CommandInterpreter();
+
+void RunDosShell(tv::TProgram& program);
+// With the console the banner and any failure go to.
+void RunDosShell(tv::TProgram& program, TConsole& console);
+
+}  // namespace brevium

@@ -1,0 +1,862 @@
+// The utility commands in the whole application: deleting the newsletter
+// files, the information box, the change-directory dialog with its tree and
+// history, and the help context it leaves.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <climits>
+
+#include "app_harness.h"
+#include "fault.h"
+#include "news_commands.h"
+#include "path.h"
+#include "whole_screen.h"
+
+namespace {
+
+using testutil::AppTest;
+using testutil::ScreenIs;
+using namespace brevium;
+
+class UtilityTest : public AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    // The scratch directory is drive D:, so that names on the screen are fixed.
+    setenv("BREVIUM_DRIVE_D", Root.c_str(), 1);
+  }
+  const tv::TScreenBuffer& Shown() const { return Backend.Screen(); }
+  void Command(std::uint16_t command) { Backend.PushEvent(tv::TEvent::Command(command)); }
+  void Key(std::uint16_t key) { Backend.PushKey(key, tv::CharCodeOf(key)); }
+  // The delete item as the menu offers it: through Alt+N and its letter.
+  void ChooseDelete() {
+    Backend.PushKey(tv::kbAltN);
+    Backend.PushText("d");
+  }
+  std::string Cwd() const {
+    char buffer[PATH_MAX];
+    return getcwd(buffer, sizeof buffer) ? buffer : "";
+  }
+};
+
+// Expected screens (filled in below the tests).
+extern const std::vector<std::string> kConfirmText, kConfirmColours, kDeleteErrorText,
+    kDeleteErrorColours, kInformationText, kInformationColours, kChdirOpenText, kChdirOpenColours,
+    kChdirDownText, kChdirDownColours, kChdirUpText, kChdirUpColours, kInvalidText, kInvalidColours,
+    kHistoryText, kHistoryColours;
+
+TEST_F(UtilityTest, DeleteAsksThenRemovesBothFilesAndGreysTheItem) {
+  Put("NEWSLTR.BBS", "bbs");
+  Put("NEWSLTR.RIP", "rip");
+  tv::TScreenBuffer question;
+  bool enabledAfter = true;
+  Run({[&] { ChooseDelete(); },
+       [&] {
+         question = Shown();
+         Backend.PushText("y");
+         Backend.PushTimeout();
+       },
+       [&] { enabledAfter = App->IsEnabled(cmDeleteNewsletter); }});
+  EXPECT_TRUE(ScreenIs(question, kConfirmText, kConfirmColours));
+  EXPECT_FALSE(Exists("NEWSLTR.BBS"));
+  EXPECT_FALSE(Exists("NEWSLTR.RIP"));
+  EXPECT_FALSE(enabledAfter);
+}
+
+TEST_F(UtilityTest, DeleteAnswersAndFiles) {
+  struct Case {
+    const char* name;
+    bool bbs, rip;
+    std::uint8_t ripEnabled;
+    std::function<void(testutil::StagedBackend&)> answer;
+    bool bbsLeft, ripLeft;
+  };
+  auto yes = [](testutil::StagedBackend& b) { b.PushText("y"); };
+  const std::vector<Case> cases = {
+      {"both, Yes", true, true, 1, yes, false, false},
+      {"only the RIP file, RIP off", false, true, 0, yes, false, false},
+      {"only the BBS file", true, false, 0, yes, false, false},
+      {"none", false, false, 0, yes, false, false},
+      {"No", true, true, 1, [](auto& b) { b.PushText("n"); }, true, true},
+      {"Esc", true, true, 1, [](auto& b) { b.PushKey(tv::kbEsc, 27); }, true, true},
+      {"close icon", true, true, 1,
+       [](auto& b) {
+         b.PushClick({23, 8});
+       },
+       true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    App.reset();
+    std::remove(At("NEWSLTR.BBS").c_str());
+    std::remove(At("NEWSLTR.RIP").c_str());
+    if (c.bbs) Put("NEWSLTR.BBS", "bbs");
+    if (c.rip) Put("NEWSLTR.RIP", "rip");
+    Config.RipEnabled = c.ripEnabled;
+    std::string asked, after;
+    Run({[&] { Command(cmDeleteNewsletter); },
+         [&] {
+           asked = Screen();
+           c.answer(Backend);
+           Backend.PushTimeout();
+         },
+         [&] { after = Screen(); }});
+    EXPECT_NE(asked.find("Are you sure you want to Delete"), std::string::npos) << asked;
+    EXPECT_EQ(after.find("Confirm"), std::string::npos) << after;
+    EXPECT_EQ(after.find("Error"), std::string::npos) << after;
+    EXPECT_EQ(Exists("NEWSLTR.BBS"), c.bbsLeft);
+    EXPECT_EQ(Exists("NEWSLTR.RIP"), c.ripLeft);
+  }
+}
+
+TEST_F(UtilityTest, AFileThatCannotBeDeletedIsToldAndTheOtherKept) {
+  Put("NEWSLTR.BBS", "bbs");
+  Put("NEWSLTR.RIP", "rip");
+  ReadOnly("NEWSLTR.BBS");
+  tv::TScreenBuffer box;
+  std::string after;
+  Run({[&] { ChooseDelete(); }, [&] { Backend.PushText("y"); },
+       [&] {
+         box = Shown();
+         Backend.PushKey(tv::kbEnter, 13);
+         Backend.PushTimeout();
+       },
+       [&] { after = Screen(); }});
+  EXPECT_TRUE(ScreenIs(box, kDeleteErrorText, kDeleteErrorColours));
+  EXPECT_EQ(Get("NEWSLTR.BBS"), "bbs");
+  EXPECT_EQ(Get("NEWSLTR.RIP"), "rip");
+  // The program goes on, with the box gone.
+  EXPECT_EQ(after.find("Error"), std::string::npos) << after;
+}
+
+TEST_F(UtilityTest, AFailureOnTheRipFileKeepsItAfterTheBbsFileWentAway) {
+  Put("NEWSLTR.BBS", "bbs");
+  Put("NEWSLTR.RIP", "rip");
+  dos::ScopedFaults faults({dos::Fault{dos::FileOp::Delete, "NEWSLTR.RIP", 150}});
+  std::string box;
+  Run({[&] { Command(cmDeleteNewsletter); }, [&] { Backend.PushText("y"); },
+       [&] {
+         box = Screen();
+         Backend.PushKey(tv::kbEnter, 13);
+       }});
+  EXPECT_TRUE(testutil::ShowsBoxText(
+      box, "Error deleting file D:\\NEWSLTR.RIP. Disk is write-protected (error 150)."))
+      << box;
+  EXPECT_FALSE(Exists("NEWSLTR.BBS"));
+  EXPECT_EQ(Get("NEWSLTR.RIP"), "rip");
+}
+
+TEST_F(UtilityTest, InformationBoxShowsTheProductLine) {
+  tv::TScreenBuffer shown;
+  Run({[&] { Backend.PushKey(tv::kbAltI); },
+       [&] {
+         shown = Shown();
+         Backend.PushKey(tv::kbEnter, 13);
+       }});
+  EXPECT_TRUE(ScreenIs(shown, kInformationText, kInformationColours));
+}
+
+TEST_F(UtilityTest, InformationBoxClosesByEnterEscAndItsButton) {
+  const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+      {"Enter", [&] { Backend.PushKey(tv::kbEnter, 13); }},
+      {"Esc", [&] { Backend.PushKey(tv::kbEsc, 27); }},
+      {"OK button",
+       [&] {
+         Backend.PushClick({37, 17});
+       }},
+      {"Alt+K", [&] { Backend.PushKey(tv::kbAltK); }},
+  };
+  for (const auto& [name, close] : ways) {
+    SCOPED_TRACE(name);
+    App.reset();
+    std::string open, after;
+    Run({[&] { Command(cmInformation); },
+         [&] {
+           open = Screen();
+           close();
+           Backend.PushTimeout();
+         },
+         [&] { after = Screen(); }});
+    EXPECT_NE(open.find("Brevium! v3.90 -> v4"), std::string::npos) << open;
+    EXPECT_EQ(after.find("Brevium! v3.90"), std::string::npos) << after;
+  }
+}
+
+// A tree on drive D:, the program started in D:\BBS.
+class ChangeDirectoryTest : public UtilityTest {
+ protected:
+  void SetUp() override {
+    UtilityTest::SetUp();
+    for (const char* d : {"BBS", "BBS/NEWS", "BBS/OUT", "BBS/NEWS/ARCHIVE", "TOOLS"}) Dir(d);
+    ASSERT_EQ(chdir(At("BBS").c_str()), 0);
+  }
+  // The directory line of the open dialog, as shown.
+  std::string Field() const {
+    std::string out;
+    for (int x = 20; x < 45; ++x) out += char(Backend.Char(x, 6));
+    return out.substr(0, out.find_last_not_of(' ') + 1);
+  }
+};
+
+TEST_F(ChangeDirectoryTest, TreeGoesDownAndUpAndEscChangesNothing) {
+  tv::TScreenBuffer open, down, up;
+  std::uint16_t helpWhileOpen = 0;
+  Run({[&] { Command(cmChangeDirectory); },
+       [&] {
+         open = Shown();
+         helpWhileOpen = App->GetHelpCtx();
+         Key(tv::kbTab);
+         Key(tv::kbDown);
+         Key(tv::kbEnter);
+       },
+       [&] {
+         down = Shown();
+         Key(tv::kbHome);
+         Key(tv::kbEnter);
+       },
+       [&] {
+         up = Shown();
+         Key(tv::kbEsc);
+       }});
+  EXPECT_TRUE(ScreenIs(open, kChdirOpenText, kChdirOpenColours));
+  EXPECT_TRUE(ScreenIs(down, kChdirDownText, kChdirDownColours));
+  EXPECT_TRUE(ScreenIs(up, kChdirUpText, kChdirUpColours));
+  EXPECT_EQ(helpWhileOpen, hcChangeDirectory);
+  EXPECT_EQ(Cwd(), At("BBS"));
+}
+
+TEST_F(ChangeDirectoryTest, RevertGoesBackToWhereTheDialogOpened) {
+  std::string moved, reverted;
+  Run({[&] { Command(cmChangeDirectory); },
+       [&] {
+         Key(tv::kbTab);
+         Key(tv::kbDown);
+         Key(tv::kbEnter);
+       },
+       [&] {
+         moved = Field();
+         Backend.PushKey(tv::kbAltR);
+       },
+       [&] {
+         reverted = Field();
+         EXPECT_NE(Screen().find("├──NEWS"), std::string::npos) << Screen();
+         EXPECT_NE(Screen().find("└──OUT"), std::string::npos) << Screen();
+         Key(tv::kbEsc);
+       }});
+  EXPECT_EQ(moved, "D:\\BBS\\NEWS");
+  EXPECT_EQ(reverted, "D:\\BBS");
+  EXPECT_EQ(Cwd(), At("BBS"));
+}
+
+TEST_F(ChangeDirectoryTest, InvalidDirectoryIsToldAndTheDialogStays) {
+  tv::TScreenBuffer box;
+  std::string afterBox;
+  Run({[&] { Command(cmChangeDirectory); },
+       [&] {
+         Backend.PushText("D:\\NOWHERE");
+         Key(tv::kbEnter);
+       },
+       [&] {
+         box = Shown();
+         Key(tv::kbEnter);
+         Backend.PushTimeout();
+       },
+       [&] {
+         afterBox = Screen();
+         Key(tv::kbEsc);
+       }});
+  EXPECT_TRUE(ScreenIs(box, kInvalidText, kInvalidColours));
+  EXPECT_NE(afterBox.find("Change Directory"), std::string::npos) << afterBox;
+  EXPECT_EQ(afterBox.find("Invalid directory."), std::string::npos) << afterBox;
+  EXPECT_EQ(Cwd(), At("BBS"));
+}
+
+TEST_F(ChangeDirectoryTest, EveryWayToAnInvalidDirectoryIsRefused) {
+  struct Case {
+    const char* name;
+    std::function<void()> keys;
+  };
+  const std::vector<Case> cases = {
+      {"Chdir on a typed missing path",
+       [&] {
+         Backend.PushText("MISSING");
+         Backend.PushKey(tv::kbAltC);
+       }},
+      {"a file typed as directory",
+       [&] {
+         Put("BBS/FILE.TXT", "x");
+         Backend.PushText("FILE.TXT");
+         Key(tv::kbEnter);
+       }},
+      {"an unmapped drive",
+       [&] {
+         Backend.PushText("Q:\\");
+         Key(tv::kbEnter);
+       }},
+      {"a directory that may not be entered, from the tree",
+       [&] {
+         Key(tv::kbTab);
+         Key(tv::kbEnd);
+         Key(tv::kbEnter);
+       }},
+  };
+  Dir("BBS/ZLOCKED");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    App.reset();
+    dos::ScopedFaults faults({dos::Fault{dos::FileOp::ChangeDir, "ZLOCKED", 5, 0, -1}});
+    std::string box, tree;
+    Run({[&] { Command(cmChangeDirectory); },
+         [&] {
+           tree = Screen();
+           c.keys();
+         },
+         [&] {
+           box = Screen();
+           Key(tv::kbEnter);
+           Key(tv::kbEsc);
+         }});
+    EXPECT_NE(tree.find("└──ZLOCKED"), std::string::npos) << tree;  // shown all the same
+    EXPECT_NE(box.find("Invalid directory."), std::string::npos) << box;
+    EXPECT_EQ(Cwd(), At("BBS"));
+  }
+}
+
+TEST_F(ChangeDirectoryTest, OkChangesTheDirectoryAndTheSettingsAreSavedThere) {
+  std::uint16_t helpAfter = 0;
+  Run({[&] { Command(cmChangeDirectory); },
+       [&] {
+         Backend.PushText("d:\\tools\\");
+         Key(tv::kbEnter);
+         Backend.PushTimeout();
+       },
+       [&] {
+         EXPECT_EQ(Screen().find("Change Directory"), std::string::npos) << Screen();
+         helpAfter = App->GetHelpCtx();
+         Backend.PushKey(tv::kbAltO);
+         Backend.PushText("s");
+         Backend.PushTimeout();
+       }});
+  EXPECT_EQ(Cwd(), At("TOOLS"));
+  EXPECT_EQ(Get("TOOLS/BREVIUM.CFG").size(), 182u);
+  EXPECT_FALSE(Exists("BBS/BREVIUM.CFG"));
+  // F1 on the bare desktop now shows the command's topic.
+  EXPECT_EQ(helpAfter, hcChangeDirectory);
+  EXPECT_EQ(App->DeskTop->HelpCtx, hcChangeDirectory);
+}
+
+TEST_F(ChangeDirectoryTest, OkTakesRelativeNamesFromTheDirectoryShown) {
+  Run({[&] { Command(cmChangeDirectory); },
+       [&] {
+         // Up to D:\ in the tree, then a name below it typed.
+         Key(tv::kbTab);
+         Key(tv::kbHome);
+         Key(tv::kbEnter);
+       },
+       [&] {
+         Backend.PushKey(tv::kbAltN);
+         Backend.PushText("TOOLS");
+         Key(tv::kbEnter);
+       }});
+  EXPECT_EQ(Cwd(), At("TOOLS"));
+}
+
+TEST_F(ChangeDirectoryTest, DoubleClickOnATreeEntryChangesToIt) {
+  std::string field;
+  Run({[&] { Command(cmChangeDirectory); },
+       [&] {
+         // "└──OUT" on the tree's fourth row, screen row 12.
+         Backend.PushMouse(tv::evMouseDown, {25, 12});
+         Backend.PushMouse(tv::evMouseUp, {25, 12}, 0);
+         Backend.PushMouse(tv::evMouseDown, {25, 12}, tv::mbLeftButton, tv::meDoubleClick);
+         Backend.PushMouse(tv::evMouseUp, {25, 12}, 0);
+       },
+       [&] {
+         field = Field();
+         Key(tv::kbEsc);
+       }});
+  EXPECT_EQ(field, "D:\\BBS\\OUT");
+  EXPECT_EQ(Cwd(), At("BBS"));
+}
+
+TEST_F(ChangeDirectoryTest, HistoryListsTheDirectoriesOfTheRunNewestFirst) {
+  tv::TScreenBuffer list;
+  Run({[&] { Command(cmChangeDirectory); },
+       [&] {
+         Backend.PushText("D:\\TOOLS");
+         Key(tv::kbEnter);
+         Command(cmChangeDirectory);
+       },
+       [&] {
+         Backend.PushText("D:\\BBS\\OUT");
+         Key(tv::kbEnter);
+         Command(cmChangeDirectory);
+       },
+       [&] { Key(tv::kbDown); },
+       [&] {
+         list = Shown();
+         // The older entry goes into the line, and OK goes there.
+         Key(tv::kbDown);
+         Key(tv::kbEnter);
+       },
+       [&] {
+         EXPECT_EQ(Field(), "D:\\TOOLS");
+         Key(tv::kbEnter);
+       }});
+  EXPECT_TRUE(ScreenIs(list, kHistoryText, kHistoryColours));
+  EXPECT_EQ(Cwd(), At("TOOLS"));
+}
+
+// The screens as the sysop sees them. Letters in the colour rows stand for
+// attributes (whole_screen.h): B desktop, w grey, W bright frame, i input
+// line, c/C/G list entry, current directory, focused entry, g/G/d buttons.
+const std::vector<std::string> kConfirmText = {
+    "  Newsletter  Options  Utilities                                       09:05:03 ",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒╔═[■]══════════ Confirm ═══════════════╗▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                      ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║  Are you sure you want to Delete     ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║  the newsletter file(s)?             ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                      ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                      ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║           Yes   ▄     No    ▄        ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║         ▀▀▀▀▀▀▀▀▀   ▀▀▀▀▀▀▀▀▀        ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒╚══════════════════════════════════════╝▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    " F1 Help  F5 Done  Alt-X Exit  Alt-I Information  F10 Menu                      ",
+};
+
+const std::vector<std::string> kConfirmColours = {
+    "wwrwwwwwwwwwwwrwwwwwwwwrwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBWWWaWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWBBBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWssBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBWWWwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwWWssBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBWWWwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwWWssBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBWWWwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwWWssBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBWWWwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwWWssBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBWWWWWWWWWGGGyGGGGGwWWgggygggggwWWWWWWWWWssBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBWWWWWWWWWwwwwwwwwwwWWwwwwwwwwwwWWWWWWWWWssBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWssBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBBBssssssssssssssssssssssssssssssssssssssssBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "wrrwwwwwwwrrwwwwwwwrrrrrwwwwwwwrrrrrwwwwwwwwwwwwwwrrrwwwwwwwwwwwwwwwwwwwwwwwwwww",
+};
+
+const std::vector<std::string> kDeleteErrorText = {
+    "  Newsletter  Options  Utilities                                       09:05:03 ",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒╔═[■]═══════════ Error ════════════════╗▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                      ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║  Error deleting file D:\\NEWSLTR.BBS. ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║  File access denied (error 5).       ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                      ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                      ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                 OK    ▄              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║               ▀▀▀▀▀▀▀▀▀              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒╚══════════════════════════════════════╝▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    " F1 Help  F5 Done  Alt-X Exit  Alt-I Information  F10 Menu                      ",
+};
+
+const std::vector<std::string> kDeleteErrorColours = {
+    "wwrwwwwwwwwwwwrwwwwwwwwrwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBWWWaWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWBBBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWssBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBWWWwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwWWssBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBWWWwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwWWssBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBWWWwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwWWssBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBWWWwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwWWssBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBWWWWWWWWWWWWWWWGGGGyGGGGwWWWWWWWWWWWWWWWssBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBWWWWWWWWWWWWWWWwwwwwwwwwwWWWWWWWWWWWWWWWssBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWssBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBBBssssssssssssssssssssssssssssssssssssssssBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "wrrwwwwwwwrrwwwwwwwrrrrrwwwwwwwrrrrrwwwwwwwwwwwwwwrrrwwwwwwwwwwwwwwwwwwwwwwwwwww",
+};
+
+const std::vector<std::string> kInformationText = {
+    "  Newsletter  Options  Utilities                                       09:05:03 ",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒╔═[■]══════════════════ Information ═══════════════════════╗▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒║                                                          ║▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒║                   Brevium! v3.90 -> v4                   ║▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒║                                                          ║▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒║                                                          ║▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒║                                                          ║▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒║                                                          ║▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒║                                                          ║▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒║                                                          ║▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒║                                                          ║▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒║                                                          ║▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒║                                                          ║▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒║                                                          ║▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒║                          OK    ▄                         ║▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒║                        ▀▀▀▀▀▀▀▀▀                         ║▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒╚══════════════════════════════════════════════════════════╝▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    " F1 Help  F5 Done  Alt-X Exit  Alt-I Information  F10 Menu                      ",
+};
+
+const std::vector<std::string> kInformationColours = {
+    "wwrwwwwwwwwwwwrwwwwwwwwrwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBWWWaWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWBBBBBBBBBB",
+    "BBBBBBBBBBWwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwWssBBBBBBBB",
+    "BBBBBBBBBBWwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwWssBBBBBBBB",
+    "BBBBBBBBBBWwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwWssBBBBBBBB",
+    "BBBBBBBBBBWwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwWssBBBBBBBB",
+    "BBBBBBBBBBWwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwWssBBBBBBBB",
+    "BBBBBBBBBBWwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwWssBBBBBBBB",
+    "BBBBBBBBBBWwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwWssBBBBBBBB",
+    "BBBBBBBBBBWwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwWssBBBBBBBB",
+    "BBBBBBBBBBWwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwWssBBBBBBBB",
+    "BBBBBBBBBBWwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwWssBBBBBBBB",
+    "BBBBBBBBBBWwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwWssBBBBBBBB",
+    "BBBBBBBBBBWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWssBBBBBBBB",
+    "BBBBBBBBBBWWWWWWWWWWWWWWWWWWWWWWWWGGGGyGGGGwWWWWWWWWWWWWWWWWWWWWWWWWWWssBBBBBBBB",
+    "BBBBBBBBBBWWWWWWWWWWWWWWWWWWWWWWWWwwwwwwwwwwWWWWWWWWWWWWWWWWWWWWWWWWWWssBBBBBBBB",
+    "BBBBBBBBBBWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWssBBBBBBBB",
+    "BBBBBBBBBBBBssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "wrrwwwwwwwrrwwwwwwwrrrrrwwwwwwwrrrrrwwwwwwwwwwwwwwrrrwwwwwwwwwwwwwwwwwwwwwwwwwww",
+};
+
+const std::vector<std::string> kChdirOpenText = {
+    "  Newsletter  Options  Utilities                                       09:05:03 ",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒╔═[■]══════════ Change Directory ══════════════╗▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║  Directory name                              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║   D:\\BBS                    ▐↓▌              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║  Directory tree                              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║   D:\\                         ▲     OK    ▄  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║   └─┬BBS                      ▒   ▀▀▀▀▀▀▀▀▀  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║     ├──NEWS                   ▒              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║     └──OUT                    ■    Chdir  ▄  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                               ▒   ▀▀▀▀▀▀▀▀▀  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                               ▒              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                               ▒   Revert  ▄  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                               ▒   ▀▀▀▀▀▀▀▀▀  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                               ▒              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                               ▼    Help   ▄  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                   ▀▀▀▀▀▀▀▀▀  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒╚══════════════════════════════════════════════╝▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    " F1 Help  F5 Done  Alt-X Exit  Alt-I Information  F10 Menu                      ",
+};
+
+const std::vector<std::string> kChdirOpenColours = {
+    "wwrwwwwwwwwwwwrwwwwwwwwrwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWaWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWWWWWWWWWWWYWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWiGGGGGGiiiiiiiiiiiiiiiiiiiihghWWWWWWWWWWWWWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWwwwwwwwwwwwYwwwWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWccccccccccccccccccccccccccccctWWddddyddddwWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWCCCCCCCCCCCCCCCCCCCCCCCCCCCCCtWWwwwwwwwwwwWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWccccccccccccccccccccccccccccctWWWWWWWWWWWWWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWccccccccccccccccccccccccccccctWWggyggggggwWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWccccccccccccccccccccccccccccctWWwwwwwwwwwwWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWccccccccccccccccccccccccccccctWWWWWWWWWWWWWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWccccccccccccccccccccccccccccctWWgygggggggwWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWccccccccccccccccccccccccccccctWWwwwwwwwwwwWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWccccccccccccccccccccccccccccctWWWWWWWWWWWWWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWccccccccccccccccccccccccccccctWWggyggggggwWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWwwwwwwwwwwWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBssssssssssssssssssssssssssssssssssssssssssssssssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "wrrwwwwwwwrrwwwwwwwrrrrrwwwwwwwrrrrrwwwwwwwwwwwwwwrrrwwwwwwwwwwwwwwwwwwwwwwwwwww",
+};
+
+const std::vector<std::string> kChdirDownText = {
+    "  Newsletter  Options  Utilities                                       09:05:03 ",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒╔═[■]══════════ Change Directory ══════════════╗▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║  Directory name                              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║   D:\\BBS\\NEWS               ▐↓▌              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║  Directory tree                              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║   D:\\                         ▲     OK    ▄  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║   └─┬BBS                      ▒   ▀▀▀▀▀▀▀▀▀  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║     └─┬NEWS                   ▒              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║       └──ARCHIVE              ▒    Chdir  ▄  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                               ▒   ▀▀▀▀▀▀▀▀▀  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                               ▒              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                               ■   Revert  ▄  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                               ▒   ▀▀▀▀▀▀▀▀▀  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                               ▒              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                               ▼    Help   ▄  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                   ▀▀▀▀▀▀▀▀▀  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒╚══════════════════════════════════════════════╝▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    " F1 Help  F5 Done  Alt-X Exit  Alt-I Information  F10 Menu                      ",
+};
+
+const std::vector<std::string> kChdirDownColours = {
+    "wwrwwwwwwwwwwwrwwwwwwwwrwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWaWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWwwwwwwwwwwwYwwwWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWiiiiiiiiiiiiiiiiiiiiiiiiiiihghWWWWWWWWWWWWWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWWWWWWWWWWWYWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWccccccccccccccccccccccccccccctWWggggyggggwWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWccccccccccccccccccccccccccccctWWwwwwwwwwwwWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWGGGGGGGGGGGGGGGGGGGGGGGGGGGGGtWWWWWWWWWWWWWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWccccccccccccccccccccccccccccctWWddyddddddwWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWccccccccccccccccccccccccccccctWWwwwwwwwwwwWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWccccccccccccccccccccccccccccctWWWWWWWWWWWWWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWccccccccccccccccccccccccccccctWWgygggggggwWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWccccccccccccccccccccccccccccctWWwwwwwwwwwwWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWccccccccccccccccccccccccccccctWWWWWWWWWWWWWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWccccccccccccccccccccccccccccctWWggyggggggwWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWwwwwwwwwwwWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBssssssssssssssssssssssssssssssssssssssssssssssssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "wrrwwwwwwwrrwwwwwwwrrrrrwwwwwwwrrrrrwwwwwwwwwwwwwwrrrwwwwwwwwwwwwwwwwwwwwwwwwwww",
+};
+
+const std::vector<std::string> kChdirUpText = {
+    "  Newsletter  Options  Utilities                                       09:05:03 ",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒╔═[■]══════════ Change Directory ══════════════╗▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║  Directory name                              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║   D:\\                       ▐↓▌              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║  Directory tree                              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║   D:\\                         ▲     OK    ▄  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║   ├──BBS                      ▒   ▀▀▀▀▀▀▀▀▀  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║   └──TOOLS                    ▒              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                               ▒    Chdir  ▄  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                               ▒   ▀▀▀▀▀▀▀▀▀  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                               ■              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                               ▒   Revert  ▄  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                               ▒   ▀▀▀▀▀▀▀▀▀  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                               ▒              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                               ▼    Help   ▄  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                   ▀▀▀▀▀▀▀▀▀  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒╚══════════════════════════════════════════════╝▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    " F1 Help  F5 Done  Alt-X Exit  Alt-I Information  F10 Menu                      ",
+};
+
+const std::vector<std::string> kChdirUpColours = {
+    "wwrwwwwwwwwwwwrwwwwwwwwrwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWaWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWwwwwwwwwwwwYwwwWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWiiiiiiiiiiiiiiiiiiiiiiiiiiihghWWWWWWWWWWWWWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWWWWWWWWWWWYWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWCCCCCCCCCCCCCCCCCCCCCCCCCCCCCtWWggggyggggwWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWGGGGGGGGGGGGGGGGGGGGGGGGGGGGGtWWwwwwwwwwwwWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWccccccccccccccccccccccccccccctWWWWWWWWWWWWWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWccccccccccccccccccccccccccccctWWddyddddddwWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWccccccccccccccccccccccccccccctWWwwwwwwwwwwWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWccccccccccccccccccccccccccccctWWWWWWWWWWWWWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWccccccccccccccccccccccccccccctWWgygggggggwWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWccccccccccccccccccccccccccccctWWwwwwwwwwwwWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWccccccccccccccccccccccccccccctWWWWWWWWWWWWWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWccccccccccccccccccccccccccccctWWggyggggggwWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWwwwwwwwwwwWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBssssssssssssssssssssssssssssssssssssssssssssssssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "wrrwwwwwwwrrwwwwwwwrrrrrwwwwwwwrrrrrwwwwwwwwwwwwwwrrrwwwwwwwwwwwwwwwwwwwwwwwwwww",
+};
+
+const std::vector<std::string> kInvalidText = {
+    "  Newsletter  Options  Utilities                                       09:05:03 ",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒╔═[■]══════════ Change Directory ══════════════╗▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║  Directory name                              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║   D:\\NOWHERE                ▐↓▌              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║  D╔═[■]═══════════ Error ════════════════╗   ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║   ║                                      ║▄  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║   ║  Invalid directory.                  ║▀  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║   ║                                      ║   ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║   ║                                      ║▄  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║   ║                                      ║▀  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║   ║                 OK    ▄              ║   ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║   ║               ▀▀▀▀▀▀▀▀▀              ║▄  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║   ╚══════════════════════════════════════╝▀  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                               ▒              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                               ▼    Help   ▄  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                   ▀▀▀▀▀▀▀▀▀  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒╚══════════════════════════════════════════════╝▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    " F1 Help  F5 Done  Alt-X Exit  Alt-I Information  F10 Menu                      ",
+};
+
+const std::vector<std::string> kInvalidColours = {
+    "wwrwwwwwwwwwwwrwwwwwwwwrwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWaWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWwwwwwwwwwwwYwwwWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWiiiiiiiiiiiiiiiiiiiiiiiiiiihghWWWWWWWWWWWWWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWwwWWWaWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWcWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWssWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWCWWWwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwWWssWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWcWWWwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwWWssWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWcWWWwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwWWssWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWcWWWwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwWWssWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWcWWWWWWWWWWWWWWWGGGGyGGGGwWWWWWWWWWWWWWWWssWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWcWWWWWWWWWWWWWWWwwwwwwwwwwWWWWWWWWWWWWWWWssWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWcWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWssWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWcccssssssssssssssssssssssssssssssssssssssssWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWccccccccccccccccccccccccccccctWWggyggggggwWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWwwwwwwwwwwWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBssssssssssssssssssssssssssssssssssssssssssssssssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "wrrwwwwwwwrrwwwwwwwrrrrrwwwwwwwrrrrrwwwwwwwwwwwwwwrrrwwwwwwwwwwwwwwwwwwwwwwwwwww",
+};
+
+const std::vector<std::string> kHistoryText = {
+    "  Newsletter  Options  Utilities                                       09:05:03 ",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒╔═[■]══════════ Change Directory ══════════════╗▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║ ╔═[■]═══════════════════════╗                ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║ ║ D:\\BBS\\OUT                ▲↓▌              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║ ║ D:\\TOOLS                  ■                ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║ ║                           ▒                ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║ ║                           ▒ ▲     OK    ▄  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║ ║                           ▒ ▒   ▀▀▀▀▀▀▀▀▀  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║ ║                           ▒ ▒              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║ ║                           ▼ ▒    Chdir  ▄  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║ ╚═◄■▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒►═╝ ▒   ▀▀▀▀▀▀▀▀▀  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                               ▒              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                               ▒   Revert  ▄  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                               ▒   ▀▀▀▀▀▀▀▀▀  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                               ■              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                               ▼    Help   ▄  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                   ▀▀▀▀▀▀▀▀▀  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒╚══════════════════════════════════════════════╝▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    " F1 Help  F5 Done  Alt-X Exit  Alt-I Information  F10 Menu                      ",
+};
+
+const std::vector<std::string> kHistoryColours = {
+    "wwrwwwwwwwwwwwrwwwwwwwwrwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWaWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWiiijiiiiiiiiiiiiiiiiiiiiiiiiiWWWWWWWWWWWWWWWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWiGGGGGGGGGGGGGGGGGGGGGGGGGGGvghWWWWWWWWWWWWWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWiiiiiiiiiiiiiiiiiiiiiiiiiiiivWWWWWWWWWWWWWWWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWiiiiiiiiiiiiiiiiiiiiiiiiiiiivWWWWWWWWWWWWWWWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWiiiiiiiiiiiiiiiiiiiiiiiiiiiivctWWddddyddddwWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWiiiiiiiiiiiiiiiiiiiiiiiiiiiivctWWwwwwwwwwwwWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWiiiiiiiiiiiiiiiiiiiiiiiiiiiivCtWWWWWWWWWWWWWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWiiiiiiiiiiiiiiiiiiiiiiiiiiiivctWWggyggggggwWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWiivvvvvvvvvvvvvvvvvvvvvvvvviictWWwwwwwwwwwwWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWccccccccccccccccccccccccccccctWWWWWWWWWWWWWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWccccccccccccccccccccccccccccctWWgygggggggwWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWccccccccccccccccccccccccccccctWWwwwwwwwwwwWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWccccccccccccccccccccccccccccctWWWWWWWWWWWWWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWccccccccccccccccccccccccccccctWWggyggggggwWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWwwwwwwwwwwWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBssssssssssssssssssssssssssssssssssssssssssssssssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "wrrwwwwwwwrrwwwwwwwrrrrrwwwwwwwrrrrrwwwwwwwwwwwwwwrrrwwwwwwwwwwwwwwwwwwwwwwwwwww",
+};
+
+}  // namespace
