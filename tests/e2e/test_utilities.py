@@ -1,0 +1,194 @@
+"""The utility commands in a real terminal: change directory through the
+dialog and save the settings there, the DOS shell with a real shell, a
+command interpreter that cannot be started, the terminal sane afterwards."""
+
+import os
+import re
+import subprocess
+import sys
+import time
+
+from tmux_driver import Terminal, check, run_scenarios, scratch_directory
+
+BREVIUM = sys.argv[1]
+
+
+def start(cwd, env=None, after=""):
+    """The program in a terminal; `after` runs in the pane once it ended."""
+    rc = os.path.join(cwd, "rc.txt")
+    command = "%s; echo $? > %s" % (BREVIUM, rc)
+    if after:
+        command += "; " + after
+    term = Terminal(command, cwd, env=env)
+    term.rc = rc
+    term.wait_for("Newsletter")
+    return term
+
+
+def exit_code(term):
+    term.keys("M-x")
+    term.wait_until(lambda: os.path.exists(term.rc) and open(term.rc).read().strip() != "",
+                    "the program to end")
+    return int(open(term.rc).read())
+
+
+def flag(term, name):
+    return term._tmux("display-message", "-p", "-t", "0", "#{%s}" % name).strip()
+
+
+def check_terminal_given_back(term, stty_file):
+    for name in ("alternate_on", "mouse_any_flag", "mouse_button_flag", "mouse_sgr_flag",
+                 "mouse_standard_flag", "cursor_flag"):
+        expected = "1" if name == "cursor_flag" else "0"
+        check(flag(term, name) == expected, "%s is %s after exit" % (name, flag(term, name)))
+    term.wait_until(lambda: os.path.exists(stty_file) and os.path.getsize(stty_file) > 0,
+                    "stty's report")
+    modes = open(stty_file).read().split()
+    for mode in ("icanon", "echo", "isig", "icrnl", "opost"):
+        check(mode in modes, "terminal mode %s is off: %s" % (mode, " ".join(modes)))
+
+
+def sgr_before(coloured_line, text):
+    at = coloured_line.find(text)
+    check(at >= 0, "%r not in %r" % (text, coloured_line))
+    start = coloured_line.rfind("\x1b[", 0, at)
+    check(start >= 0, "no colour before %r in %r" % (text, coloured_line))
+    return coloured_line[start:coloured_line.find("m", start) + 1]
+
+
+def sgr_params_before(coloured_line, text):
+    """The parameters of the colour sequences just before text, as numbers."""
+    at = coloured_line.find(text)
+    check(at >= 0, "%r not in %r" % (text, coloured_line))
+    run = re.search(r"((?:\x1b\[[0-9;]*m)+)$", coloured_line[:at])
+    check(run is not None, "no colour before %r in %r" % (text, coloured_line))
+    return [int(p) for p in re.findall(r"\d+", run.group(1))]
+
+
+def program_pid(term):
+    pane = term.pid()
+    out = subprocess.run(["ps", "-o", "pid=,comm=", "--ppid", str(pane)], capture_output=True,
+                         text=True).stdout
+    for line in out.splitlines():
+        pid, name = line.split(None, 1)
+        if "brevium" in name:
+            return int(pid)
+    raise AssertionError("no brevium under the pane: %r" % out)
+
+
+def cpu_ticks(pid):
+    with open("/proc/%d/stat" % pid) as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return int(fields[11]) + int(fields[12])  # utime + stime
+
+
+def test_change_directory_through_the_tree_then_save_configuration():
+    cwd = scratch_directory()
+    os.mkdir(os.path.join(cwd, "sub"))
+    with start(cwd) as term:
+        term.keys("M-u")
+        term.wait_for("Change Directory")
+        term.keys("c")
+        term.wait_for("Directory tree")
+        # Into the tree, down to the only subdirectory, Chdir, then OK.
+        term.keys("Tab", "End", "Enter")
+        term.wait_until(lambda: re.search(r"\\SUB\s", term.lines()[6]) is not None,
+                        "the line showing SUB")
+        check("└──" not in term.screen() or "SUB" in term.screen(), "tree:\n" + term.screen())
+        term.keys("M-k")
+        term.wait_until(lambda: "Directory tree" not in term.screen(), "the dialog to close")
+        term.keys("M-o")
+        term.wait_for("Save Configuration")
+        term.keys("s")
+        saved = os.path.join(cwd, "sub", "BREVIUM.CFG")
+        term.wait_until(lambda: os.path.exists(saved) and os.path.getsize(saved) == 182,
+                        "BREVIUM.CFG in the new directory")
+        check(not os.path.exists(os.path.join(cwd, "BREVIUM.CFG")), "saved in the old directory")
+        check(exit_code(term) == 0, "exit code")
+
+
+def test_shell_deletes_the_newsletter_files_and_the_screen_comes_back():
+    cwd = scratch_directory()
+    for name in ("NEWSLTR.BBS", "NEWSLTR.RIP"):
+        with open(os.path.join(cwd, name), "wb") as f:
+            f.write(b"old\r\n")
+    stty_file = os.path.join(cwd, "stty.txt")
+    env = {"SHELL": "/bin/sh", "COMSPEC": "", "PS1": "shell$ "}
+    with start(cwd, env=env, after="stty -a > %s" % stty_file) as term:
+        term.keys("M-u")
+        term.wait_for("DOS Shell")
+        term.keys("d")
+        term.wait_for("shell$")
+        lines = term.lines()
+        check(lines[0] == "Brevium! v3.90 -> v4 - DOS Shell", "line 1: %r" % lines[0])
+        check(lines[1] == "-" * 32, "line 2: %r" % lines[1])
+        check(lines[2] == "", "line 3: %r" % lines[2])
+        check(lines[3] == 'Type "EXIT" to return to Brevium!', "line 4: %r" % lines[3])
+        check(lines[4].startswith("shell$"), "line 5: %r" % lines[4])
+        check(flag(term, "alternate_on") == "0", "the shell runs on the normal screen")
+        check(flag(term, "cursor_flag") == "1", "the cursor is hidden in the shell")
+        check(flag(term, "mouse_any_flag") == "0" and flag(term, "mouse_sgr_flag") == "0",
+              "mouse reports still on in the shell")
+        coloured = term.screen(colours=True).split("\n")
+        check(97 in sgr_params_before(coloured[0], "Brevium!"), "banner not white: %r" % coloured[0])
+        check(94 in sgr_params_before(coloured[1], "---"), "rule not light blue: %r" % coloured[1])
+        check(36 in sgr_params_before(coloured[3], "Type"), "hint not cyan: %r" % coloured[3])
+        # While the shell runs the program waits without using the processor.
+        pid = program_pid(term)
+        before = cpu_ticks(pid)
+        time.sleep(1.0)
+        check(cpu_ticks(pid) - before <= 1, "the program used the processor during the shell")
+        term.type("rm NEWSLTR.BBS NEWSLTR.RIP")
+        term.keys("Enter")
+        term.wait_until(lambda: not os.path.exists(os.path.join(cwd, "NEWSLTR.RIP")),
+                        "the shell to delete the files")
+        # A resize while the shell runs is picked up on return.
+        term.resize(100, 30)
+        term.type("exit")
+        term.keys("Enter")
+        term.wait_until(lambda: term.lines()[0].startswith("  Newsletter  Options  Utilities"),
+                        "the menu bar back")
+        term.wait_until(lambda: "F10 Menu" in term.lines()[29], "the status line on row 30")
+        check(flag(term, "alternate_on") == "1", "the program's screen is back")
+        term.keys("M-n")
+        term.wait_for("Delete NEWSLTR.(BBS/RIP)")
+        rows = term.screen(colours=True).split("\n")
+        create_row = next(r for r in rows if "reate a newsletter" in r)
+        delete_row = next(r for r in rows if "elete NEWSLTR" in r)
+        check(sgr_before(delete_row, "elete NEWSLTR") != sgr_before(create_row, "reate a newsletter"),
+              "the delete item is not greyed: %r" % delete_row)
+        term.keys("Escape")
+        check(exit_code(term) == 0, "exit code")
+        check_terminal_given_back(term, stty_file)
+
+
+def test_missing_comspec_shows_the_reason_and_comes_back():
+    cwd = scratch_directory()
+    stty_file = os.path.join(cwd, "stty.txt")
+    env = {"COMSPEC": "/nonexistent/command.com"}
+    with start(cwd, env=env, after="stty -a > %s" % stty_file) as term:
+        term.keys("M-u")
+        term.wait_for("DOS Shell")
+        term.keys("d")
+        term.wait_for("Cannot run /nonexistent/command.com: No such file or directory")
+        lines = term.lines()
+        check(lines[0] == "Brevium! v3.90 -> v4 - DOS Shell", "banner: %r" % lines[0])
+        check(lines[4] == "Cannot run /nonexistent/command.com: No such file or directory",
+              "line 5: %r" % lines[4])
+        time.sleep(0.3)
+        check("Cannot run" in term.screen(), "the reason went away without a key")
+        term.keys("Space")
+        term.wait_until(lambda: term.lines()[0].startswith("  Newsletter  Options  Utilities"),
+                        "the interface back")
+        check("Cannot run" not in term.screen(), "the shell screen stayed:\n" + term.screen())
+        # The key only ended the wait: the interface still answers.
+        term.keys("M-i")
+        term.wait_for("Brevium! v3.90 -> v4")
+        term.keys("Enter")
+        term.wait_until(lambda: "Information" not in term.lines()[4], "the box to close")
+        check(exit_code(term) == 0, "exit code")
+        check_terminal_given_back(term, stty_file)
+
+
+if __name__ == "__main__":
+    run_scenarios(globals(), sys.argv[2] if len(sys.argv) > 2 else None)
