@@ -32,7 +32,8 @@ THistoryViewer::THistoryViewer(const TRect& bounds, TScrollBar* hScrollBar, TScr
     : TListViewer(bounds, hScrollBar, vScrollBar), History(history), HistoryId(historyId) {
   int widest = 0;
   for (const std::string& s : History.Entries(HistoryId)) widest = std::max(widest, int(s.size()));
-  if (HScrollBar) HScrollBar->SetRange(0, std::max(widest - Size.x + 2, 0));
+  // Shifted far enough, the longest entry shows its end (one column margin).
+  if (HScrollBar) HScrollBar->SetRange(0, std::max(widest - (Size.x - 1), 0));
   SetRange(int(History.Entries(HistoryId).size()));
 }
 

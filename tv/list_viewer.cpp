@@ -60,16 +60,14 @@ void TListViewer::ChangeBounds(const TRect& bounds) {
 
 void TListViewer::SetState(std::uint16_t aState, bool enable) {
   TView::SetState(aState, enable);
-  if (aState & (sfSelected | sfActive | sfVisible)) {
-    // The scroll bars come and go with the list.
-    for (TScrollBar* bar : {HScrollBar, VScrollBar}) {
-      if (bar == nullptr || !(aState & sfVisible)) continue;
-      if (enable)
-        bar->Show();
-      else
-        bar->Hide();
-    }
-    DrawView();
+  // The scroll bars come and go with the list.
+  if (!(aState & sfVisible)) return;
+  for (TScrollBar* bar : {HScrollBar, VScrollBar}) {
+    if (bar == nullptr) continue;
+    if (enable)
+      bar->Show();
+    else
+      bar->Hide();
   }
 }
 

@@ -114,7 +114,10 @@ def test_shell_deletes_the_newsletter_files_and_the_screen_comes_back():
             f.write(b"old\r\n")
     stty_file = os.path.join(cwd, "stty.txt")
     env = {"SHELL": "/bin/sh", "COMSPEC": "", "PS1": "shell$ "}
+    raw = os.path.join(cwd, "raw.bin")
     with start(cwd, env=env, after="stty -a > %s" % stty_file) as term:
+        # Every byte the program sends, to find the cursor shapes in.
+        term._tmux("pipe-pane", "-t", "0", "-o", "cat >> %s" % raw)
         term.keys("M-u")
         term.wait_for("DOS Shell")
         term.keys("d")
@@ -150,6 +153,14 @@ def test_shell_deletes_the_newsletter_files_and_the_screen_comes_back():
                         "the menu bar back")
         term.wait_until(lambda: "F10 Menu" in term.lines()[29], "the status line on row 30")
         check(flag(term, "alternate_on") == "1", "the program's screen is back")
+        # tmux's terminal description sets the shape with DECSCUSR: the
+        # underline (3) before the banner, the user's own (0) after the shell.
+        with open(raw, "rb") as f:
+            sent = f.read()
+        banner = sent.find(b"Brevium! v3.90 -> v4 - DOS Shell")
+        back = sent.find(b"\x1b[0 q", banner)
+        check(0 <= sent.rfind(b"\x1b[3 q", 0, banner), "no underline cursor before the banner")
+        check(back > sent.find(b"Type \"EXIT\""), "the cursor shape is not put back")
         term.keys("M-n")
         term.wait_for("Delete NEWSLTR.(BBS/RIP)")
         rows = term.screen(colours=True).split("\n")
