@@ -82,6 +82,18 @@ def cpu_ticks(pid):
     return int(fields[11]) + int(fields[12])  # utime + stime
 
 
+def open_shell(term, awaited):
+    """Utilities > DOS Shell; the banner's four lines checked, all lines returned."""
+    term.keys("M-u")
+    term.wait_for("DOS Shell")
+    term.keys("d")
+    term.wait_for(awaited)
+    lines = term.lines()
+    expected = ["Brevium! v3.90 -> v4 - DOS Shell", "-" * 32, "", 'Type "EXIT" to return to Brevium!']
+    check(lines[:4] == expected, "banner: %r" % lines[:4])
+    return lines
+
+
 def test_change_directory_through_the_tree_then_save_configuration():
     cwd = scratch_directory()
     os.mkdir(os.path.join(cwd, "sub"))
@@ -118,15 +130,7 @@ def test_shell_deletes_the_newsletter_files_and_the_screen_comes_back():
     with start(cwd, env=env, after="stty -a > %s" % stty_file) as term:
         # Every byte the program sends, to find the cursor shapes in.
         term._tmux("pipe-pane", "-t", "0", "-o", "cat >> %s" % raw)
-        term.keys("M-u")
-        term.wait_for("DOS Shell")
-        term.keys("d")
-        term.wait_for("shell$")
-        lines = term.lines()
-        check(lines[0] == "Brevium! v3.90 -> v4 - DOS Shell", "line 1: %r" % lines[0])
-        check(lines[1] == "-" * 32, "line 2: %r" % lines[1])
-        check(lines[2] == "", "line 3: %r" % lines[2])
-        check(lines[3] == 'Type "EXIT" to return to Brevium!', "line 4: %r" % lines[3])
+        lines = open_shell(term, "shell$")
         check(lines[4].startswith("shell$"), "line 5: %r" % lines[4])
         check(flag(term, "alternate_on") == "0", "the shell runs on the normal screen")
         check(flag(term, "cursor_flag") == "1", "the cursor is hidden in the shell")
@@ -178,12 +182,7 @@ def test_missing_comspec_shows_the_reason_and_comes_back():
     stty_file = os.path.join(cwd, "stty.txt")
     env = {"COMSPEC": "/nonexistent/command.com"}
     with start(cwd, env=env, after="stty -a > %s" % stty_file) as term:
-        term.keys("M-u")
-        term.wait_for("DOS Shell")
-        term.keys("d")
-        term.wait_for("Cannot run /nonexistent/command.com: No such file or directory")
-        lines = term.lines()
-        check(lines[0] == "Brevium! v3.90 -> v4 - DOS Shell", "banner: %r" % lines[0])
+        lines = open_shell(term, "Cannot run /nonexistent/command.com")
         check(lines[4] == "Cannot run /nonexistent/command.com: No such file or directory",
               "line 5: %r" % lines[4])
         time.sleep(0.3)

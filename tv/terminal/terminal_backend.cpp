@@ -366,8 +366,9 @@ void TTerminalBackend::Suspend() {
 
 void TTerminalBackend::Resume() {
   if (active_ || restored_) return;
-  SendNow(profile_.normalShape);
+  // In the foreground first: a background process that sets the modes stops.
   TakeForeground();
+  SendNow(profile_.normalShape);
   TakeTerminal();
 }
 
