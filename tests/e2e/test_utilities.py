@@ -4,6 +4,7 @@ command interpreter that cannot be started, the terminal sane afterwards."""
 
 import os
 import re
+import shlex
 import subprocess
 import sys
 import time
@@ -13,10 +14,10 @@ from tmux_driver import Terminal, check, run_scenarios, scratch_directory
 BREVIUM = sys.argv[1]
 
 
-def start(cwd, env=None, after=""):
+def start(cwd, env=None, after="", program=BREVIUM):
     """The program in a terminal; `after` runs in the pane once it ended."""
     rc = os.path.join(cwd, "rc.txt")
-    command = "%s; echo $? > %s" % (BREVIUM, rc)
+    command = "%s; echo $? > %s" % (program, rc)
     if after:
         command += "; " + after
     term = Terminal(command, cwd, env=env)
@@ -198,6 +199,36 @@ def test_missing_comspec_shows_the_reason_and_comes_back():
         term.wait_until(lambda: "Information" not in term.lines()[4], "the box to close")
         check(exit_code(term) == 0, "exit code")
         check_terminal_given_back(term, stty_file)
+
+
+def test_interpreter_that_keeps_the_terminal_for_itself():
+    # A command interpreter that moves the terminal to a process group of
+    # its own and ends without giving it back.
+    cwd = scratch_directory()
+    grab = os.path.join(cwd, "grab.py")
+    with open(grab, "w") as f:
+        f.write("#!/usr/bin/env python3\n"
+                "import os, signal\n"
+                "signal.signal(signal.SIGTTOU, signal.SIG_IGN)\n"
+                "os.setpgid(0, 0)\n"
+                "tty = os.open('/dev/tty', os.O_RDWR)\n"
+                "os.tcsetpgrp(tty, os.getpgrp())\n"
+                "open('grabbed', 'w').close()\n")
+    os.chmod(grab, 0o755)
+    # Started by an interactive shell, as a sysop does: a job of its own,
+    # which would be stopped or cut off reading from a terminal it lost.
+    program = "bash --norc -ic %s" % shlex.quote(BREVIUM + "; true")
+    with start(cwd, env={"COMSPEC": grab}, program=program) as term:
+        term.keys("M-u")
+        term.wait_for("DOS Shell")
+        term.keys("d")
+        term.wait_until(lambda: os.path.exists(os.path.join(cwd, "grabbed")), "the grab")
+        term.wait_until(lambda: term.lines()[0].startswith("  Newsletter  Options  Utilities"),
+                        "the interface back")
+        term.keys("M-i")
+        term.wait_for("Brevium! v3.90 -> v4")
+        term.keys("Enter")
+        check(exit_code(term) == 0, "exit code")
 
 
 if __name__ == "__main__":
