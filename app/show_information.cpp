@@ -10,6 +10,8 @@
 namespace brevium {
 
 void ShowInformation(tv::TProgram& program) {
+  // A box that cannot be had for lack of memory is simply not shown.
+  if (program.LowMemory()) return;
   auto dialog = std::make_unique<tv::TDialog>(tv::TRect(10, -6, 70, 10), "Information");
   dialog->Options |= tv::ofCentered;
   // An empty first line, then the product line centred (character 3).

@@ -183,6 +183,28 @@ TEST_F(UtilityTest, InformationBoxClosesByEnterEscAndItsButton) {
   }
 }
 
+TEST_F(UtilityTest, LowMemory) {
+  // The information box is then not shown at all; the directory dialog
+  // says why it is not.
+  std::string info, chdir;
+  Start();
+  App->SimulatedLowMemory = true;
+  Run({[&] { Command(cmInformation); },
+       [&] {
+         info = Screen();
+         Command(cmChangeDirectory);
+       },
+       [&] {
+         chdir = Screen();
+         Backend.PushKey(tv::kbEnter, 13);
+       }});
+  EXPECT_EQ(info.find("Brevium! v3.90"), std::string::npos) << info;
+  EXPECT_EQ(info.find("Not enough memory"), std::string::npos) << info;
+  EXPECT_NE(chdir.find("Not enough memory for this"), std::string::npos) << chdir;
+  EXPECT_EQ(chdir.find("Change Directory"), std::string::npos) << chdir;
+  EXPECT_EQ(App->DeskTop->HelpCtx, hcChangeDirectory);
+}
+
 // A tree on drive D:, the program started in D:\BBS.
 class ChangeDirectoryTest : public UtilityTest {
  protected:
