@@ -16,8 +16,8 @@
 #include "run_dos_shell.h"
 #include "save_config_command.h"
 #include "setup_dialog.h"
-#include "style_dialogs.h"
 #include "show_information.h"
+#include "style_dialogs.h"
 
 namespace brevium {
 

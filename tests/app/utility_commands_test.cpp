@@ -11,13 +11,37 @@
 #include "fault.h"
 #include "news_commands.h"
 #include "path.h"
-#include "whole_screen.h"
+#include "screen_snapshot.h"
 
 namespace {
 
 using testutil::AppTest;
 using testutil::ScreenIs;
+using testutil::TScreenShot;
 using namespace brevium;
+
+// One letter per attribute of the colour palette.
+const testutil::TColourLegend Legend = {
+    {'B', 0x71},  // desktop
+    {'w', 0x70},  // menu bar, status line, dialog text, button shadows
+    {'x', 0x78},  // greyed item
+    {'r', 0x74},  // hot letters of the menu bar and status line
+    {'g', 0x20},  // a button, the history arrow
+    {'G', 0x2F},  // the focused button, selected input text, the focused list entry
+    {'d', 0x2B},  // the default button
+    {'y', 0x2E},  // a button's hot letter
+    {'W', 0x7F},  // active dialog frame and background, a lit label
+    {'a', 0x7A},  // close icon
+    {'Y', 0x7E},  // a label's hot letter
+    {'i', 0x1F},  // an input line, a history list
+    {'j', 0x1A},  // the close icon of a history list
+    {'h', 0x72},  // the sides of the history arrow
+    {'c', 0x30},  // a list entry
+    {'C', 0x3E},  // the list entry of the current directory
+    {'t', 0x13},  // a dialog's scroll bar
+    {'v', 0x31},  // the scroll bars of a history list
+    {'s', 0x08},  // shadow
+};
 
 class UtilityTest : public AppTest {
  protected:
@@ -58,7 +82,7 @@ TEST_F(UtilityTest, DeleteAsksThenRemovesBothFilesAndGreysTheItem) {
          Backend.PushTimeout();
        },
        [&] { enabledAfter = App->IsEnabled(cmDeleteNewsletter); }});
-  EXPECT_TRUE(ScreenIs(question, kConfirmText, kConfirmColours));
+  EXPECT_TRUE(ScreenIs(question, TScreenShot{kConfirmText, kConfirmColours}, Legend));
   EXPECT_FALSE(Exists("NEWSLTR.BBS"));
   EXPECT_FALSE(Exists("NEWSLTR.RIP"));
   EXPECT_FALSE(enabledAfter);
@@ -123,7 +147,7 @@ TEST_F(UtilityTest, AFileThatCannotBeDeletedIsToldAndTheOtherKept) {
          Backend.PushTimeout();
        },
        [&] { after = Screen(); }});
-  EXPECT_TRUE(ScreenIs(box, kDeleteErrorText, kDeleteErrorColours));
+  EXPECT_TRUE(ScreenIs(box, TScreenShot{kDeleteErrorText, kDeleteErrorColours}, Legend));
   EXPECT_EQ(Get("NEWSLTR.BBS"), "bbs");
   EXPECT_EQ(Get("NEWSLTR.RIP"), "rip");
   // The program goes on, with the box gone.
@@ -154,7 +178,7 @@ TEST_F(UtilityTest, InformationBoxShowsTheProductLine) {
          shown = Shown();
          Backend.PushKey(tv::kbEnter, 13);
        }});
-  EXPECT_TRUE(ScreenIs(shown, kInformationText, kInformationColours));
+  EXPECT_TRUE(ScreenIs(shown, TScreenShot{kInformationText, kInformationColours}, Legend));
 }
 
 TEST_F(UtilityTest, InformationBoxClosesByEnterEscAndItsButton) {
@@ -241,9 +265,9 @@ TEST_F(ChangeDirectoryTest, TreeGoesDownAndUpAndEscChangesNothing) {
          up = Shown();
          Key(tv::kbEsc);
        }});
-  EXPECT_TRUE(ScreenIs(open, kChdirOpenText, kChdirOpenColours));
-  EXPECT_TRUE(ScreenIs(down, kChdirDownText, kChdirDownColours));
-  EXPECT_TRUE(ScreenIs(up, kChdirUpText, kChdirUpColours));
+  EXPECT_TRUE(ScreenIs(open, TScreenShot{kChdirOpenText, kChdirOpenColours}, Legend));
+  EXPECT_TRUE(ScreenIs(down, TScreenShot{kChdirDownText, kChdirDownColours}, Legend));
+  EXPECT_TRUE(ScreenIs(up, TScreenShot{kChdirUpText, kChdirUpColours}, Legend));
   EXPECT_EQ(helpWhileOpen, hcChangeDirectory);
   EXPECT_EQ(Cwd(), At("BBS"));
 }
@@ -288,7 +312,7 @@ TEST_F(ChangeDirectoryTest, InvalidDirectoryIsToldAndTheDialogStays) {
          afterBox = Screen();
          Key(tv::kbEsc);
        }});
-  EXPECT_TRUE(ScreenIs(box, kInvalidText, kInvalidColours));
+  EXPECT_TRUE(ScreenIs(box, TScreenShot{kInvalidText, kInvalidColours}, Legend));
   EXPECT_NE(afterBox.find("Change Directory"), std::string::npos) << afterBox;
   EXPECT_EQ(afterBox.find("Invalid directory."), std::string::npos) << afterBox;
   EXPECT_EQ(Cwd(), At("BBS"));
@@ -426,13 +450,11 @@ TEST_F(ChangeDirectoryTest, HistoryListsTheDirectoriesOfTheRunNewestFirst) {
          EXPECT_EQ(Field(), "D:\\TOOLS");
          Key(tv::kbEnter);
        }});
-  EXPECT_TRUE(ScreenIs(list, kHistoryText, kHistoryColours));
+  EXPECT_TRUE(ScreenIs(list, TScreenShot{kHistoryText, kHistoryColours}, Legend));
   EXPECT_EQ(Cwd(), At("TOOLS"));
 }
 
-// The screens as the sysop sees them. Letters in the colour rows stand for
-// attributes (whole_screen.h): B desktop, w grey, W bright frame, i input
-// line, c/C/G list entry, current directory, focused entry, g/G/d buttons.
+// The screens as the sysop sees them; the colour rows in the letters of Legend.
 const std::vector<std::string> kConfirmText = {
     "  Newsletter  Options  Utilities                                       09:05:03 ",
     "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
