@@ -123,9 +123,11 @@ TEST_F(DosShellTest, BannerThenTheInterpreterInTheCurrentDirectoryBetweenSuspend
 }
 
 TEST_F(DosShellTest, TheChildStartsWithDefaultSignalsWhileTheProgramIgnoresTheKeyboardOnes) {
+  // The interpreter's own state is read by the program it becomes: a shell
+  // blocks signals for a while whenever it waits for a command of its own.
   Script("shell.sh",
-         "grep -E '^(SigIgn|SigBlk)' /proc/$$/status > ran.txt\n"
-         "grep -E '^SigIgn' /proc/$PPID/status | cut -f2 > parent.txt\n");
+         "grep -E '^SigIgn' /proc/$PPID/status | cut -f2 > parent.txt\n"
+         "exec grep -E '^(SigIgn|SigBlk)' /proc/self/status > ran.txt\n");
   // Dispositions the program might hold: the child must not inherit them.
   struct sigaction ignore {
   }, oldPipe{}, oldUsr1{};
