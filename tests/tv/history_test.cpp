@@ -86,18 +86,25 @@ TEST_F(HistoryTest, DownDropsTheListNewestFirstAndEnterTakesAnEntry) {
   EXPECT_EQ(App.History.Entries(5), (std::vector<std::string>{"third", "second", "first"}));
 }
 
-TEST_F(HistoryTest, EscAndAClickOutsideLeaveTheLineAlone) {
+TEST_F(HistoryTest, AltDownAndTheIconOpenItEscAndAClickOutsideCloseIt) {
   Enter("kept");
   Line->Focus();
   Line->SetText("typed");
   Key(kbDown, kbAltShift);
-  Key(kbDown);
+  Backend.PushSnapshot();
   Key(kbEsc);
-  Click({20, 4});
+  Backend.PushSnapshot();
+  Click({21, 4});
+  Backend.PushSnapshot();
   Click({35, 14});
+  Backend.PushSnapshot();
   Settle();
+  ASSERT_EQ(Backend.Snapshots.size(), 4u);
+  const bool open[] = {true, false, true, false};
+  for (std::size_t i = 0; i < 4; ++i)
+    EXPECT_EQ(CellText(Backend.Snapshots[i], 2, 3, 3) == "╔═[", open[i]) << i;
   EXPECT_EQ(Line->Data, "typed");
-  EXPECT_EQ(App.DeskTop->Current->GetState(sfModal), false);
+  EXPECT_FALSE(App.DeskTop->Current->GetState(sfModal));
 }
 
 TEST_F(HistoryTest, DownInAnotherLineDoesNotOpenIt) {
