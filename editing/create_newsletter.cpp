@@ -36,6 +36,12 @@ bool KeepEarlierText(tv::TProgram& program) {
 void CreateNewsletter(tv::TProgram& program) {
   if (program.DeskTop) program.DeskTop->HelpCtx = hcNewsletterEditor;
   DisableEditingCommands(program);
+  // The newsletter window still open (its save question was left with
+  // Esc) holds the only copy of its text: go back to it, as it stands.
+  if (TNewsEditWindow* open = OpenNewsletterWindow(program)) {
+    open->Select();
+    return;
+  }
   bool keptText = false;
   try {
     keptText = KeepEarlierText(program);

@@ -13,6 +13,7 @@
 #include "news_commands.h"
 #include "news_edit_window.h"
 #include "path.h"
+#include "screen_snapshot.h"
 
 namespace {
 
@@ -60,6 +61,14 @@ class NewsletterEditTest : public testutil::AppTest {
   }
   bool EditingCommandsOff() const { return EditingCommandsAre(false); }
   bool EditingCommandsOn() const { return EditingCommandsAre(true); }
+
+  // The attributes of the edit screen, by the letters its snapshots use.
+  // m menu bar and status line, r their key letters, g what is off there,
+  // F the window's frame, T its text, s its scroll bars, i their icons.
+  static testutil::AttrLegend Legend() {
+    return {{'m', 0x70}, {'r', 0x74}, {'g', 0x78}, {'c', 0x71},
+            {'F', 0x1F}, {'T', 0x1E}, {'s', 0x31}, {'i', 0x1A}};
+  }
 
   // A stage that types `text` into the open window and presses F5.
   std::function<void()> TypeAndClose(std::string text) {
@@ -550,3 +559,93 @@ TEST_F(NewsletterEditTest, AKeptTextThatCannotBeReadOpensNoWindow) {
 }
 
 }  // namespace
+
+TEST_F(NewsletterEditTest, CreateAgainAfterEscSelectsTheOpenWindow) {
+  std::string again;
+  int windows = 0;
+  bool selected = false;
+  Run({Create(),
+       [&] {
+         Backend.PushText("Keep this");
+         Backend.PushTimeout();
+       },
+       [&] {
+         Backend.PushKey(tv::kbF5);
+         PushEsc();
+         Backend.PushTimeout();
+       },
+       [&] {
+         EXPECT_TRUE(EditingCommandsOn());
+         PushCreate();
+         Backend.PushTimeout();
+       },
+       [&] {
+         again = testutil::Snapshot(Backend.Screen(), Legend());
+         App->DeskTop->ForEach([&](tv::TView* view) {
+           if (dynamic_cast<TNewsEditWindow*>(view) && view != ClipboardWindow) ++windows;
+         });
+         TNewsEditWindow* window = OpenNewsletterWindow(*App);
+         selected = window && window->GetState(tv::sfSelected);
+         EXPECT_TRUE(EditingCommandsOff());
+         EXPECT_EQ(App->GetHelpCtx(), hcNewsletterEditor);
+         EXPECT_EQ(Editor()->GetText(), "Keep this");
+         Backend.PushKey(tv::kbF5);
+         PushNo();
+       }});
+  EXPECT_EQ(windows, 1);
+  EXPECT_TRUE(selected);
+  // No warning box, no second window: the one with the text, in front.
+  EXPECT_EQ(again,
+            R"(  Newsletter  Options  Utilities                                       09:05:06 
+╔═[■]════════════ Brevium! - Newsletter Creation / Edit Window ════════════[↕]═╗
+║Keep this                                                                     ▲
+║                                                                              ■
+║                                                                              ▒
+║                                                                              ▒
+║                                                                              ▒
+║                                                                              ▒
+║                                                                              ▒
+║                                                                              ▒
+║                                                                              ▒
+║                                                                              ▒
+║                                                                              ▒
+║                                                                              ▒
+║                                                                              ▒
+║                                                                              ▒
+║                                                                              ▒
+║                                                                              ▒
+║                                                                              ▒
+║                                                                              ▒
+║                                                                              ▒
+║                                                                              ▒
+║                                                                              ▼
+╚═☼═════ 1:10 ════◄■▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒►─┘
+ F1 Help  F5 Done  Alt-X Exit  Alt-I Information  F10 Menu                      
+--
+mmrmmmmmmmmmmmrmmmmmmmmrmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm
+FFFiFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFiFFF
+FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs
+FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs
+FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs
+FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs
+FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs
+FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs
+FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs
+FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs
+FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs
+FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs
+FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs
+FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs
+FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs
+FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs
+FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs
+FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs
+FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs
+FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs
+FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs
+FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs
+FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs
+FFFFFFFFFFFFFFFFFFssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssii
+mrrmmmmmmmrrmmmmmmgggggggggggggggggggggggggggggggggggggggggmmmmmmmmmmmmmmmmmmmmm
+)");
+}
