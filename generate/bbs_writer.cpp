@@ -59,7 +59,7 @@ void WriteFramed(std::uint16_t style, LineSource& input, LineSink& output,
   }
 
   std::string text;
-  while (input.ReadLine(text, InputLineWidth)) {
+  while (ReadNewsletterLine(input, text)) {
     const std::string blanks = Spaces(75, Length(text));
     if (IsOpenFrame(style)) {
       output.WriteLine("  " + colours.Newsletter + text + blanks + " ");
@@ -86,7 +86,7 @@ void WritePaper(LineSource& input, LineSink& output, const TNewsConfig& settings
 
   bool lightGrey = true;
   std::string text;
-  while (input.ReadLine(text, InputLineWidth)) {
+  while (ReadNewsletterLine(input, text)) {
     if (text.size() > PaperLineWidth) text.resize(PaperLineWidth);
     output.WriteLine((lightGrey ? "@70@| o | " : "@30@| o | ") + text + Spaces(67, Length(text)) +
                      "| o |");

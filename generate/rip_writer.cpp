@@ -52,7 +52,7 @@ void WritePaged(const PagedLayout& layout, LineSource& input, LineSink& output,
   unsigned y = layout.FirstY;
   int counter = 1;
   std::string text;
-  while (input.ReadLine(text, InputLineWidth)) {
+  while (ReadNewsletterLine(input, text)) {
     WriteRipText(output, "0K", y, text);
     y += layout.Step;
     ++counter;

@@ -20,6 +20,29 @@ std::string Spaces(int hi, int lo) {
   return std::string(static_cast<std::size_t>(hi - lo + 1), ' ');
 }
 
+std::string ExpandTabs(std::string_view text) {
+  constexpr std::size_t TabWidth = 8;
+  std::string expanded;
+  expanded.reserve(text.size());
+  for (char c : text) {
+    if (c == '\t')
+      expanded.append(TabWidth - expanded.size() % TabWidth, ' ');
+    else
+      expanded += c;
+  }
+  return expanded;
+}
+
+bool ReadNewsletterLine(LineSource& input, std::string& line) {
+  // Expanding only lengthens, so the first InputLineWidth characters hold
+  // every column that is kept.
+  if (!input.ReadLine(line, InputLineWidth)) return false;
+  if (line.find('\t') == std::string::npos) return true;
+  line = ExpandTabs(line);
+  if (line.size() > InputLineWidth) line.resize(InputLineWidth);
+  return true;
+}
+
 std::string CentreText(std::string_view s) {
   const long blanks = 39 - static_cast<long>(s.size() / 2);
   std::string result;

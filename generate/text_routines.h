@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "line_stream.h"
+
 namespace brevium {
 
 inline constexpr std::string_view VersionText = "3.90 -> v4";
@@ -29,6 +31,15 @@ std::string DateTimeText();
 // Only the low four bits of n count, so no n leads outside the digits;
 // the writers never pass a colour outside 1..15.
 std::string ColourCode(unsigned n);
+
+// Every TAB replaced by the blanks up to the next column that is a
+// multiple of 8 (columns counted from 0 at the start of the text), as the
+// editor shows it; a caller's terminal would jump past the frame.
+std::string ExpandTabs(std::string_view text);
+
+// The next line of the newsletter text as the writers place it: TABs
+// expanded, then cut to InputLineWidth columns. False at the end.
+bool ReadNewsletterLine(LineSource& input, std::string& line);
 
 // The two-character base-36 MegaNum of n; n is taken modulo 1296 so the
 // result always has two digits.

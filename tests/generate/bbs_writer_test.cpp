@@ -104,6 +104,13 @@ TEST_F(BbsWriter, BodyLineOfEachStyle) {
       {7, std::string(68, 'p'), "@70@| o | " + std::string(68, 'p') + "| o |"},
       {7, std::string(69, 'p'), "@70@| o | " + std::string(68, 'p') + "| o |"},
       {7, "", "@70@| o | " + std::string(68, ' ') + "| o |"},
+      // A TAB is the blanks to the next multiple of 8 before the line is
+      // measured, cut and padded.
+      {1, "a\tb", "@01@\xB3 @03@a       b" + std::string(67, ' ') + "@01@\xB3"},
+      {5, "\t\t", "  @03@" + std::string(77, ' ')},
+      {2, std::string(9, '\t') + "xyz", "@01@\xBA @03@" + std::string(72, ' ') + "xyz @01@\xBA"},
+      {7, "\t" + std::string(70, 'p'),
+       "@70@| o | " + std::string(8, ' ') + std::string(60, 'p') + "| o |"},
   };
   for (const BodyCase& c : cases) {
     const std::vector<std::string> lines = Write(c.Style, c.Text + "\r\n");

@@ -51,7 +51,7 @@ std::string FirstDifference(const std::string& got, const std::string& want) {
 struct GoldenCase {
   bool Rip;
   std::uint16_t Style;
-  std::string Text;  // empty: the fixture file
+  std::string Text;  // empty: the fixture file; a name ending in .txt: that file
   const char* Golden;
 };
 
@@ -67,7 +67,9 @@ TEST_P(Golden, WriterMatchesTheExpectedFile) {
   const GoldenCase& c = GetParam();
   const std::string want = ReadBytes(GoldenPath(c.Golden));
   ASSERT_FALSE(want.empty()) << "missing " << GoldenPath(c.Golden);
-  const std::string text = c.Text.empty() ? ReadBytes(GoldenPath("fixture.txt")) : c.Text;
+  const bool fromFile = c.Text.empty() || c.Text.ends_with(".txt");
+  const std::string text =
+      fromFile ? ReadBytes(GoldenPath(c.Text.empty() ? "fixture.txt" : c.Text)) : c.Text;
   const TNewsConfig settings = GoldenSettings();
   StringSource input(text == "-" ? "" : text);
   StringSink output;
@@ -92,7 +94,17 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{true, 3, NumberedLines(13), "rip_style3_lines13.txt"},
         GoldenCase{true, 3, NumberedLines(14), "rip_style3_lines14.txt"},
         GoldenCase{true, 2, "-", "rip_style2_empty.txt"},
-        GoldenCase{true, 3, "-", "rip_style3_empty.txt"}),
+        GoldenCase{true, 3, "-", "rip_style3_empty.txt"},
+        GoldenCase{false, 1, "tabs.txt", "bbs_tabs_style1.txt"},
+        GoldenCase{false, 2, "tabs.txt", "bbs_tabs_style2.txt"},
+        GoldenCase{false, 3, "tabs.txt", "bbs_tabs_style3.txt"},
+        GoldenCase{false, 4, "tabs.txt", "bbs_tabs_style4.txt"},
+        GoldenCase{false, 5, "tabs.txt", "bbs_tabs_style5.txt"},
+        GoldenCase{false, 6, "tabs.txt", "bbs_tabs_style6.txt"},
+        GoldenCase{false, 7, "tabs.txt", "bbs_tabs_style7.txt"},
+        GoldenCase{true, 1, "tabs.txt", "rip_tabs_style1.txt"},
+        GoldenCase{true, 2, "tabs.txt", "rip_tabs_style2.txt"},
+        GoldenCase{true, 3, "tabs.txt", "rip_tabs_style3.txt"}),
     [](const ::testing::TestParamInfo<GoldenCase>& param) {
       std::string name = param.param.Golden;
       return name.substr(0, name.find('.'));

@@ -38,6 +38,26 @@ FIXTURE_LINES = [
 ]
 
 
+# A text with TABs: each stands for the blanks up to the next column that
+# is a multiple of 8, counted from the first character of the line; the
+# line is then read, cut and padded as if it had been typed with blanks.
+TAB_LINES = [
+    b"\tOne TAB in front",
+    b"Name:\tBrevium\tend",
+    b"12345678\tafter a full stop of eight",
+    b"a\t\tb",
+    b"x\t" * 10 + b"past the cut",  # 80 columns before the text
+    b"The end\t",
+]
+
+
+def expand_tabs(line):
+    out = b""
+    for c in line:
+        out += b" " * (8 - len(out) % 8) if c == 9 else bytes([c])
+    return out
+
+
 def fixture_bytes():
     # CR LF ends, one line with LF alone, the last line without an end.
     out = b""
@@ -49,8 +69,8 @@ def fixture_bytes():
     return out
 
 
-def read_lines(keep=75):
-    return [line[:keep] for line in FIXTURE_LINES]
+def read_lines(keep=75, lines=FIXTURE_LINES):
+    return [expand_tabs(line)[:keep] for line in lines]
 
 
 def colour(n):
@@ -250,6 +270,12 @@ def golden_files():
         files["rip_style%d_lines%d.txt" % (style, count)] = join(rip(style, numbered))
     for style in (2, 3):
         files["rip_style%d_empty.txt" % style] = join(rip(style, []))
+    tab_lines = read_lines(lines=TAB_LINES)
+    files["tabs.txt"] = join(TAB_LINES)
+    for style in range(1, 8):
+        files["bbs_tabs_style%d.txt" % style] = join(bbs(style, tab_lines))
+    for style in range(1, 4):
+        files["rip_tabs_style%d.txt" % style] = join(rip(style, tab_lines))
     return files
 
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "bbs_writer.h"
 #include "clock.h"
 #include "test_support.h"
@@ -174,6 +176,15 @@ TEST_F(RipWriter, StyleOneWithADamagedBbsStyleUsesStyleOne) {
 TEST_F(RipWriter, StyleOutsideTheRangeWritesNothing) {
   for (std::uint16_t style : std::vector<std::uint16_t>{0, 4, 7, 65535})
     EXPECT_EQ(Write(style, "text\r\n"), "") << style;
+}
+
+TEST_F(RipWriter, TabsAreBlanksToTheNextMultipleOfEight) {
+  const std::vector<std::string> lines = SplitCrLf(Write(2, "a\tb\r\n" + std::string(10, '\t')));
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "!|@0K25a       b"), lines.end());
+  // 80 columns of blanks, cut to 75 and broken after 71.
+  const auto at = std::find(lines.begin(), lines.end(), "!|@0K2G" + std::string(71, ' ') + "\\");
+  ASSERT_NE(at, lines.end());
+  EXPECT_EQ(*(at + 1), "    ");
 }
 
 TEST_F(RipWriter, PaperFromLineIsAlwaysBroken) {
