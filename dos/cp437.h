@@ -15,6 +15,12 @@ char32_t Cp437ToUnicode(std::uint8_t byte);
 // Control characters U+0000..U+001F map to themselves.
 std::optional<std::uint8_t> UnicodeToCp437(char32_t ch);
 
+// A character typed or pasted as text, in CP437: its own byte, else the
+// plain form it is usually written in (“ -> ", € -> EUR, … -> ...) by the
+// C library's transliteration; empty when it has neither. Control
+// characters, and the glyphs that stand for them, have none.
+std::string Cp437TextOf(char32_t ch);
+
 // The upper-case form DOS gives a CP437 byte: a..z and the accented
 // letters that have a capital in the code page; everything else unchanged.
 std::uint8_t UpperCp437(std::uint8_t byte);

@@ -82,10 +82,30 @@ void THeadlessBackend::PushText(std::string_view utf8) {
       PushKey(kbTab);
     } else if (auto b = dos::UnicodeToCp437(*cp); b && *b >= 0x20) {
       PushKey(*b, *b);
+    } else if (const std::string plain = dos::Cp437TextOf(*cp); !plain.empty()) {
+      PushPaste(plain);  // as the terminal brings a plain form: as text
     } else {
       PushKey(kbUnmappable);
     }
   }
+}
+
+void THeadlessBackend::PushPasteUtf8(std::string_view utf8) {
+  std::string text;
+  bool refused = false;
+  std::size_t pos = 0;
+  while (pos < utf8.size()) {
+    const auto cp = dos::DecodeUtf8(utf8, pos);
+    if (cp && (*cp == '\r' || *cp == '\n' || *cp == '\t')) {
+      text += char(*cp);
+      continue;
+    }
+    const std::string plain = cp ? dos::Cp437TextOf(*cp) : std::string();
+    refused = refused || plain.empty();
+    text += plain;
+  }
+  PushPaste(text);
+  if (refused) PushKey(kbUnmappable);
 }
 
 void THeadlessBackend::PushMouse(std::uint16_t what, TPoint where, std::uint8_t buttons,

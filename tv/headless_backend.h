@@ -32,13 +32,18 @@ class THeadlessBackend : public TBackend {
   // Script
   void PushEvent(const TEvent& event);
   void PushKey(std::uint16_t keyCode, std::uint8_t charCode = 0, std::uint8_t shift = 0);
-  // Typed text, UTF-8: one key per character; no CP437 form -> kbUnmappable.
+  // Typed text, UTF-8, as the terminal brings it: one key per character
+  // with a CP437 byte, a paste of the plain form of one without (“ -> "),
+  // kbUnmappable for one with neither.
   void PushText(std::string_view utf8);
   void PushMouse(std::uint16_t what, TPoint where, std::uint8_t buttons = mbLeftButton,
                  std::uint8_t flags = 0);
   // Press and release at one cell.
   void PushClick(TPoint where, std::uint8_t button = mbLeftButton);
   void PushPaste(std::string_view cp437);
+  // A paste of UTF-8 text as the terminal brings it: characters in CP437
+  // or their plain forms, then one kbUnmappable when any had neither.
+  void PushPasteUtf8(std::string_view utf8);
   void PushTimeout();  // one WaitEvent that finds nothing
   // A timeout that first keeps the screen as last flushed in Snapshots,
   // to look at a modal state (an open menu) from outside.

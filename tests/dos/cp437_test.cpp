@@ -114,3 +114,30 @@ TEST(Cp437, UpperCase) {
 }
 
 }  // namespace
+
+TEST(Cp437, TextOfACharacterIsItsByteOrItsPlainForm) {
+  struct Case {
+    char32_t Character;
+    std::string Text;
+  };
+  const Case cases[] = {
+      {U'a', "a"},         {U'\u00E9', "\x82"},  // é has its own byte
+      {U'\u00A0', "\xFF"},                       // so has the non-breaking space
+      {U'\u201C', "\""},                         // “
+      {U'\u201D', "\""},                         // ”
+      {U'\u2018', "'"},                          // ‘
+      {U'\u2019', "'"},                          // ’
+      {U'\u2013', "-"},                          // –
+      {U'\u2014', "--"},                         // —
+      {U'\u2026', "..."},                        // …
+      {U'\u2022', "o"},                          // • is only the glyph of a control byte
+      {U'\u20AC', "EUR"},                        // €
+      {U'\u4E2D', ""},                           // 中 has neither
+      {U'\U0001F600', ""},                       // nor has an emoji
+      {U'\u263A', ""},                           // ☺ stands for a control byte
+      {U'\t', ""},                               // control characters are no text
+      {U'\u007F', ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(dos::Cp437TextOf(c.Character), c.Text) << "U+" << std::hex << unsigned(c.Character);
+}

@@ -294,7 +294,7 @@ TEST_F(NewsletterEditTest, Utf8InputIsStoredAsCodePage437) {
   Run({Create(),
        [&] {
          const int before = Backend.Beeps;
-         Backend.PushText("\xC3\xA9\xE2\x82\xAC\xC2\xBD");  // é € ½
+         Backend.PushText("\xC3\xA9\xE2\x82\xAC\xC2\xBD\xE4\xB8\xAD");  // é € ½ 中
          Backend.PushTimeout();
          beeps = before;
        },
@@ -304,7 +304,31 @@ TEST_F(NewsletterEditTest, Utf8InputIsStoredAsCodePage437) {
          Backend.PushKey(tv::kbF5);
          PushNo();
        }});
-  EXPECT_EQ(text, "\x82\xAB");
+  EXPECT_EQ(text,
+            "\x82"
+            "EUR\xAB");
+  EXPECT_EQ(beeps, 1);
+}
+
+TEST_F(NewsletterEditTest, PastedTextTakesPlainFormsAndBeepsOnce) {
+  std::string text;
+  int beeps = -1;
+  Run({Create(),
+       [&] {
+         beeps = Backend.Beeps;
+         // “Quoted” – text… and two characters that have no plain form
+         Backend.PushPasteUtf8(
+             "\xE2\x80\x9CQuoted\xE2\x80\x9D \xE2\x80\x93 "
+             "text\xE2\x80\xA6\xE4\xB8\xAD\xE4\xB8\xAD");
+         Backend.PushTimeout();
+       },
+       [&] {
+         text = Editor()->GetText();
+         beeps = Backend.Beeps - beeps;
+         Backend.PushKey(tv::kbF5);
+         PushNo();
+       }});
+  EXPECT_EQ(text, "\"Quoted\" - text...");
   EXPECT_EQ(beeps, 1);
 }
 

@@ -74,12 +74,15 @@ TEST_F(EditorViewTest, Utf8IsStoredAsCp437AndTheUnmappableIsRefused) {
   Type("\xC3\xA9");  // e-acute
   EXPECT_EQ(Ed->GetText(), "\x82");
   EXPECT_EQ(Backend.Beeps, 0);
-  Type("\xE2\x82\xAC");  // the euro sign has no CP437 form
+  Type("\xE4\xB8\xAD");  // 中 has neither a CP437 form nor a plain one
   EXPECT_EQ(Ed->GetText(), "\x82");
   EXPECT_EQ(Backend.Beeps, 1);
   EXPECT_EQ(Row(0, 2), "é ");
   Type("\xC2\xBD\xE2\x94\x80|");  // one half, a box line, a bar
   EXPECT_EQ(Ed->GetText(), "\x82\xAB\xC4|");
+  Type("\xE2\x82\xAC");  // the euro sign is written as its plain form
+  EXPECT_EQ(Ed->GetText(), "\x82\xAB\xC4|EUR");
+  EXPECT_EQ(Backend.Beeps, 1);
 }
 
 TEST_F(EditorViewTest, ShiftMovementSelectsAndTypingReplaces) {

@@ -14,7 +14,7 @@ TEST(HeadlessBackendTest, TypedTextBecomesCp437KeysOrUnmappable) {
   } cases[] = {
       {"ab", {'a', 'b'}},
       {"\xC3\xA9", {0x82}},              // é
-      {"\xE2\x82\xAC", {kbUnmappable}},  // € has no CP437 form
+      {"\xE4\xB8\xAD", {kbUnmappable}},  // 中 has no CP437 form
       {"\xE2\x96\x92", {0xB1}},
       {"x\n\t", {'x', kbEnter, kbTab}},
       {"\xFF", {kbUnmappable}},  // malformed
@@ -27,6 +27,23 @@ TEST(HeadlessBackendTest, TypedTextBecomesCp437KeysOrUnmappable) {
     while (!b.ScriptEmpty() && b.WaitEvent(e, 0)) got.push_back(e.keyDown.keyCode);
     EXPECT_EQ(got, c.keys) << c.utf8;
   }
+}
+
+TEST(HeadlessBackendTest, PlainFormsArriveAsText) {
+  THeadlessBackend b;
+  b.PushText("a\xE2\x82\xAC");                                               // a€
+  b.PushPasteUtf8("\xE2\x80\x9Cx\xE2\x80\x9D\r\n\xE4\xB8\xAD\xE4\xB8\xAD");  // “x”, 中中
+  TEvent e;
+  ASSERT_TRUE(b.WaitEvent(e, 0));
+  EXPECT_EQ(e.keyDown.keyCode, 'a');
+  ASSERT_TRUE(b.WaitEvent(e, 0));
+  EXPECT_EQ(e.what, evPaste);
+  EXPECT_EQ(e.paste, "EUR");
+  ASSERT_TRUE(b.WaitEvent(e, 0));
+  EXPECT_EQ(e.paste, "\"x\"\r\n");
+  ASSERT_TRUE(b.WaitEvent(e, 0));
+  EXPECT_EQ(e.keyDown.keyCode, kbUnmappable);
+  EXPECT_TRUE(b.ScriptEmpty());
 }
 
 TEST(HeadlessBackendTest, EmptyScriptTimesOutAdvancingTheClockThenTerminates) {

@@ -197,15 +197,29 @@ void TKeyDecoder::PushCharacter(char32_t ch, std::uint8_t shift) {
     PushKey(byte, byte, shift);
     return;
   }
-  const std::optional<std::uint8_t> cp = dos::UnicodeToCp437(ch);
-  if (!cp || *cp < 0x20 || *cp == 0x7F) {
-    // The editor refuses it with a beep; the code point rides along.
-    TEvent e = TEvent::Key(kbUnmappable, 0, shift);
-    e.message.infoInt = long(ch);
-    events_.push_back(e);
+  const std::string text = dos::Cp437TextOf(ch);
+  if (text.empty()) {
+    PushUnmappable(ch, shift);
     return;
   }
-  PushKey(*cp, *cp, shift);
+  const std::optional<std::uint8_t> own = dos::UnicodeToCp437(ch);
+  if (own && *own >= 0x20) {
+    PushKey(*own, *own, shift);
+    return;
+  }
+  // A plain form stands in (“ as ", € as EUR): it arrives as text, so
+  // that it never works as a shortcut the user did not type.
+  TEvent e;
+  e.what = evPaste;
+  e.paste = text;
+  events_.push_back(std::move(e));
+}
+
+void TKeyDecoder::PushUnmappable(char32_t ch, std::uint8_t shift) {
+  // The editor refuses it with a beep; the code point rides along.
+  TEvent e = TEvent::Key(kbUnmappable, 0, shift);
+  e.message.infoInt = long(ch);
+  events_.push_back(e);
 }
 
 void TKeyDecoder::PushControl(std::uint8_t byte, std::uint8_t shift) {
@@ -368,9 +382,12 @@ void TKeyDecoder::FinishPaste() {
   inPaste_ = false;
   TEvent e;
   e.what = evPaste;
-  e.paste = PasteToCp437(pasteRaw_, options_.utf8);
+  char32_t refused = 0;
+  e.paste = PasteToCp437(pasteRaw_, options_.utf8, &refused);
   pasteRaw_.clear();
   if (!e.paste.empty()) events_.push_back(std::move(e));
+  // One refusal for the whole paste, not one per character.
+  if (refused) PushUnmappable(refused, 0);
 }
 
 TKeyDecoder::Parse TKeyDecoder::DecodeOne(std::size_t& used, std::int64_t nowMs, bool flush) {
@@ -662,7 +679,7 @@ TKeyDecoder::Parse TKeyDecoder::DecodeCsi(std::size_t start, std::size_t& used,
   return Parse::Done;  // unknown: swallowed
 }
 
-std::string PasteToCp437(std::string_view raw, bool utf8) {
+std::string PasteToCp437(std::string_view raw, bool utf8, char32_t* refused) {
   std::string out;
   out.reserve(raw.size());
   std::size_t pos = 0;
@@ -696,12 +713,9 @@ std::string PasteToCp437(std::string_view raw, bool utf8) {
       ch = char32_t(byte);
       ++pos;
     }
-    if (!ch) {
-      out += '?';
-      continue;
-    }
-    const std::optional<std::uint8_t> cp = dos::UnicodeToCp437(*ch);
-    out += (cp && *cp >= 0x20 && *cp != 0x7F) ? char(*cp) : '?';
+    const std::string text = ch ? dos::Cp437TextOf(*ch) : std::string();
+    if (text.empty() && refused && !*refused) *refused = ch ? *ch : U'\uFFFD';
+    out += text;
   }
   return out;
 }

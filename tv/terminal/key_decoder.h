@@ -63,6 +63,7 @@ class TKeyDecoder {
   void PushNamed(std::uint16_t keyCode, std::uint8_t shift);
   void PushCharacter(char32_t ch, std::uint8_t shift);
   void PushControl(std::uint8_t byte, std::uint8_t shift);
+  void PushUnmappable(char32_t ch, std::uint8_t shift);
   void PushMouse(int code, int x, int y, bool release, std::int64_t nowMs);
 
   Options options_;
@@ -83,7 +84,9 @@ class TKeyDecoder {
 
 // Text pasted by the terminal as CP437 bytes with CR LF line ends; other
 // control characters (Esc among them) are dropped so a paste cannot
-// smuggle sequences in; characters without a CP437 form become '?'.
-std::string PasteToCp437(std::string_view raw, bool utf8);
+// smuggle sequences in. A character without a CP437 form takes its plain
+// form (dos::Cp437TextOf); one with neither is left out, and the first
+// such goes to *refused (U+FFFD for a malformed byte).
+std::string PasteToCp437(std::string_view raw, bool utf8, char32_t* refused = nullptr);
 
 }  // namespace tv

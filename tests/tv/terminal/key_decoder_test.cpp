@@ -86,7 +86,7 @@ TEST(KeyDecoder, Utf8TextBecomesCp437) {
       {"\xc3\x84", {{0x8E, 0x8E, 0}}},                  // Ä
       {"\xe2\x94\x80", {{0xC4, 0xC4, 0}}},              // ─
       {"\xc2\xa3x", {{0x9C, 0x9C, 0}, {'x', 'x', 0}}},  // £
-      {"\xe2\x82\xac", {{kbUnmappable, 0, 0}}},         // € has no CP437 form
+      {"\xe4\xb8\xad", {{kbUnmappable, 0, 0}}},         // 中 has no CP437 form
       {"\xf0\x9f\x98\x80", {{kbUnmappable, 0, 0}}},
       {"\xe2\x98\xba", {{kbUnmappable, 0, 0}}},  // ☺ is a glyph of a control byte, not text
       {"\x80", {}},                              // stray continuation byte
@@ -96,11 +96,36 @@ TEST(KeyDecoder, Utf8TextBecomesCp437) {
 
 TEST(KeyDecoder, UnmappableCarriesTheCodePoint) {
   TKeyDecoder decoder;
-  decoder.Feed("\xe2\x82\xac", 0);
+  decoder.Feed("\xe4\xb8\xad", 0);
   TEvent e;
   ASSERT_TRUE(decoder.Pop(e));
   EXPECT_EQ(e.keyDown.keyCode, kbUnmappable);
-  EXPECT_EQ(e.message.infoInt, 0x20AC);
+  EXPECT_EQ(e.message.infoInt, 0x4E2D);
+}
+
+// A typed character without a CP437 byte but with a plain form comes as
+// that text, never as keys that could work as shortcuts.
+TEST(KeyDecoder, PlainFormOfATypedCharacterArrivesAsText) {
+  struct Case {
+    std::string bytes;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"\xe2\x80\x9c", "\""},   // “
+      {"\xe2\x80\x99", "'"},    // ’
+      {"\xe2\x82\xac", "EUR"},  // €
+      {"\xe2\x80\xa6", "..."},  // …
+      {"\xe2\x80\xa2", "o"},    // • is a control byte's glyph, yet has a plain form
+  };
+  for (const Case& c : cases) {
+    TKeyDecoder decoder;
+    decoder.Feed(c.bytes, 0);
+    TEvent e;
+    ASSERT_TRUE(decoder.Pop(e)) << Hex(c.bytes);
+    EXPECT_EQ(e.what, evPaste) << Hex(c.bytes);
+    EXPECT_EQ(e.paste, c.text) << Hex(c.bytes);
+    EXPECT_FALSE(decoder.Pop(e)) << Hex(c.bytes);
+  }
 }
 
 TEST(KeyDecoder, Latin1WhenNotUtf8) {

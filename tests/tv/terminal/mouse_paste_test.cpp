@@ -156,7 +156,8 @@ TEST(PasteDecoder, OneEventWithCrLfLineEnds) {
       {"a\rb", "a\r\nb"},
       {"a\n\nb", "a\r\n\r\nb"},
       {"tab\there", "tab\there"},
-      {"caf\xc3\xa9 \xe2\x82\xac", "caf\x82 ?"},
+      {"caf\xc3\xa9 \xe2\x82\xac", "caf\x82 EUR"},
+      {"\xe2\x80\x9cQuoted\xe2\x80\x9d \xe2\x80\x93 text\xe2\x80\xa6", "\"Quoted\" - text..."},
       {"\x1b[31mred", "[31mred"},  // no escape gets through
       {"x\x01y\x7fz", "xyz"},
   };
@@ -168,6 +169,22 @@ TEST(PasteDecoder, OneEventWithCrLfLineEnds) {
     EXPECT_EQ(got[0].what, evPaste);
     EXPECT_EQ(got[0].paste, c.text) << c.inside;
   }
+}
+
+TEST(PasteDecoder, WhatHasNoFormIsLeftOutWithOneRefusal) {
+  TKeyDecoder decoder;
+  decoder.Feed(
+      "\x1b[200~a\xe4\xb8\xad"
+      "b\xf0\x9f\x98\x80"
+      "c\xff\x1b[201~",
+      0);
+  const std::vector<TEvent> got = All(decoder);
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[0].what, evPaste);
+  EXPECT_EQ(got[0].paste, "abc");
+  EXPECT_EQ(got[1].what, evKeyDown);
+  EXPECT_EQ(got[1].keyDown.keyCode, kbUnmappable);
+  EXPECT_EQ(got[1].message.infoInt, 0x4E2D);
 }
 
 TEST(PasteDecoder, KeysAroundThePaste) {
