@@ -1,4 +1,4 @@
-// brevium-gen TEXTFILE: the newsletter files from a text, for scripts and
+// brevium-gen TEXTFILE (or - for standard input): the newsletter files from a text, for scripts and
 // scheduled events, with the very generation code of the program.
 #include <cstdio>
 #include <memory>
@@ -10,6 +10,7 @@
 #include "dos_error.h"
 #include "generator.h"
 #include "posix_text_source.h"
+#include "text_routines.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ constexpr int ExitUsage = 1;
 
 constexpr std::string_view HelpText =
     "Usage: brevium-gen [--utf8] TEXTFILE\n"
+    "       brevium-gen --help | --version\n"
     "\n"
     "Writes NEWSLTR.BBS, and NEWSLTR.RIP when RIP output is on, from the\n"
     "newsletter text in TEXTFILE, exactly as Brevium does after the text is\n"
@@ -28,12 +30,15 @@ constexpr std::string_view HelpText =
     "\n"
     "TEXTFILE is read as code page 437 bytes, lines ending at CR LF or LF;\n"
     "only the first 75 characters of a line are used. It is left in place,\n"
-    "and the working file BREVIUM is never touched.\n"
+    "and the working file BREVIUM is never touched. \"-\" reads the text from\n"
+    "standard input. A TEXTFILE that looks like UTF-8 is still read as code\n"
+    "page 437, with a warning on standard error.\n"
     "\n"
-    "  --utf8   read TEXTFILE as UTF-8 and map it to code page 437; a\n"
-    "           character with no code page 437 form is refused, naming its\n"
-    "           line and column, before any file is written\n"
-    "  --help   show this text\n"
+    "  --utf8     read TEXTFILE as UTF-8 and map it to code page 437; a\n"
+    "             character with no code page 437 form is refused, naming\n"
+    "             its line and column, before any file is written\n"
+    "  --help     show this text\n"
+    "  --version  show the version\n"
     "\n"
     "Prints the files it wrote. Exit status: 0 when done; the DOS error\n"
     "number (2 file not found, 3 path not found, 5 access denied, 101 disk\n"
@@ -70,6 +75,9 @@ int main(int argc, char** argv) {
     } else if (options && arg == "--help") {
       std::fwrite(HelpText.data(), 1, HelpText.size(), stdout);
       return 0;
+    } else if (options && arg == "--version") {
+      std::printf("brevium-gen %s\n", std::string(brevium::VersionText).c_str());
+      return 0;
     } else if (options && arg == "--utf8") {
       utf8 = true;
     } else if (options && arg.size() > 1 && arg[0] == '-') {
@@ -87,21 +95,27 @@ int main(int argc, char** argv) {
     return ExitUsage;
   }
 
-  const std::string path = textFile;
   brevium::GenerateResult result;
   try {
+    const brevium::tool::TextInput input = brevium::tool::OpenTextInput(textFile);
+    const char* name = input.Path.c_str();
     if (utf8) {
-      if (const auto refusal = brevium::tool::CheckUtf8Text(path)) {
-        std::fprintf(stderr, "brevium-gen: %s, line %zu, column %zu: %s\n", path.c_str(),
-                     refusal->Line, refusal->Column, refusal->Why.c_str());
+      if (const auto refusal = brevium::tool::CheckUtf8Text(input)) {
+        std::fprintf(stderr, "brevium-gen: %s, line %zu, column %zu: %s\n", name, refusal->Line,
+                     refusal->Column, refusal->Why.c_str());
         return ExitUsage;
       }
+    } else if (brevium::tool::LooksLikeUtf8(input)) {
+      std::fprintf(stderr,
+                   "brevium-gen: warning: %s looks like UTF-8 but is read as code page 437;"
+                   " use --utf8 to read it as UTF-8\n",
+                   name);
     }
     brevium::LoadConfig();
     brevium::GenerateOptions generate;
     generate.DeleteWorkingFile = false;
-    generate.OpenText = [&path, utf8]() -> std::unique_ptr<brevium::TextSource> {
-      return std::make_unique<brevium::tool::PosixTextSource>(path, utf8);
+    generate.OpenText = [&input, utf8]() -> std::unique_ptr<brevium::TextSource> {
+      return std::make_unique<brevium::tool::PosixTextSource>(input, utf8);
     };
     brevium::GenerateNewsletter(generate, &result);
   } catch (const dos::DosError& e) {

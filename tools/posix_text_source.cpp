@@ -30,9 +30,32 @@ std::string CodePointName(char32_t ch) {
 
 }  // namespace
 
-PosixByteReader::PosixByteReader(const std::string& path) : Name(dos::Utf8ToCp437Lossy(path)) {
+TextInput OpenTextInput(const std::string& path) {
+  TextInput input{path, std::nullopt};
+  if (path != "-") return input;
+  input.Path = "standard input";
+  std::string bytes;
+  char buffer[8192];
+  for (;;) {
+    const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0)
+      throw dos::DosError(dos::DosErrorFromErrno(errno, dos::FileOp::Read), dos::FileOp::Read,
+                          input.Path);
+    if (got == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(got));
+  }
+  input.Bytes = std::move(bytes);
+  return input;
+}
+
+PosixByteReader::PosixByteReader(const TextInput& input) : Name(dos::Utf8ToCp437Lossy(input.Path)) {
+  if (input.Bytes) {
+    Held = &*input.Bytes;
+    return;
+  }
   do {
-    Handle = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    Handle = ::open(input.Path.c_str(), O_RDONLY | O_CLOEXEC);
   } while (Handle < 0 && errno == EINTR);
   if (Handle < 0) {
     throw dos::DosError(dos::DosErrorFromErrno(errno, dos::FileOp::Open), dos::FileOp::Open, Name);
@@ -44,6 +67,12 @@ PosixByteReader::~PosixByteReader() {
 }
 
 bool PosixByteReader::Next(char& byte) {
+  if (Held) {
+    if (Closed) throw dos::DosError(dos::deFileNotOpen, dos::FileOp::Read, Name);
+    if (Pos == Held->size()) return false;
+    byte = (*Held)[Pos++];
+    return true;
+  }
   if (Pos == End) {
     if (Handle < 0) throw dos::DosError(dos::deFileNotOpen, dos::FileOp::Read, Name);
     ssize_t got;
@@ -63,6 +92,7 @@ bool PosixByteReader::Next(char& byte) {
 }
 
 void PosixByteReader::Close() {
+  Closed = true;
   const int fd = Handle;
   Handle = -1;
   if (fd >= 0 && ::close(fd) != 0 && errno != EINTR) {
@@ -109,8 +139,8 @@ bool Utf8Cp437Decoder::Next(char& byte, std::optional<TextRefusal>& refusal) {
   }
 }
 
-std::optional<TextRefusal> CheckUtf8Text(const std::string& path) {
-  PosixByteReader reader(path);
+std::optional<TextRefusal> CheckUtf8Text(const TextInput& input) {
+  PosixByteReader reader(input);
   Utf8Cp437Decoder decoder(reader);
   std::optional<TextRefusal> refusal;
   char byte;
@@ -120,7 +150,23 @@ std::optional<TextRefusal> CheckUtf8Text(const std::string& path) {
   return refusal;
 }
 
-PosixTextSource::PosixTextSource(const std::string& path, bool utf8) : Reader(path) {
+bool LooksLikeUtf8(const TextInput& input) {
+  PosixByteReader reader(input);
+  std::string bytes;
+  char byte;
+  while (reader.Next(byte)) bytes += byte;
+  reader.Close();
+  bool beyondAscii = false;
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    const std::optional<char32_t> ch = dos::DecodeUtf8(bytes, pos);
+    if (!ch) return false;
+    if (*ch >= 0x80) beyondAscii = true;
+  }
+  return beyondAscii;
+}
+
+PosixTextSource::PosixTextSource(const TextInput& input, bool utf8) : Reader(input) {
   if (utf8) Decoder.emplace(Reader);
 }
 

@@ -17,11 +17,22 @@ struct TextRefusal {
   std::string Why;  // "U+20AC has no code page 437 form", "not valid UTF-8"
 };
 
-// Reads bytes through a fixed buffer. Throws dos::DosError (code from
-// errno) naming the path.
+// Where the text comes from: a file by its POSIX path, or standard input
+// ("-"), which can be read only once and so is held whole.
+struct TextInput {
+  std::string Path;
+  std::optional<std::string> Bytes;  // set for standard input
+};
+
+// The input named on the command line; "-" reads standard input to its end
+// (throws dos::DosError on a read error).
+TextInput OpenTextInput(const std::string& path);
+
+// Reads bytes through a fixed buffer, or from the bytes held. Throws
+// dos::DosError (code from errno) naming the path.
 class PosixByteReader {
  public:
-  explicit PosixByteReader(const std::string& path);
+  explicit PosixByteReader(const TextInput& input);
   ~PosixByteReader();
   PosixByteReader(const PosixByteReader&) = delete;
   PosixByteReader& operator=(const PosixByteReader&) = delete;
@@ -32,6 +43,8 @@ class PosixByteReader {
 
  private:
   int Handle = -1;
+  const std::string* Held = nullptr;  // standard input, read before
+  bool Closed = false;
   std::string Name;  // the path as code page 437, for messages
   char Buffer[8192];
   std::size_t Pos = 0;
@@ -56,12 +69,16 @@ class Utf8Cp437Decoder {
 
 // The whole text checked once before anything is written, so a refused
 // character leaves every file as it was.
-std::optional<TextRefusal> CheckUtf8Text(const std::string& path);
+std::optional<TextRefusal> CheckUtf8Text(const TextInput& input);
+
+// True when the text is valid UTF-8 and holds characters beyond ASCII:
+// read as code page 437 it would show as two or three odd characters each.
+bool LooksLikeUtf8(const TextInput& input);
 
 // Lines end at LF, with or without CR before it.
 class PosixTextSource : public TextSource {
  public:
-  PosixTextSource(const std::string& path, bool utf8);
+  PosixTextSource(const TextInput& input, bool utf8);
   bool ReadLine(std::string& line, std::size_t keep) override;
   void Close() override { Reader.Close(); }
 

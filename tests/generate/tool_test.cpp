@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <fstream>
 #include <regex>
 
 #include "bbs_writer.h"
@@ -38,6 +39,15 @@ class Tool : public ScratchDir {
     ToolRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, testing::ReadBytes(Logs + "/out"),
                 testing::ReadBytes(Logs + "/err")};
     return run;
+  }
+
+  // With `input` on its standard input.
+  ToolRun GenFed(const std::string& arguments, const std::string& input) {
+    {
+      std::ofstream in(Logs + "/in", std::ios::binary);
+      in << input;
+    }
+    return Gen(arguments + " <'" + Logs + "/in'");
   }
 
   void SaveSettings(const TNewsConfig& settings) {
@@ -134,6 +144,48 @@ TEST_F(Tool, RefusesMalformedUtf8) {
   EXPECT_NE(run.Err.find("line 2, column 1"), std::string::npos) << run.Err;
 }
 
+TEST_F(Tool, ReadsStandardInputForADash) {
+  const ToolRun run = GenFed("-", Text);
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Err, "");
+  EXPECT_EQ(AtTestTime(Get("NEWSLTR.BBS")), BbsOf(Text, DefaultConfig()));
+  // Both passes see the whole text, though it could be read only once.
+  TNewsConfig settings = DefaultConfig();
+  settings.RipEnabled = 1;
+  settings.RipStyle = 2;
+  SaveSettings(settings);
+  const ToolRun rip = GenFed("--utf8 -", "Caf\xC3\xA9\n");
+  EXPECT_EQ(rip.Status, 0) << rip.Err;
+  EXPECT_EQ(AtTestTime(Get("NEWSLTR.RIP")), RipOf("Caf\x82\r\n", settings));
+}
+
+TEST_F(Tool, WarnsWhenATextReadAsCodePage437LooksLikeUtf8) {
+  struct WarnCase {
+    const char* Name;
+    std::string Bytes;
+    bool Warns;
+  };
+  const WarnCase cases[] = {
+      {"UTF-8 beyond ASCII", "Caf\xC3\xA9 \xE2\x82\xAC\r\n", true},
+      {"code page 437", Text, false},
+      {"ASCII alone", "plain text\r\n", false},
+  };
+  for (const WarnCase& c : cases) {
+    Put("news.txt", c.Bytes);
+    const ToolRun run = Gen("news.txt");
+    EXPECT_EQ(run.Status, 0) << c.Name << ": " << run.Err;
+    if (c.Warns) {
+      EXPECT_EQ(run.Err,
+                "brevium-gen: warning: news.txt looks like UTF-8 but is read as code page 437; "
+                "use --utf8 to read it as UTF-8\n");
+    } else {
+      EXPECT_EQ(run.Err, "") << c.Name;
+    }
+    // Read as code page 437 either way.
+    EXPECT_EQ(AtTestTime(Get("NEWSLTR.BBS")), BbsOf(c.Bytes, DefaultConfig())) << c.Name;
+  }
+}
+
 struct FailureCase {
   const char* Arguments;
   const char* OutputPath;
@@ -171,6 +223,7 @@ TEST_F(Tool, CommandLine) {
       {"a b", 1, "only one TEXTFILE"},
       {"--bogus x", 1, "unknown option"},
       {"--help", 0, "Usage: brevium-gen"},
+      {"--version", 0, "brevium-gen 3.90 -> v4\n"},
   };
   for (const ArgsCase& c : cases) {
     const ToolRun run = Gen(c.Arguments);
