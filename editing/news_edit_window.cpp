@@ -1,5 +1,6 @@
 #include "news_edit_window.h"
 
+#include "bbs_writer.h"
 #include "edit_state.h"
 #include "file.h"
 #include "program.h"
@@ -24,7 +25,10 @@ TNewsEditWindow::TNewsEditWindow(const tv::TRect& bounds, std::string_view fileN
                       [](const tv::TRect& r, tv::TScrollBar* h, tv::TScrollBar* v,
                          tv::TIndicator* i, std::string_view name) {
                         return std::make_unique<TNewsFileEditor>(r, h, v, i, name);
-                      }) {}
+                      }) {
+  // What the newsletter cuts off shows, by the settings of the moment.
+  if (Editor) Editor->MarginColumn = [] { return static_cast<int>(NewsletterLineWidth()); };
+}
 
 std::string TNewsEditWindow::GetTitle(int) const {
   if (Editor && Editor->IsClipboard()) return "Clipboard";

@@ -8,8 +8,6 @@
 namespace brevium {
 namespace {
 
-constexpr std::size_t PaperLineWidth = 68;
-
 // Box characters of one style (code page 437); style 5 and 6 use only the
 // horizontal ones.
 struct Frame {
@@ -101,6 +99,10 @@ void WriteFooter(LineSink& output) {
 }
 
 }  // namespace
+
+std::size_t NewsletterLineWidth(const TNewsConfig& settings) {
+  return ValidBbsStyle(settings.BbsStyle) == 7 ? PaperLineWidth : InputLineWidth;
+}
 
 void WriteBbsNewsletter(std::uint16_t style, LineSource& input, LineSink& output,
                         const TNewsConfig& settings) {

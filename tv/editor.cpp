@@ -55,8 +55,9 @@ TEditor::~TEditor() {
 }
 
 const TPalette& TEditor::GetPalette() const {
-  // Scroller normal and selected of the window.
-  static const TPalette palette("\x06\x07");
+  // Scroller normal and selected of the window, then the window's colour
+  // for text past the margin.
+  static const TPalette palette("\x06\x07\x08");
   return palette;
 }
 
@@ -116,9 +117,14 @@ void TEditor::DrawLines(int firstRow, int rows) {
   const std::uint16_t colors = GetColor(0x0201);
   const auto normal = static_cast<std::uint8_t>(colors & 0xFF);
   const auto selected = static_cast<std::uint8_t>(colors >> 8);
+  const auto beyond = static_cast<std::uint8_t>(GetColor(3));
+  const int margin = MarginColumn ? MarginColumn() : 0;
   const std::size_t selStart = Model.SelStart();
   const std::size_t selEnd = Model.SelEnd();
-  auto attrAt = [&](std::size_t p) { return p >= selStart && p < selEnd ? selected : normal; };
+  auto attrAt = [&](std::size_t p, int col) {
+    if (p >= selStart && p < selEnd) return selected;
+    return margin > 0 && col >= margin ? beyond : normal;
+  };
 
   long line = Delta.y + firstRow;
   const long lines = static_cast<long>(Model.LineCount());
@@ -137,18 +143,19 @@ void TEditor::DrawLines(int firstRow, int rows) {
     std::size_t p = pos;
     for (; p < end && col < right; ++p) {
       const std::uint8_t c = buf.At(p);
-      const std::uint8_t attr = attrAt(p);
       if (c == '\t') {
         const int next = (col / TTextBuffer::TabWidth + 1) * TTextBuffer::TabWidth;
         for (; col < next; ++col)
-          if (col >= left && col < right) b.MoveChar(col - left, ' ', attr, 1);
+          if (col >= left && col < right) b.MoveChar(col - left, ' ', attrAt(p, col), 1);
       } else {
-        if (col >= left) b.MoveChar(col - left, c, attr, 1);
+        if (col >= left) b.MoveChar(col - left, c, attrAt(p, col), 1);
         ++col;
       }
     }
-    // The rest of the row shows whether the line end is selected.
-    const std::uint8_t restAttr = buf.LineEndWidth(end) ? attrAt(end) : normal;
+    // The rest of the row shows whether the line end is selected; no text
+    // stands there to be cut.
+    const std::uint8_t restAttr =
+        buf.LineEndWidth(end) && end >= selStart && end < selEnd ? selected : normal;
     const int from = std::max(col - left, 0);
     if (from < Size.x) b.MoveChar(from, ' ', restAttr, Size.x - from);
     WriteLine(0, row, Size.x, 1, b);

@@ -4,6 +4,7 @@
 // undo. Whatever it needs to ask the user goes through EditorDialog.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -82,6 +83,10 @@ class TEditor : public TView {
   TIndicator* Indicator;
   TPoint Delta;  // the column and line at the top left corner
   TPoint Limit;  // the columns and lines there are to scroll over
+  // Where the owner wants lines to end: text from this column on (counted
+  // from 0, TABs expanded) is drawn in the editor's third colour. Asked at
+  // every draw, so it may follow settings; none when empty or below 1.
+  std::function<int()> MarginColumn;
 
   void Draw() override;
   void HandleEvent(TEvent& event) override;

@@ -348,3 +348,35 @@ TEST_F(EditorViewTest, WhatItRedrawsItselfEqualsAFullRedraw) {
 
 }  // namespace
 }  // namespace tv::testing
+
+namespace tv::testing {
+namespace {
+
+// The owner's margin: text from that column on takes the window's third
+// editor colour (0x17 in a blue window); a selection keeps its own, and
+// the blank rest of a row stays normal.
+TEST_F(EditorViewTest, TextPastTheMarginTakesItsOwnColour) {
+  int margin = 4;
+  Ed->MarginColumn = [&margin] { return margin; };
+  Type("abcdef\tx");
+  Key(kbLeft, kbShift);
+  const std::string expected =
+      "1E1E1E1E"
+      "17171717"
+      "71"
+      "1E1E1E1E1E1E1E1E";
+  std::string got;
+  char hex[3];
+  for (int col = 0; col < 17; ++col) {
+    std::snprintf(hex, sizeof hex, "%02X", AttrAt(col, 0));
+    got += hex;
+  }
+  EXPECT_EQ(got, expected);
+  // Asked again at every draw: the owner may move it.
+  margin = 0;
+  Key(kbEnd);
+  EXPECT_EQ(AttrAt(5, 0), 0x1E);
+}
+
+}  // namespace
+}  // namespace tv::testing
