@@ -96,8 +96,4 @@ class TGroup : public TView {
   std::vector<std::unique_ptr<TView>> Subviews;
 };
 
-// The shadow behind views with sfShadow.
-inline constexpr TPoint ShadowSize{2, 1};
-inline constexpr std::uint8_t ShadowAttr = 0x08;
-
 }  // namespace tv

@@ -1,0 +1,172 @@
+// The program's screen as a whole: shadows, and what a resize of the
+// terminal leaves of the views on it.
+#include <gtest/gtest.h>
+
+#include "app_harness.h"
+#include "screen_snapshot.h"
+
+namespace {
+
+using testutil::AppTest;
+
+// d the desktop, m menus and status line, r their key letters, h the
+// highlighted item, k its key letter, g what is off; F the edit window's
+// frame, i its icons, T its text, s its scroll bars; B a box's frame, I
+// its icon, b a button, y its key letter; S a shadow, D the window's text
+// in a shadow.
+const testutil::AttrLegend Legend = {{'d', 0x71}, {'m', 0x70}, {'r', 0x74}, {'h', 0x20},
+                                     {'k', 0x24}, {'g', 0x78}, {'F', 0x1F}, {'i', 0x1A},
+                                     {'T', 0x1E}, {'s', 0x31}, {'B', 0x7F}, {'I', 0x7A},
+                                     {'b', 0x2F}, {'y', 0x2E}, {'S', 0x08}, {'D', 0x06}};
+
+class ScreenLookTest : public AppTest {
+ protected:
+  std::string Snapshot() const { return testutil::Snapshot(Backend.Screen(), Legend); }
+};
+
+// Each box's shadow lets the desktop pattern and the boxes behind it show
+// through in dark grey.
+TEST_F(ScreenLookTest, ShadowsOfNestedMenusKeepWhatLiesUnder) {
+  std::string screen;
+  Run({[&] {
+         Backend.PushKey(tv::kbAltO);
+         Backend.PushKey(tv::kbEnter, 13);
+         Backend.PushKey(tv::kbEnter, 13);
+       },
+       [&] {
+         screen = Snapshot();
+         Backend.PushKey(tv::kbEsc, 27);
+         Backend.PushKey(tv::kbEsc, 27);
+         Backend.PushKey(tv::kbEsc, 27);
+       }});
+  EXPECT_EQ(screen,
+            R"(  Newsletter  Options  Utilities                                       09:05:03 
+▒▒▒▒▒▒▒▒▒▒▒▒ ┌───────────────────────┐ ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
+▒▒▒▒▒▒▒▒▒▒▒▒ │ Newsletter options  ► │ ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
+▒▒▒▒▒▒▒▒▒▒▒▒ │ ┌────────────────────┐  ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
+▒▒▒▒▒▒▒▒▒▒▒▒ ├ │ Normal setup     ► │  ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
+▒▒▒▒▒▒▒▒▒▒▒▒ │ │ ┌─────────────────────┐ ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
+▒▒▒▒▒▒▒▒▒▒▒▒ └ └ │ From Label Color    │ ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
+▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒ │ Sysop's Name Color  │ ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
+▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒ │ Date/Time Color     │ ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
+▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒ │ Border Color        │ ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
+▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒ │ Newsletter Color    │ ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
+▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒ ├─────────────────────┤ ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
+▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒ │ Style of Newsletter │ ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
+▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒ └─────────────────────┘ ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
+▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
+▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
+▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
+▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
+▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
+▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
+▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
+▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
+▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
+▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
+ F1 Help  F5 Done  Alt-X Exit  Alt-I Information  F10 Menu                      
+--
+mmrmmmmmmmmmmhkhhhhhhhmrmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm
+ddddddddddddmmmmmmmmmmmmmmmmmmmmmmmmmmmddddddddddddddddddddddddddddddddddddddddd
+ddddddddddddmmhkhhhhhhhhhhhhhhhhhhhhhmmSSddddddddddddddddddddddddddddddddddddddd
+ddddddddddddmmmmmmmmmmmmmmmmmmmmmmmmmmmSSddddddddddddddddddddddddddddddddddddddd
+ddddddddddddmmmmhkhhhhhhhhhhhhhhhhhhmmSSSddddddddddddddddddddddddddddddddddddddd
+ddddddddddddmmmmmmmmmmmmmmmmmmmmmmmmmmmmmddddddddddddddddddddddddddddddddddddddd
+ddddddddddddmmmmmmhkhhhhhhhhhhhhhhhhhhhmmSSddddddddddddddddddddddddddddddddddddd
+ddddddddddddddSSmmmrmmmmmmmmmmmmmmmmmmmmmSSddddddddddddddddddddddddddddddddddddd
+ddddddddddddddddmmmrmmmmmmmmmmmmmmmmmmmmmSSddddddddddddddddddddddddddddddddddddd
+ddddddddddddddddmmmrmmmmmmmmmmmmmmmmmmmmmSSddddddddddddddddddddddddddddddddddddd
+ddddddddddddddddmmmrmmmmmmmmmmmmmmmmmmmmmSSddddddddddddddddddddddddddddddddddddd
+ddddddddddddddddmmmmmmmmmmmmmmmmmmmmmmmmmSSddddddddddddddddddddddddddddddddddddd
+ddddddddddddddddmmmmrmmmmmmmmmmmmmmmmmmmmSSddddddddddddddddddddddddddddddddddddd
+ddddddddddddddddmmmmmmmmmmmmmmmmmmmmmmmmmSSddddddddddddddddddddddddddddddddddddd
+ddddddddddddddddddSSSSSSSSSSSSSSSSSSSSSSSSSddddddddddddddddddddddddddddddddddddd
+dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd
+dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd
+dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd
+dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd
+dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd
+dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd
+dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd
+dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd
+dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd
+mrrmmmmmmgggggggggmrrrrrmmmmmmmrrrrrmmmmmmmmmmmmmmrrrmmmmmmmmmmmmmmmmmmmmmmmmmmm
+)");
+}
+
+// The save question over the edit window: its shadow dims the window's
+// frame and text to their dark colours, characters kept.
+TEST_F(ScreenLookTest, ShadowOfABoxDimsTheWindowUnderIt) {
+  std::string screen;
+  Run({[&] {
+         Backend.PushKey(tv::kbAltN);
+         Backend.PushText("c");
+         Backend.PushKey(tv::kbEnter, 13);
+       },
+       [&] {
+         for (int line = 10; line < 27; ++line) {
+           Backend.PushText("Line " + std::to_string(line) + std::string(60, '-') + "|");
+           Backend.PushKey(tv::kbEnter, 13);
+         }
+         Backend.PushKey(tv::kbF5);
+       },
+       [&] {
+         screen = Snapshot();
+         Backend.PushText("n");
+       }});
+  EXPECT_EQ(screen,
+            R"(  Newsletter  Options  Utilities                                       09:05:03 
+╔═[■]════════════ Brevium! - Newsletter Creation / Edit Window ════════════[↕]═╗
+║Line 10------------------------------------------------------------|          ▲
+║Line 11------------------------------------------------------------|          ■
+║Line 12------------------------------------------------------------|          ▒
+║Line 13------------------------------------------------------------|          ▒
+║Line 14------------------------------------------------------------|          ▒
+║Line 15------------------------------------------------------------|          ▒
+║Line 16------------╔═[■]════════ Information ═════════════╗--------|          ▒
+║Line 17------------║                                      ║--------|          ▒
+║Line 18------------║  Would you like to Save this         ║--------|          ▒
+║Line 19------------║  Newsletter to Disk?                 ║--------|          ▒
+║Line 20------------║                                      ║--------|          ▒
+║Line 21------------║                                      ║--------|          ▒
+║Line 22------------║           Yes   ▄     No    ▄        ║--------|          ▒
+║Line 23------------║         ▀▀▀▀▀▀▀▀▀   ▀▀▀▀▀▀▀▀▀        ║--------|          ▒
+║Line 24------------╚══════════════════════════════════════╝--------|          ▒
+║Line 25------------------------------------------------------------|          ▒
+║Line 26------------------------------------------------------------|          ▒
+║                                                                              ▒
+║                                                                              ▒
+║                                                                              ▒
+║                                                                              ▼
+╚═☼════ 18:1 ═════◄■▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒►─┘
+ F1 Help  F5 Done  Alt-X Exit  Alt-I Information  F10 Menu                      
+--
+mmrmmmmmmmmmmmrmmmmmmmmrmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm
+FFFiFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFiFFF
+FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs
+FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs
+FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs
+FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs
+FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs
+FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs
+FTTTTTTTTTTTTTTTTTTTBBBIBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBTTTTTTTTTTTTTTTTTTTs
+FTTTTTTTTTTTTTTTTTTTBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBDDTTTTTTTTTTTTTTTTTs
+FTTTTTTTTTTTTTTTTTTTBBBmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmBBDDTTTTTTTTTTTTTTTTTs
+FTTTTTTTTTTTTTTTTTTTBBBmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmBBDDTTTTTTTTTTTTTTTTTs
+FTTTTTTTTTTTTTTTTTTTBBBmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmBBDDTTTTTTTTTTTTTTTTTs
+FTTTTTTTTTTTTTTTTTTTBBBmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmBBDDTTTTTTTTTTTTTTTTTs
+FTTTTTTTTTTTTTTTTTTTBBBBBBBBBbbbybbbbbmBBhhhyhhhhhmBBBBBBBBBDDTTTTTTTTTTTTTTTTTs
+FTTTTTTTTTTTTTTTTTTTBBBBBBBBBmmmmmmmmmmBBmmmmmmmmmmBBBBBBBBBDDTTTTTTTTTTTTTTTTTs
+FTTTTTTTTTTTTTTTTTTTBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBDDTTTTTTTTTTTTTTTTTs
+FTTTTTTTTTTTTTTTTTTTTTDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDTTTTTTTTTTTTTTTTTs
+FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs
+FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs
+FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs
+FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs
+FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs
+FFFFFFFFFFFFFFFFFFssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssii
+mrrmmmmmmmrrmmmmmmgggggggggggggggggggggggggggggggggggggggggmmmmmmmmmmmmmmmmmmmmm
+)");
+}
+
+}  // namespace
