@@ -306,9 +306,24 @@ void TView::SizeLimits(TPoint& min, TPoint& max) const {
     max = {INT_MAX / 2, INT_MAX / 2};
 }
 
+TRect TView::KeptOnOwner() const {
+  const TPoint home = Pushed && Origin == PushedTo ? PushedFrom : Origin;
+  TPoint at = home;
+  at.x = std::max(std::min(at.x, Owner->Size.x - Size.x), 0);
+  at.y = std::max(std::min(at.y, Owner->Size.y - Size.y), 0);
+  Pushed = at != home;
+  PushedFrom = home;
+  PushedTo = at;
+  return TRect(at.x, at.y, at.x + Size.x, at.y + Size.y);
+}
+
 void TView::CalcBounds(TRect& bounds, TPoint delta) const {
   bounds = GetBounds();
   if (Owner == nullptr) return;
+  if (GrowMode == 0) {
+    bounds = KeptOnOwner();
+    return;
+  }
   auto grow = [this](int& i, int s, int d) {
     if (GrowMode & gfGrowRel) {
       if (s != d) i = (i * s + ((s - d) >> 1)) / (s - d);

@@ -172,7 +172,10 @@ class TView {
   void MoveTo(int x, int y);
   void GrowTo(int x, int y);
   virtual void SizeLimits(TPoint& min, TPoint& max) const;
-  // The new bounds after the owner's size changed by delta (GrowMode).
+  // The new bounds after the owner's size changed by delta (GrowMode). A
+  // view whose edges follow nothing (GrowMode 0: dialogs, message boxes,
+  // open menus) keeps its size and is moved only as far as it must to stay
+  // inside the owner, and back to where it stood when the owner grows.
   virtual void CalcBounds(TRect& bounds, TPoint delta) const;
   TPoint MakeGlobal(TPoint local) const;
   TPoint MakeLocal(TPoint global) const;
@@ -202,6 +205,15 @@ class TView {
 
   // The screen buffer at the root (the program's); nullptr for others.
   virtual TScreenBuffer* ScreenBuffer() { return nullptr; }
+
+ private:
+  TRect KeptOnOwner() const;
+  // Where a view that keeps its size stood before a smaller owner pushed
+  // it, and where it was pushed to (moved since, it stays where it is put).
+  // Kept by CalcBounds, which asks nothing else of the view.
+  mutable bool Pushed = false;
+  mutable TPoint PushedFrom;
+  mutable TPoint PushedTo;
 };
 
 // Sends an event to a view; returns the infoPtr of the handled event (the

@@ -2,6 +2,8 @@
 // terminal leaves of the views on it.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app_harness.h"
 #include "screen_snapshot.h"
 
@@ -167,6 +169,81 @@ FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs
 FFFFFFFFFFFFFFFFFFssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssii
 mrrmmmmmmmrrmmmmmmgggggggggggggggggggggggggggggggggggggggggmmmmmmmmmmmmmmmmmmmmm
 )");
+}
+
+// Through a shrink of the terminal to 20x5 and a grow back to 80x25, a
+// box and open menus keep their size: moved to stay on the small screen,
+// and whole again, where they were, on the large one.
+TEST_F(ScreenLookTest, BoxesAndMenusAreWholeAgainAfterAShrinkAndAGrow) {
+  struct Case {
+    const char* Name;
+    std::function<void(testutil::StagedBackend&)> Open;
+    const char* Small;
+  };
+  const Case cases[] = {
+      {"save question",
+       [](testutil::StagedBackend& b) {
+         b.PushKey(tv::kbAltN);
+         b.PushText("c");
+         b.PushKey(tv::kbEnter, 13);
+         b.PushText("Text");
+         b.PushKey(tv::kbF5);
+       },
+       R"(  Newslette09:05:03 
+╔═[■]════════ Inform
+║                   
+║  Would you like to
+ F1 Help  F5 Done   
+--
+mmrmmmmmmmmmmmmmmmmm
+BBBIBBBBBBBBBBBBBBBB
+BBBBBBBBBBBBBBBBBBBB
+BBBmmmmmmmmmmmmmmmmm
+mrrmmmmmmmrrmmmmmmmm
+)"},
+      {"open menus",
+       [](testutil::StagedBackend& b) {
+         b.PushKey(tv::kbAltO);
+         b.PushKey(tv::kbEnter, 13);
+         b.PushKey(tv::kbEnter, 13);
+       },
+       R"( ┌──────────────────
+ │ From Label Color 
+ │ Sysop's Name Colo
+ │ Date/Time Color  
+ │ Border Color     
+--
+mmmmmmmmmmmmmmmmmmmm
+mmhkhhhhhhhhhhhhhhhh
+mmmrmmmmmmmmmmmmmmmm
+mmmrmmmmmmmmmmmmmmmm
+mmmrmmmmmmmmmmmmmmmm
+)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    App.reset();
+    Backend.Width = 80;
+    Backend.Height = 25;
+    std::string before, small, after;
+    Run({[&] { c.Open(Backend); },
+         [&] {
+           before = Snapshot();
+           Backend.PushResize(20, 5);
+         },
+         [&] {
+           small = Snapshot();
+           Backend.PushResize(80, 25);
+         },
+         [&] {
+           after = Snapshot();
+           Backend.PushKey(tv::kbEsc, 27);
+           Backend.PushKey(tv::kbEsc, 27);
+           Backend.PushKey(tv::kbEsc, 27);
+         }});
+    EXPECT_EQ(small, c.Small);
+    EXPECT_EQ(after, before);
+  }
 }
 
 }  // namespace

@@ -50,7 +50,15 @@ TEST_F(CoreTest, ResizeKeepsFullWindowsFullAndOthersOnTheScreen) {
   Backend.PushResize(100, 40);
   Drain();
   EXPECT_EQ(full->GetBounds(), TRect(0, 0, 100, 38));
-  EXPECT_EQ(corner->GetBounds(), TRect(20, 2, 40, 10));
+  // Back where it stood before the shrink pushed it.
+  EXPECT_EQ(corner->GetBounds(), TRect(60, 15, 80, 23));
+  // Moved by the user while pushed, it stays where it was put.
+  Backend.PushResize(40, 12);
+  Drain();
+  corner->MoveTo(5, 1);
+  Backend.PushResize(80, 25);
+  Drain();
+  EXPECT_EQ(corner->GetBounds(), TRect(5, 1, 25, 9));
   // Through a terminal of one line and back.
   Backend.PushResize(10, 1);
   Backend.PushResize(80, 25);
