@@ -1,6 +1,7 @@
 #include "clock_view.h"
 
 #include "controls_fixture.h"
+#include "param_names.h"
 
 namespace tv {
 namespace {
@@ -9,6 +10,8 @@ struct ClockCase {
   dos::DosDateTime Time;
   std::string Expected;
 };
+
+void PrintTo(const ClockCase& c, std::ostream* os) { *os << c.Expected; }
 
 class ClockTextTest : public ::testing::TestWithParam<ClockCase> {};
 
@@ -21,7 +24,10 @@ INSTANTIATE_TEST_SUITE_P(Times, ClockTextTest,
                          ::testing::Values(ClockCase{{2024, 1, 1, 0, 0, 0, 0}, "00:00:00"},
                                            ClockCase{{2024, 1, 1, 9, 5, 3, 999}, "09:05:03"},
                                            ClockCase{{2024, 1, 1, 12, 30, 45, 0}, "12:30:45"},
-                                           ClockCase{{2024, 12, 31, 23, 59, 59, 0}, "23:59:59"}));
+                                           ClockCase{{2024, 12, 31, 23, 59, 59, 0}, "23:59:59"}),
+                         [](const ::testing::TestParamInfo<ClockCase>& p) {
+                           return testutil::CaseName("At " + p.param.Expected, p.index);
+                         });
 
 // Counts the times the screen composition draws it.
 class CountingClock : public TClockView {

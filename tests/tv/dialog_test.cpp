@@ -29,6 +29,8 @@ struct FocusCase {
   int Focused;  // 0, 1, 2
 };
 
+void PrintTo(const FocusCase& c, std::ostream* os) { *os << c.Name; }
+
 class DialogFocusTest : public DialogTest, public ::testing::WithParamInterface<FocusCase> {};
 
 TEST_P(DialogFocusTest, KeysMoveTheFocusInTabOrder) {
@@ -61,6 +63,8 @@ struct PressCase {
   std::vector<TEvent> Script;
   std::uint16_t Expected;
 };
+
+void PrintTo(const PressCase& c, std::ostream* os) { *os << c.Name; }
 
 class DialogPressTest : public DialogTest, public ::testing::WithParamInterface<PressCase> {};
 

@@ -55,6 +55,8 @@ struct EditCase {
   std::string Expected;
 };
 
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.Name; }
+
 class InputLineEditTest : public InputLineTest, public ::testing::WithParamInterface<EditCase> {};
 
 TEST_P(InputLineEditTest, KeysEditTheText) {

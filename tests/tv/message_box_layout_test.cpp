@@ -23,6 +23,8 @@ struct ButtonCase {
   std::vector<int> Lefts;
 };
 
+void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.Count << " buttons"; }
+
 class MessageBoxButtonsTest : public ::testing::TestWithParam<ButtonCase> {};
 
 TEST_P(MessageBoxButtonsTest, ButtonsStandCentredTwoColumnsApart) {
@@ -38,7 +40,10 @@ TEST_P(MessageBoxButtonsTest, ButtonsStandCentredTwoColumnsApart) {
 
 INSTANTIATE_TEST_SUITE_P(Counts, MessageBoxButtonsTest,
                          ::testing::Values(ButtonCase{1, {15}}, ButtonCase{2, {9, 21}},
-                                           ButtonCase{3, {3, 15, 27}}));
+                                           ButtonCase{3, {3, 15, 27}}),
+                         [](const ::testing::TestParamInfo<ButtonCase>& p) {
+                           return std::to_string(p.param.Count) + "Buttons";
+                         });
 
 TEST(MessageBoxLayoutTest, LongTextMakesTheBoxTaller) {
   const std::string text =

@@ -64,6 +64,8 @@ struct TitleCase {
   std::string Expected;
 };
 
+void PrintTo(const TitleCase& c, std::ostream* os) { *os << c.Expected; }
+
 class MessageBoxTitleTest : public ControlsTest, public ::testing::WithParamInterface<TitleCase> {};
 
 TEST_P(MessageBoxTitleTest, KindGivesTheTitle) {
@@ -77,7 +79,10 @@ INSTANTIATE_TEST_SUITE_P(Kinds, MessageBoxTitleTest,
                          ::testing::Values(TitleCase{mfWarning, "Warning"},
                                            TitleCase{mfError, "Error"},
                                            TitleCase{mfInformation, "Information"},
-                                           TitleCase{mfConfirmation, "Confirm"}));
+                                           TitleCase{mfConfirmation, "Confirm"}),
+                         [](const ::testing::TestParamInfo<TitleCase>& p) {
+                           return p.param.Expected;
+                         });
 
 TEST_F(MessageBoxTest, DeleteQuestionWrapsAsTheUserExpects) {
   Backend.PushKey(kbEsc, 27);
@@ -95,6 +100,8 @@ struct AnswerCase {
   std::function<void(THeadlessBackend&)> Script;
   std::uint16_t Expected;
 };
+
+void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.Name; }
 
 class MessageBoxAnswerTest : public ControlsTest,
                              public ::testing::WithParamInterface<AnswerCase> {};

@@ -75,6 +75,8 @@ struct IndicatorCase {
   int Pos;
 };
 
+void PrintTo(const IndicatorCase& c, std::ostream* os) { *os << "value " << c.Value; }
+
 class IndicatorTest : public ::testing::TestWithParam<IndicatorCase> {};
 
 TEST_P(IndicatorTest, IndicatorStandsForTheValue) {
@@ -87,7 +89,11 @@ INSTANTIATE_TEST_SUITE_P(Values, IndicatorTest,
                          ::testing::Values(IndicatorCase{0, 1}, IndicatorCase{14, 2},
                                            IndicatorCase{50, 5}, IndicatorCase{99, 8},
                                            IndicatorCase{100, 8}, IndicatorCase{-5, 1},
-                                           IndicatorCase{500, 8}));
+                                           IndicatorCase{500, 8}),
+                         [](const ::testing::TestParamInfo<IndicatorCase>& p) {
+                           const int v = p.param.Value;
+                           return (v < 0 ? "ValueMinus" : "Value") + std::to_string(v < 0 ? -v : v);
+                         });
 
 TEST(ScrollBarRangeTest, ValueStaysInTheRange) {
   TScrollBar bar(TRect(0, 0, 1, 10));
@@ -106,6 +112,8 @@ struct ClickCase {
   int Row;  // 0..9 along the bar
   int Expected;
 };
+
+void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.Name; }
 
 class ScrollBarClickTest : public ScrollBarTest, public ::testing::WithParamInterface<ClickCase> {};
 
@@ -144,6 +152,8 @@ struct KeyCase {
   int Expected;
 };
 
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << "key " << c.Key << " from " << c.Start; }
+
 class ScrollBarKeyTest : public ScrollBarTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(ScrollBarKeyTest, KeysMoveTheValue) {
@@ -157,7 +167,11 @@ INSTANTIATE_TEST_SUITE_P(Keys, ScrollBarKeyTest,
                          ::testing::Values(KeyCase{kbDown, 0, 1}, KeyCase{kbUp, 5, 4},
                                            KeyCase{kbPgDn, 0, 10}, KeyCase{kbPgUp, 5, 0},
                                            KeyCase{kbCtrlPgDn, 3, 100}, KeyCase{kbCtrlPgUp, 30, 0},
-                                           KeyCase{kbLeft, 7, 7}));
+                                           KeyCase{kbLeft, 7, 7}),
+                         [](const ::testing::TestParamInfo<KeyCase>& p) {
+                           return "Key" + std::to_string(p.param.Key) + "From" +
+                                  std::to_string(p.param.Start);
+                         });
 
 }  // namespace
 }  // namespace tv

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "param_names.h"
+
 namespace tv {
 namespace {
 
@@ -10,6 +12,8 @@ struct WrapCase {
   int Width;
   std::vector<TWrappedLine> Expected;
 };
+
+void PrintTo(const WrapCase& c, std::ostream* os) { *os << '"' << c.Text << "\" in " << c.Width; }
 
 class WrapTextTest : public ::testing::TestWithParam<WrapCase> {};
 
@@ -50,7 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
         // The centring mark holds for every piece of its line, not the next line.
         WrapCase{
             "\x03one two\nthree", 4, {{"one", true}, {"two", true}, {"thre", false}, {"e", false}}},
-        WrapCase{"a\n\nb", 5, {{"a", false}, {"", false}, {"b", false}}}, WrapCase{"text", 0, {}}));
+        WrapCase{"a\n\nb", 5, {{"a", false}, {"", false}, {"b", false}}}, WrapCase{"text", 0, {}}),
+    [](const ::testing::TestParamInfo<WrapCase>& p) {
+      return testutil::CaseName(p.param.Text, p.index);
+    });
 
 TEST(LineIndentTest, CentresOnlyMarkedLines) {
   EXPECT_EQ(LineIndent({"Brevium! v3.90 -> v4", true}, 58), 19);
