@@ -16,20 +16,21 @@ using testutil::AppTest;
 // frame, i its icons, T its text, s its scroll bars; B a box's frame, I
 // its icon, b a button, y its key letter; S a shadow, D the window's text
 // in a shadow.
-const testutil::AttrLegend Legend = {{'d', 0x71}, {'m', 0x70}, {'r', 0x74}, {'h', 0x20},
-                                     {'k', 0x24}, {'g', 0x78}, {'F', 0x1F}, {'i', 0x1A},
-                                     {'T', 0x1E}, {'s', 0x31}, {'B', 0x7F}, {'I', 0x7A},
-                                     {'b', 0x2F}, {'y', 0x2E}, {'S', 0x08}, {'D', 0x06}};
+const testutil::TColourLegend Legend = {{'d', 0x71}, {'m', 0x70}, {'r', 0x74}, {'h', 0x20},
+                                        {'k', 0x24}, {'g', 0x78}, {'F', 0x1F}, {'i', 0x1A},
+                                        {'T', 0x1E}, {'s', 0x31}, {'B', 0x7F}, {'I', 0x7A},
+                                        {'b', 0x2F}, {'y', 0x2E}, {'S', 0x08}, {'D', 0x06}};
 
 class ScreenLookTest : public AppTest {
  protected:
-  std::string Snapshot() const { return testutil::Snapshot(Backend.Screen(), Legend); }
+  // The screen now, to compare with a snapshot or another screen.
+  tv::TScreenBuffer Snapshot() const { return Backend.Screen(); }
 };
 
 // Each box's shadow lets the desktop pattern and the boxes behind it show
 // through in dark grey.
 TEST_F(ScreenLookTest, ShadowsOfNestedMenusKeepWhatLiesUnder) {
-  std::string screen;
+  tv::TScreenBuffer screen;
   Run({[&] {
          Backend.PushKey(tv::kbAltO);
          Backend.PushKey(tv::kbEnter, 13);
@@ -41,65 +42,66 @@ TEST_F(ScreenLookTest, ShadowsOfNestedMenusKeepWhatLiesUnder) {
          Backend.PushKey(tv::kbEsc, 27);
          Backend.PushKey(tv::kbEsc, 27);
        }});
-  EXPECT_EQ(screen,
-            R"(  Newsletter  Options  Utilities                                       09:05:03 
-▒▒▒▒▒▒▒▒▒▒▒▒ ┌───────────────────────┐ ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒ │ Newsletter options  ► │ ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒ │ ┌────────────────────┐  ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒ ├ │ Normal setup     ► │  ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒ │ │ ┌─────────────────────┐ ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒ └ └ │ From Label Color    │ ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒ │ Sysop's Name Color  │ ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒ │ Date/Time Color     │ ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒ │ Border Color        │ ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒ │ Newsletter Color    │ ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒ ├─────────────────────┤ ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒ │ Style of Newsletter │ ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒ └─────────────────────┘ ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
- F1 Help  F5 Done  Alt-X Exit  Alt-I Information  F10 Menu                      
---
-mmrmmmmmmmmmmhkhhhhhhhmrmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm
-ddddddddddddmmmmmmmmmmmmmmmmmmmmmmmmmmmddddddddddddddddddddddddddddddddddddddddd
-ddddddddddddmmhkhhhhhhhhhhhhhhhhhhhhhmmSSddddddddddddddddddddddddddddddddddddddd
-ddddddddddddmmmmmmmmmmmmmmmmmmmmmmmmmmmSSddddddddddddddddddddddddddddddddddddddd
-ddddddddddddmmmmhkhhhhhhhhhhhhhhhhhhmmSSSddddddddddddddddddddddddddddddddddddddd
-ddddddddddddmmmmmmmmmmmmmmmmmmmmmmmmmmmmmddddddddddddddddddddddddddddddddddddddd
-ddddddddddddmmmmmmhkhhhhhhhhhhhhhhhhhhhmmSSddddddddddddddddddddddddddddddddddddd
-ddddddddddddddSSmmmrmmmmmmmmmmmmmmmmmmmmmSSddddddddddddddddddddddddddddddddddddd
-ddddddddddddddddmmmrmmmmmmmmmmmmmmmmmmmmmSSddddddddddddddddddddddddddddddddddddd
-ddddddddddddddddmmmrmmmmmmmmmmmmmmmmmmmmmSSddddddddddddddddddddddddddddddddddddd
-ddddddddddddddddmmmrmmmmmmmmmmmmmmmmmmmmmSSddddddddddddddddddddddddddddddddddddd
-ddddddddddddddddmmmmmmmmmmmmmmmmmmmmmmmmmSSddddddddddddddddddddddddddddddddddddd
-ddddddddddddddddmmmmrmmmmmmmmmmmmmmmmmmmmSSddddddddddddddddddddddddddddddddddddd
-ddddddddddddddddmmmmmmmmmmmmmmmmmmmmmmmmmSSddddddddddddddddddddddddddddddddddddd
-ddddddddddddddddddSSSSSSSSSSSSSSSSSSSSSSSSSddddddddddddddddddddddddddddddddddddd
-dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd
-dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd
-dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd
-dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd
-dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd
-dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd
-dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd
-dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd
-dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd
-mrrmmmmmmgggggggggmrrrrrmmmmmmmrrrrrmmmmmmmmmmmmmmrrrmmmmmmmmmmmmmmmmmmmmmmmmmmm
-)");
+  EXPECT_TRUE(testutil::ScreenIs(
+      screen,
+      testutil::TScreenShot{
+          {"  Newsletter  Options  Utilities                                       09:05:03 ",
+           "▒▒▒▒▒▒▒▒▒▒▒▒ ┌───────────────────────┐ ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+           "▒▒▒▒▒▒▒▒▒▒▒▒ │ Newsletter options  ► │ ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+           "▒▒▒▒▒▒▒▒▒▒▒▒ │ ┌────────────────────┐  ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+           "▒▒▒▒▒▒▒▒▒▒▒▒ ├ │ Normal setup     ► │  ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+           "▒▒▒▒▒▒▒▒▒▒▒▒ │ │ ┌─────────────────────┐ ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+           "▒▒▒▒▒▒▒▒▒▒▒▒ └ └ │ From Label Color    │ ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+           "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒ │ Sysop's Name Color  │ ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+           "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒ │ Date/Time Color     │ ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+           "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒ │ Border Color        │ ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+           "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒ │ Newsletter Color    │ ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+           "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒ ├─────────────────────┤ ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+           "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒ │ Style of Newsletter │ ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+           "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒ └─────────────────────┘ ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+           "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+           "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+           "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+           "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+           "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+           "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+           "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+           "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+           "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+           "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+           " F1 Help  F5 Done  Alt-X Exit  Alt-I Information  F10 Menu                      "},
+          {"mmrmmmmmmmmmmhkhhhhhhhmrmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm",
+           "ddddddddddddmmmmmmmmmmmmmmmmmmmmmmmmmmmddddddddddddddddddddddddddddddddddddddddd",
+           "ddddddddddddmmhkhhhhhhhhhhhhhhhhhhhhhmmSSddddddddddddddddddddddddddddddddddddddd",
+           "ddddddddddddmmmmmmmmmmmmmmmmmmmmmmmmmmmSSddddddddddddddddddddddddddddddddddddddd",
+           "ddddddddddddmmmmhkhhhhhhhhhhhhhhhhhhmmSSSddddddddddddddddddddddddddddddddddddddd",
+           "ddddddddddddmmmmmmmmmmmmmmmmmmmmmmmmmmmmmddddddddddddddddddddddddddddddddddddddd",
+           "ddddddddddddmmmmmmhkhhhhhhhhhhhhhhhhhhhmmSSddddddddddddddddddddddddddddddddddddd",
+           "ddddddddddddddSSmmmrmmmmmmmmmmmmmmmmmmmmmSSddddddddddddddddddddddddddddddddddddd",
+           "ddddddddddddddddmmmrmmmmmmmmmmmmmmmmmmmmmSSddddddddddddddddddddddddddddddddddddd",
+           "ddddddddddddddddmmmrmmmmmmmmmmmmmmmmmmmmmSSddddddddddddddddddddddddddddddddddddd",
+           "ddddddddddddddddmmmrmmmmmmmmmmmmmmmmmmmmmSSddddddddddddddddddddddddddddddddddddd",
+           "ddddddddddddddddmmmmmmmmmmmmmmmmmmmmmmmmmSSddddddddddddddddddddddddddddddddddddd",
+           "ddddddddddddddddmmmmrmmmmmmmmmmmmmmmmmmmmSSddddddddddddddddddddddddddddddddddddd",
+           "ddddddddddddddddmmmmmmmmmmmmmmmmmmmmmmmmmSSddddddddddddddddddddddddddddddddddddd",
+           "ddddddddddddddddddSSSSSSSSSSSSSSSSSSSSSSSSSddddddddddddddddddddddddddddddddddddd",
+           "dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd",
+           "dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd",
+           "dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd",
+           "dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd",
+           "dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd",
+           "dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd",
+           "dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd",
+           "dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd",
+           "dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd",
+           "mrrmmmmmmgggggggggmrrrrrmmmmmmmrrrrrmmmmmmmmmmmmmmrrrmmmmmmmmmmmmmmmmmmmmmmmmmmm"}},
+      Legend));
 }
 
 // The save question over the edit window: its shadow dims the window's
 // frame and text to their dark colours, characters kept.
 TEST_F(ScreenLookTest, ShadowOfABoxDimsTheWindowUnderIt) {
-  std::string screen;
+  tv::TScreenBuffer screen;
   Run({[&] {
          Backend.PushKey(tv::kbAltN);
          Backend.PushText("c");
@@ -116,59 +118,60 @@ TEST_F(ScreenLookTest, ShadowOfABoxDimsTheWindowUnderIt) {
          screen = Snapshot();
          Backend.PushText("n");
        }});
-  EXPECT_EQ(screen,
-            R"(  Newsletter  Options  Utilities                                       09:05:03 
-╔═[■]════════════ Brevium! - Newsletter Creation / Edit Window ════════════[↕]═╗
-║Line 10------------------------------------------------------------|          ▲
-║Line 11------------------------------------------------------------|          ■
-║Line 12------------------------------------------------------------|          ▒
-║Line 13------------------------------------------------------------|          ▒
-║Line 14------------------------------------------------------------|          ▒
-║Line 15------------------------------------------------------------|          ▒
-║Line 16------------╔═[■]════════ Information ═════════════╗--------|          ▒
-║Line 17------------║                                      ║--------|          ▒
-║Line 18------------║  Would you like to Save this         ║--------|          ▒
-║Line 19------------║  Newsletter to Disk?                 ║--------|          ▒
-║Line 20------------║                                      ║--------|          ▒
-║Line 21------------║                                      ║--------|          ▒
-║Line 22------------║           Yes   ▄     No    ▄        ║--------|          ▒
-║Line 23------------║         ▀▀▀▀▀▀▀▀▀   ▀▀▀▀▀▀▀▀▀        ║--------|          ▒
-║Line 24------------╚══════════════════════════════════════╝--------|          ▒
-║Line 25------------------------------------------------------------|          ▒
-║Line 26------------------------------------------------------------|          ▒
-║                                                                              ▒
-║                                                                              ▒
-║                                                                              ▒
-║                                                                              ▼
-╚═☼════ 18:1 ═════◄■▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒►─┘
- F1 Help  F5 Done  Alt-X Exit  Alt-I Information  F10 Menu                      
---
-mmrmmmmmmmmmmmrmmmmmmmmrmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm
-FFFiFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFiFFF
-FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs
-FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs
-FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs
-FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs
-FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs
-FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs
-FTTTTTTTTTTTTTTTTTTTBBBIBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBTTTTTTTTTTTTTTTTTTTs
-FTTTTTTTTTTTTTTTTTTTBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBDDTTTTTTTTTTTTTTTTTs
-FTTTTTTTTTTTTTTTTTTTBBBmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmBBDDTTTTTTTTTTTTTTTTTs
-FTTTTTTTTTTTTTTTTTTTBBBmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmBBDDTTTTTTTTTTTTTTTTTs
-FTTTTTTTTTTTTTTTTTTTBBBmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmBBDDTTTTTTTTTTTTTTTTTs
-FTTTTTTTTTTTTTTTTTTTBBBmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmBBDDTTTTTTTTTTTTTTTTTs
-FTTTTTTTTTTTTTTTTTTTBBBBBBBBBbbbybbbbbmBBhhhyhhhhhmBBBBBBBBBDDTTTTTTTTTTTTTTTTTs
-FTTTTTTTTTTTTTTTTTTTBBBBBBBBBmmmmmmmmmmBBmmmmmmmmmmBBBBBBBBBDDTTTTTTTTTTTTTTTTTs
-FTTTTTTTTTTTTTTTTTTTBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBDDTTTTTTTTTTTTTTTTTs
-FTTTTTTTTTTTTTTTTTTTTTDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDTTTTTTTTTTTTTTTTTs
-FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs
-FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs
-FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs
-FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs
-FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs
-FFFFFFFFFFFFFFFFFFssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssii
-mrrmmmmmmmrrmmmmmmgggggggggggggggggggggggggggggggggggggggggmmmmmmmmmmmmmmmmmmmmm
-)");
+  EXPECT_TRUE(testutil::ScreenIs(
+      screen,
+      testutil::TScreenShot{
+          {"  Newsletter  Options  Utilities                                       09:05:03 ",
+           "╔═[■]════════════ Brevium! - Newsletter Creation / Edit Window ════════════[↕]═╗",
+           "║Line 10------------------------------------------------------------|          ▲",
+           "║Line 11------------------------------------------------------------|          ■",
+           "║Line 12------------------------------------------------------------|          ▒",
+           "║Line 13------------------------------------------------------------|          ▒",
+           "║Line 14------------------------------------------------------------|          ▒",
+           "║Line 15------------------------------------------------------------|          ▒",
+           "║Line 16------------╔═[■]════════ Information ═════════════╗--------|          ▒",
+           "║Line 17------------║                                      ║--------|          ▒",
+           "║Line 18------------║  Would you like to Save this         ║--------|          ▒",
+           "║Line 19------------║  Newsletter to Disk?                 ║--------|          ▒",
+           "║Line 20------------║                                      ║--------|          ▒",
+           "║Line 21------------║                                      ║--------|          ▒",
+           "║Line 22------------║           Yes   ▄     No    ▄        ║--------|          ▒",
+           "║Line 23------------║         ▀▀▀▀▀▀▀▀▀   ▀▀▀▀▀▀▀▀▀        ║--------|          ▒",
+           "║Line 24------------╚══════════════════════════════════════╝--------|          ▒",
+           "║Line 25------------------------------------------------------------|          ▒",
+           "║Line 26------------------------------------------------------------|          ▒",
+           "║                                                                              ▒",
+           "║                                                                              ▒",
+           "║                                                                              ▒",
+           "║                                                                              ▼",
+           "╚═☼════ 18:1 ═════◄■▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒►─┘",
+           " F1 Help  F5 Done  Alt-X Exit  Alt-I Information  F10 Menu                      "},
+          {"mmrmmmmmmmmmmmrmmmmmmmmrmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm",
+           "FFFiFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFiFFF",
+           "FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs",
+           "FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs",
+           "FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs",
+           "FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs",
+           "FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs",
+           "FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs",
+           "FTTTTTTTTTTTTTTTTTTTBBBIBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBTTTTTTTTTTTTTTTTTTTs",
+           "FTTTTTTTTTTTTTTTTTTTBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBDDTTTTTTTTTTTTTTTTTs",
+           "FTTTTTTTTTTTTTTTTTTTBBBmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmBBDDTTTTTTTTTTTTTTTTTs",
+           "FTTTTTTTTTTTTTTTTTTTBBBmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmBBDDTTTTTTTTTTTTTTTTTs",
+           "FTTTTTTTTTTTTTTTTTTTBBBmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmBBDDTTTTTTTTTTTTTTTTTs",
+           "FTTTTTTTTTTTTTTTTTTTBBBmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmBBDDTTTTTTTTTTTTTTTTTs",
+           "FTTTTTTTTTTTTTTTTTTTBBBBBBBBBbbbybbbbbmBBhhhyhhhhhmBBBBBBBBBDDTTTTTTTTTTTTTTTTTs",
+           "FTTTTTTTTTTTTTTTTTTTBBBBBBBBBmmmmmmmmmmBBmmmmmmmmmmBBBBBBBBBDDTTTTTTTTTTTTTTTTTs",
+           "FTTTTTTTTTTTTTTTTTTTBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBDDTTTTTTTTTTTTTTTTTs",
+           "FTTTTTTTTTTTTTTTTTTTTTDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDTTTTTTTTTTTTTTTTTs",
+           "FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs",
+           "FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs",
+           "FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs",
+           "FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs",
+           "FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs",
+           "FFFFFFFFFFFFFFFFFFssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssii",
+           "mrrmmmmmmmrrmmmmmmgggggggggggggggggggggggggggggggggggggggggmmmmmmmmmmmmmmmmmmmmm"}},
+      Legend));
 }
 
 // Through a shrink of the terminal to 20x5 and a grow back to 80x25, a
@@ -178,7 +181,7 @@ TEST_F(ScreenLookTest, BoxesAndMenusAreWholeAgainAfterAShrinkAndAGrow) {
   struct Case {
     const char* Name;
     std::function<void(testutil::StagedBackend&)> Open;
-    const char* Small;
+    testutil::TScreenShot Small;
   };
   const Case cases[] = {
       {"save question",
@@ -189,43 +192,29 @@ TEST_F(ScreenLookTest, BoxesAndMenusAreWholeAgainAfterAShrinkAndAGrow) {
          b.PushText("Text");
          b.PushKey(tv::kbF5);
        },
-       R"(  Newslette09:05:03 
-╔═[■]════════ Inform
-║                   
-║  Would you like to
- F1 Help  F5 Done   
---
-mmrmmmmmmmmmmmmmmmmm
-BBBIBBBBBBBBBBBBBBBB
-BBBBBBBBBBBBBBBBBBBB
-BBBmmmmmmmmmmmmmmmmm
-mrrmmmmmmmrrmmmmmmmm
-)"},
+       testutil::TScreenShot{
+           {"  Newslette09:05:03 ", "╔═[■]════════ Inform", "║                   ",
+            "║  Would you like to", " F1 Help  F5 Done   "},
+           {"mmrmmmmmmmmmmmmmmmmm", "BBBIBBBBBBBBBBBBBBBB", "BBBBBBBBBBBBBBBBBBBB",
+            "BBBmmmmmmmmmmmmmmmmm", "mrrmmmmmmmrrmmmmmmmm"}}},
       {"open menus",
        [](testutil::StagedBackend& b) {
          b.PushKey(tv::kbAltO);
          b.PushKey(tv::kbEnter, 13);
          b.PushKey(tv::kbEnter, 13);
        },
-       R"( ┌──────────────────
- │ From Label Color 
- │ Sysop's Name Colo
- │ Date/Time Color  
- │ Border Color     
---
-mmmmmmmmmmmmmmmmmmmm
-mmhkhhhhhhhhhhhhhhhh
-mmmrmmmmmmmmmmmmmmmm
-mmmrmmmmmmmmmmmmmmmm
-mmmrmmmmmmmmmmmmmmmm
-)"},
+       testutil::TScreenShot{
+           {" ┌──────────────────", " │ From Label Color ", " │ Sysop's Name Colo",
+            " │ Date/Time Color  ", " │ Border Color     "},
+           {"mmmmmmmmmmmmmmmmmmmm", "mmhkhhhhhhhhhhhhhhhh", "mmmrmmmmmmmmmmmmmmmm",
+            "mmmrmmmmmmmmmmmmmmmm", "mmmrmmmmmmmmmmmmmmmm"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     App.reset();
     Backend.Width = 80;
     Backend.Height = 25;
-    std::string before, small, after;
+    tv::TScreenBuffer before, small, after;
     Run({[&] { c.Open(Backend); },
          [&] {
            before = Snapshot();
@@ -241,8 +230,8 @@ mmmrmmmmmmmmmmmmmmmm
            Backend.PushKey(tv::kbEsc, 27);
            Backend.PushKey(tv::kbEsc, 27);
          }});
-    EXPECT_EQ(small, c.Small);
-    EXPECT_EQ(after, before);
+    EXPECT_TRUE(testutil::ScreenIs(small, c.Small, Legend));
+    EXPECT_TRUE(testutil::ScreenIs(after, testutil::ShotOf(before, Legend), Legend));
   }
 }
 

@@ -40,6 +40,16 @@ inline std::string RowColours(const tv::TScreenBuffer& screen, int y, const TCol
   return row;
 }
 
+// A screen as its snapshot, to compare one screen with another.
+inline TScreenShot ShotOf(const tv::TScreenBuffer& screen, const TColourLegend& legend) {
+  TScreenShot shot;
+  for (int y = 0; y < screen.height; ++y) {
+    shot.Text.push_back(RowText(screen, y));
+    shot.Colours.push_back(RowColours(screen, y, legend));
+  }
+  return shot;
+}
+
 // Compares every cell; a failure lists the rows that differ, both ways.
 inline ::testing::AssertionResult ScreenIs(const tv::TScreenBuffer& screen,
                                            const TScreenShot& expected,
