@@ -33,6 +33,12 @@ TCellLook LookOfAttribute(std::uint8_t attr, int colors) {
   look.fg = CursesColorOfPc(fg & 7);
   look.bg = CursesColorOfPc(bg & 7);  // no bright backgrounds with 8 colours
   look.bold = (fg & 8) != 0;
+  // Dark grey on black (a shadow) would be bold black on black, which
+  // terminals that do not brighten bold text show as nothing at all.
+  if (fg == 8 && (bg & 7) == 0) {
+    look.fg = CursesColorOfPc(7);
+    look.bold = false;
+  }
   return look;
 }
 

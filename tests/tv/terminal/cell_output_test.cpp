@@ -31,6 +31,10 @@ TEST(CellOutput, LookByTerminalColours) {
       {0x1F, 8, {7, 4, true, false, false}},
       {0xCE, 8, {3, 1, true, false, false}},
       {0x07, 8, {7, 0, false, false, false}},
+      // dark grey on black (shadows) as light grey, never bold black on black
+      {0x08, 8, {7, 0, false, false, false}},
+      {0x78, 8, {0, 7, true, false, false}},
+      {0x08, 16, {8, 0, false, false, false}},
       // none: reverse for light backgrounds, bold for bright, underline for blue
       {0x70, 0, {7, 0, false, true, false}},
       {0x0F, 0, {7, 0, true, false, false}},
