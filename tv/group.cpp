@@ -263,8 +263,8 @@ void TGroup::Draw() {
     v->Draw();
     if (v->State & sfShadow) {
       const TRect b = v->GetBounds();
-      WriteShadow(b.b.x, b.a.y + ShadowSize.y, ShadowSize.x, b.height());
-      WriteShadow(b.a.x + ShadowSize.x, b.b.y, b.width() - ShadowSize.x, ShadowSize.y);
+      WriteAttr(b.b.x, b.a.y + ShadowSize.y, ShadowSize.x, b.height(), ShadowAttr);
+      WriteAttr(b.a.x + ShadowSize.x, b.b.y, b.width() - ShadowSize.x, ShadowSize.y, ShadowAttr);
     }
   }
 }

@@ -96,4 +96,9 @@ class TGroup : public TView {
   std::vector<std::unique_ptr<TView>> Subviews;
 };
 
+// The shadow behind views with sfShadow. The cells under it keep their
+// characters and show them dark grey on black, as on a PC screen.
+inline constexpr TPoint ShadowSize{2, 1};
+inline constexpr std::uint8_t ShadowAttr = 0x08;
+
 }  // namespace tv

@@ -88,18 +88,6 @@ void TView::WriteAttr(int x, int y, int w, int h, std::uint8_t attr) {
     for (int gx = r.a.x; gx < r.b.x; ++gx) screen->at(gx, gy).attr = attr;
 }
 
-void TView::WriteShadow(int x, int y, int w, int h) {
-  TRect r(x, y, x + w, y + h);
-  TPoint off;
-  TScreenBuffer* screen = nullptr;
-  if (!ClipToScreen(this, r, off, screen)) return;
-  for (int gy = r.a.y; gy < r.b.y; ++gy)
-    for (int gx = r.a.x; gx < r.b.x; ++gx) {
-      TScreenCell& cell = screen->at(gx, gy);
-      cell.attr = ShadowAttrOf(cell.attr);
-    }
-}
-
 const TPalette& TView::GetPalette() const {
   static const TPalette none;
   return none;

@@ -73,19 +73,6 @@ enum : std::uint8_t {
 inline constexpr std::uint16_t focusedEvents = evKeyboard | evCommand;
 inline constexpr std::uint16_t positionalEvents = evMouse;
 
-// The shadow of a view with sfShadow: two columns beside its right edge
-// from its second line, and one line under it from its third column.
-inline constexpr TPoint ShadowSize{2, 1};
-inline constexpr std::uint8_t ShadowAttr = 0x08;  // dark grey on black
-
-// A cell under a shadow keeps its character and dims its colours, as on a
-// PC screen: black behind; bright text turns to its dark colour, other
-// text to dark grey.
-constexpr std::uint8_t ShadowAttrOf(std::uint8_t attr) {
-  const int fg = attr & 0x0F;
-  return fg > 8 ? static_cast<std::uint8_t>(fg & 7) : ShadowAttr;
-}
-
 class TView {
  public:
   explicit TView(const TRect& bounds);
@@ -114,11 +101,8 @@ class TView {
   void WriteBuf(int x, int y, int w, int h, const TScreenCell* cells);  // w*h cells, row-major
   void WriteLine(int x, int y, int w, int h, const TDrawBuffer& line);  // the same line h times
   void WriteStr(int x, int y, std::string_view cp437, std::uint8_t colorIndex);
-  // Recolours cells already drawn, clipped like the writes.
+  // Recolours cells already drawn (shadows), clipped like the writes.
   void WriteAttr(int x, int y, int w, int h, std::uint8_t attr);
-  // Casts a shadow over cells already drawn: each keeps its character and
-  // takes ShadowAttrOf its colours.
-  void WriteShadow(int x, int y, int w, int h);
 
   // Colours
   virtual const TPalette& GetPalette() const;  // empty: pass the index on

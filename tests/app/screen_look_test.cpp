@@ -14,12 +14,11 @@ using testutil::AppTest;
 // d the desktop, m menus and status line, r their key letters, h the
 // highlighted item, k its key letter, g what is off; F the edit window's
 // frame, i its icons, T its text, s its scroll bars; B a box's frame, I
-// its icon, b a button, y its key letter; S a shadow, D the window's text
-// in a shadow.
+// its icon, b a button, y its key letter; S a shadow.
 const testutil::TColourLegend Legend = {{'d', 0x71}, {'m', 0x70}, {'r', 0x74}, {'h', 0x20},
                                         {'k', 0x24}, {'g', 0x78}, {'F', 0x1F}, {'i', 0x1A},
                                         {'T', 0x1E}, {'s', 0x31}, {'B', 0x7F}, {'I', 0x7A},
-                                        {'b', 0x2F}, {'y', 0x2E}, {'S', 0x08}, {'D', 0x06}};
+                                        {'b', 0x2F}, {'y', 0x2E}, {'S', 0x08}};
 
 class ScreenLookTest : public AppTest {
  protected:
@@ -98,9 +97,9 @@ TEST_F(ScreenLookTest, ShadowsOfNestedMenusKeepWhatLiesUnder) {
       Legend));
 }
 
-// The save question over the edit window: its shadow dims the window's
-// frame and text to their dark colours, characters kept.
-TEST_F(ScreenLookTest, ShadowOfABoxDimsTheWindowUnderIt) {
+// The save question over the edit window: the window's text under its
+// shadow stays, dark grey on black.
+TEST_F(ScreenLookTest, ShadowOfABoxKeepsTheWindowTextUnderIt) {
   tv::TScreenBuffer screen;
   Run({[&] {
          Backend.PushKey(tv::kbAltN);
@@ -155,15 +154,15 @@ TEST_F(ScreenLookTest, ShadowOfABoxDimsTheWindowUnderIt) {
            "FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs",
            "FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs",
            "FTTTTTTTTTTTTTTTTTTTBBBIBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBTTTTTTTTTTTTTTTTTTTs",
-           "FTTTTTTTTTTTTTTTTTTTBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBDDTTTTTTTTTTTTTTTTTs",
-           "FTTTTTTTTTTTTTTTTTTTBBBmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmBBDDTTTTTTTTTTTTTTTTTs",
-           "FTTTTTTTTTTTTTTTTTTTBBBmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmBBDDTTTTTTTTTTTTTTTTTs",
-           "FTTTTTTTTTTTTTTTTTTTBBBmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmBBDDTTTTTTTTTTTTTTTTTs",
-           "FTTTTTTTTTTTTTTTTTTTBBBmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmBBDDTTTTTTTTTTTTTTTTTs",
-           "FTTTTTTTTTTTTTTTTTTTBBBBBBBBBbbbybbbbbmBBhhhyhhhhhmBBBBBBBBBDDTTTTTTTTTTTTTTTTTs",
-           "FTTTTTTTTTTTTTTTTTTTBBBBBBBBBmmmmmmmmmmBBmmmmmmmmmmBBBBBBBBBDDTTTTTTTTTTTTTTTTTs",
-           "FTTTTTTTTTTTTTTTTTTTBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBDDTTTTTTTTTTTTTTTTTs",
-           "FTTTTTTTTTTTTTTTTTTTTTDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDTTTTTTTTTTTTTTTTTs",
+           "FTTTTTTTTTTTTTTTTTTTBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBSSTTTTTTTTTTTTTTTTTs",
+           "FTTTTTTTTTTTTTTTTTTTBBBmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmBBSSTTTTTTTTTTTTTTTTTs",
+           "FTTTTTTTTTTTTTTTTTTTBBBmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmBBSSTTTTTTTTTTTTTTTTTs",
+           "FTTTTTTTTTTTTTTTTTTTBBBmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmBBSSTTTTTTTTTTTTTTTTTs",
+           "FTTTTTTTTTTTTTTTTTTTBBBmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmBBSSTTTTTTTTTTTTTTTTTs",
+           "FTTTTTTTTTTTTTTTTTTTBBBBBBBBBbbbybbbbbmBBhhhyhhhhhmBBBBBBBBBSSTTTTTTTTTTTTTTTTTs",
+           "FTTTTTTTTTTTTTTTTTTTBBBBBBBBBmmmmmmmmmmBBmmmmmmmmmmBBBBBBBBBSSTTTTTTTTTTTTTTTTTs",
+           "FTTTTTTTTTTTTTTTTTTTBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBSSTTTTTTTTTTTTTTTTTs",
+           "FTTTTTTTTTTTTTTTTTTTTTSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSTTTTTTTTTTTTTTTTTs",
            "FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs",
            "FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs",
            "FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs",
