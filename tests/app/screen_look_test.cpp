@@ -14,11 +14,12 @@ using testutil::AppTest;
 // d the desktop, m menus and status line, r their key letters, h the
 // highlighted item, k its key letter, g what is off; F the edit window's
 // frame, i its icons, T its text, s its scroll bars; B a box's frame, I
-// its icon, b a button, y its key letter; S a shadow.
+// its icon, b a button, y its key letter, L a label's key letter; S a
+// shadow.
 const testutil::TColourLegend Legend = {{'d', 0x71}, {'m', 0x70}, {'r', 0x74}, {'h', 0x20},
                                         {'k', 0x24}, {'g', 0x78}, {'F', 0x1F}, {'i', 0x1A},
                                         {'T', 0x1E}, {'s', 0x31}, {'B', 0x7F}, {'I', 0x7A},
-                                        {'b', 0x2F}, {'y', 0x2E}, {'S', 0x08}};
+                                        {'b', 0x2F}, {'y', 0x2E}, {'L', 0x7E}, {'S', 0x08}};
 
 class ScreenLookTest : public AppTest {
  protected:
@@ -207,6 +208,16 @@ TEST_F(ScreenLookTest, BoxesAndMenusAreWholeAgainAfterAShrinkAndAGrow) {
             " │ Date/Time Color  ", " │ Border Color     "},
            {"mmmmmmmmmmmmmmmmmmmm", "mmhkhhhhhhhhhhhhhhhh", "mmmrmmmmmmmmmmmmmmmm",
             "mmmrmmmmmmmmmmmmmmmm", "mmmrmmmmmmmmmmmmmmmm"}}},
+      {"setup dialog",
+       [](testutil::StagedBackend& b) {
+         b.PushKey(tv::kbAltO);
+         b.PushText("b");
+       },
+       testutil::TScreenShot{
+           {"  Newslette09:05:03 ", "╔═[■]═══════════ Bre", "║                   ",
+            "║   Toggles         ", " F1 Help  F5 Done   "},
+           {"mmrmmmmmmmmmmmmmmmmm", "BBBIBBBBBBBBBBBBBBBB", "BBBBBBBBBBBBBBBBBBBB",
+            "BBBmLmmmmmmBBBBBBBBB", "mrrmmmmmmmrrmmmmmmmm"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
