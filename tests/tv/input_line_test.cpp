@@ -112,6 +112,8 @@ struct SelectCase {
   std::string Expected;
 };
 
+void PrintTo(const SelectCase& c, std::ostream* os) { *os << c.Name; }
+
 class InputLineSelectTest : public InputLineTest,
                             public ::testing::WithParamInterface<SelectCase> {};
 
@@ -185,6 +187,8 @@ struct PasteCase {
   std::string Expected;
   int Beeps;
 };
+
+void PrintTo(const PasteCase& c, std::ostream* os) { *os << c.Name; }
 
 class InputLinePasteTest : public InputLineTest, public ::testing::WithParamInterface<PasteCase> {};
 

@@ -54,6 +54,8 @@ struct MoveCase {
   int Top;
 };
 
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.Name; }
+
 class ListViewerKeyTest : public ListViewerTest, public ::testing::WithParamInterface<MoveCase> {};
 
 TEST_P(ListViewerKeyTest, KeysMoveTheFocusAndScroll) {
