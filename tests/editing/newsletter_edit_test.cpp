@@ -818,3 +818,28 @@ TEST_F(NewsletterEditTest, TextPastTheCutShowsDimmed) {
     EXPECT_EQ(text, digits + "\r\n\t\t\t\t\t\t\t\t\tTABS\r\nshort");
   }
 }
+
+// The cut follows the settings of the moment, as the style dialog leaves
+// them while the window is open.
+TEST_F(NewsletterEditTest, TheCutFollowsAStyleChosenWhileEditing) {
+  std::uint8_t before = 0, after = 0;
+  Run({Create(),
+       [&] {
+         Backend.PushText(std::string(70, 'x'));
+         Backend.PushKey(tv::kbHome);
+         Backend.PushTimeout();
+       },
+       [&] {
+         before = Backend.Attr(1 + 69, 2);  // column 69 of the first line
+         Config.BbsStyle = 7;
+         Backend.PushKey(tv::kbEnd);
+         Backend.PushTimeout();
+       },
+       [&] {
+         after = Backend.Attr(1 + 69, 2);
+         Backend.PushKey(tv::kbF5);
+         PushNo();
+       }});
+  EXPECT_EQ(before, 0x1E);
+  EXPECT_EQ(after, 0x17);
+}
