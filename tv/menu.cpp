@@ -16,9 +16,6 @@ char Upper(char c) {
   return u < 0x80 ? static_cast<char>(std::toupper(u)) : c;
 }
 
-// What one pass of the menu loop decided.
-enum Action { doNothing, doSelect, doReturn };
-
 }  // namespace
 
 TMenuView::TMenuView(const TRect& bounds, const std::vector<TMenuItem>* items, TMenuView* parent)
@@ -111,188 +108,33 @@ std::uint16_t TMenuView::RunSubMenu(int index, bool fromMouse, TEvent* pending) 
   return Owner->ExecView(&box);
 }
 
-std::uint16_t TMenuView::Execute() {
-  bool autoSelect = false;
-  bool mouseActive = false;
-  std::uint16_t result = 0;
-  Action action = doNothing;
-  TEvent e;
-  if (!IsBar() && Current < 0) Step(1);
-  if (IsBar() && Current < 0) Step(1);
-
-  auto mouseInOwner = [&](const TEvent& ev) {
-    if (ParentMenu == nullptr || !ParentMenu->IsBar() || ParentMenu->Current < 0) return false;
-    return ParentMenu->GetItemRect(ParentMenu->Current)
-        .contains(ParentMenu->MakeLocal(ev.mouse.where));
-  };
-  auto mouseInMenus = [&](const TEvent& ev) {
-    for (TMenuView* p = ParentMenu; p; p = p->ParentMenu)
-      if (p->MouseInView(ev.mouse.where)) return true;
-    return false;
-  };
-  auto topMenu = [&] {
-    TMenuView* p = this;
-    while (p->ParentMenu) p = p->ParentMenu;
-    return p;
-  };
-
-  do {
-    action = doNothing;
-    GetEvent(e);
-    if (Program() == nullptr) break;
-    switch (e.what) {
-      case evMouseDown:
-        if (MouseInView(e.mouse.where) || mouseInOwner(e)) {
-          TrackMouse(e);
-          mouseActive = Current >= 0 || mouseActive;
-          if (IsBar()) autoSelect = true;
-        } else {
-          action = doReturn;
-        }
-        break;
-      case evMouseUp:
-        TrackMouse(e);
-        if (mouseInOwner(e)) {
-          Current = -1;
-          Step(1);
-        } else if (Current >= 0) {
-          action = doSelect;
-        } else if (mouseActive || !MouseInView(e.mouse.where)) {
-          action = doReturn;
-        } else {
-          Step(1);
-        }
-        break;
-      case evMouseMove:
-        if (e.mouse.buttons != 0) {
-          if (MouseInView(e.mouse.where) || mouseInOwner(e)) {
-            TrackMouse(e);
-            if (Current >= 0) mouseActive = true;
-          } else if (mouseInMenus(e)) {
-            action = doReturn;
-          }
-        }
-        break;
-      case evKeyDown:
-        switch (e.keyDown.keyCode) {
-          case kbUp:
-          case kbDown:
-            if (!IsBar())
-              Step(e.keyDown.keyCode == kbDown ? 1 : -1);
-            else if (e.keyDown.keyCode == kbDown)
-              autoSelect = true;
-            break;
-          case kbLeft:
-          case kbRight:
-            if (ParentMenu == nullptr)
-              Step(e.keyDown.keyCode == kbRight ? 1 : -1);
-            else
-              action = doReturn;
-            break;
-          case kbHome:
-            if (!IsBar()) {
-              Current = -1;
-              Step(1);
-            }
-            break;
-          case kbEnd:
-            if (!IsBar()) {
-              Current = 0;
-              Step(-1);
-            }
-            break;
-          case kbEnter:
-            if (IsBar()) autoSelect = true;
-            action = doSelect;
-            break;
-          case kbEsc:
-            action = doReturn;
-            if (ParentMenu == nullptr || !ParentMenu->IsBar()) ClearEvent(e);
-            break;
-          default: {
-            TMenuView* target = this;
-            char ch = LetterOfAltKey(e.keyDown.keyCode);
-            if (ch == 0)
-              ch = static_cast<char>(e.keyDown.charCode);
-            else
-              target = topMenu();
-            const int p = target->FindHotLetter(ch);
-            if (p < 0) {
-              const TMenuItem* item = topMenu()->FindShortcut(e.keyDown.keyCode);
-              if (item && CommandEnabled(item->Command)) {
-                result = item->Command;
-                action = doReturn;
-              }
-            } else if (target == this) {
-              if (IsBar()) autoSelect = true;
-              action = doSelect;
-              Current = p;
-            } else if (ParentMenu != target || ParentMenu->Current != p) {
-              action = doReturn;
-            }
-            break;
-          }
-        }
-        break;
-      case evCommand:
-        if (e.message.command == cmMenu) {
-          autoSelect = false;
-          if (ParentMenu) action = doReturn;
-        } else {
-          action = doReturn;
-        }
-        break;
-      default: break;
-    }
-    DrawView();
-
-    if ((action == doSelect || (action == doNothing && autoSelect)) && Current >= 0 &&
-        !(*Items)[std::size_t(Current)].IsSeparator()) {
-      const TMenuItem& item = (*Items)[std::size_t(Current)];
-      if (item.IsSubMenu) {
-        const bool fromMouse = (e.what & (evMouseDown | evMouseMove)) != 0;
-        result = RunSubMenu(Current, fromMouse, &e);
-      } else if (action == doSelect) {
-        result = item.Command;
-      }
-    }
-    if (result != 0 && CommandEnabled(result)) {
-      action = doReturn;
-      ClearEvent(e);
-    } else {
-      result = 0;
-    }
-  } while (action != doReturn && !(Program() && Program()->Terminating()));
-
-  if (e.what != evNothing && (ParentMenu != nullptr || e.what == evCommand)) PutEvent(e);
-  Current = -1;
-  DrawView();
-  return result;
+void TMenuView::OpenWith(TEvent& event) {
+  PutEvent(event);
+  const std::uint16_t chosen = Owner->ExecView(this);
+  if (chosen != 0 && CommandEnabled(chosen)) PutEvent(TEvent::Command(chosen));
+  ClearEvent(event);
 }
 
 void TMenuView::HandleEvent(TEvent& event) {
   TView::HandleEvent(event);
   if (Items == nullptr || Owner == nullptr) return;
-  auto doASelect = [&] {
-    PutEvent(event);
-    const std::uint16_t c = Owner->ExecView(this);
-    if (c != 0 && CommandEnabled(c)) PutEvent(TEvent::Command(c));
-    ClearEvent(event);
-  };
   switch (event.what) {
-    case evMouseDown: doASelect(); break;
-    case evKeyDown:
+    case evMouseDown: OpenWith(event); break;
+    case evKeyDown: {
       if (FindHotLetter(LetterOfAltKey(event.keyDown.keyCode)) >= 0) {
-        doASelect();
-      } else if (const TMenuItem* p = FindShortcut(event.keyDown.keyCode);
-                 p && CommandEnabled(p->Command)) {
+        OpenWith(event);
+        break;
+      }
+      const TMenuItem* item = FindShortcut(event.keyDown.keyCode);
+      if (item && CommandEnabled(item->Command)) {
         event.what = evCommand;
-        event.message.command = p->Command;
+        event.message.command = item->Command;
         event.message.infoPtr = nullptr;
       }
       break;
+    }
     case evCommand:
-      if (event.message.command == cmMenu) doASelect();
+      if (event.message.command == cmMenu) OpenWith(event);
       break;
     case evBroadcast:
       if (event.message.command == cmCommandSetChanged) DrawView();

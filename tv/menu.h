@@ -31,7 +31,7 @@ struct TMenuItem {
   bool IsSeparator() const { return Name.empty(); }
 };
 
-// A submenu entry: TSubMenu("~N~ewsletter", hcNewsletterMenu, {items...}).
+// A submenu entry: TSubMenu("~F~ile", hcFileMenu, {items...}).
 struct TSubMenu : TMenuItem {
   TSubMenu(std::string name, std::uint16_t helpCtx, std::vector<TMenuItem> items,
            std::uint16_t keyCode = kbNoKey) {
@@ -59,8 +59,10 @@ class TMenuView : public TView {
   TMenuView* ParentMenu;
   int Current = -1;  // the highlighted item, -1 none
 
-  // Runs the open menu; returns the chosen command or 0.
+  // Runs the open menu (see menu_loop.cpp); returns the chosen command or 0.
   std::uint16_t Execute() override;
+  // A closed menu opens on a press, its Alt letter or cmMenu, and turns
+  // its shortcut keys into commands.
   void HandleEvent(TEvent& event) override;
   std::uint16_t GetHelpCtx() const override;  // the highlighted item's while open
   const TPalette& GetPalette() const override;
@@ -76,10 +78,15 @@ class TMenuView : public TView {
   virtual bool IsBar() const { return false; }
 
  protected:
+  friend class TMenuLoop;
   int ItemAt(TPoint local) const;
   void TrackMouse(const TEvent& event);
   std::uint16_t RunSubMenu(int index, bool fromMouse, TEvent* pending);
   void Step(int delta);
+
+ private:
+  // Runs the menu with `event` as its first input and queues what it chose.
+  void OpenWith(TEvent& event);
 };
 
 class TMenuBar : public TMenuView {

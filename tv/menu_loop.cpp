@@ -1,0 +1,248 @@
+// The loop of an open menu. Each input is answered by one small function
+// that says what the menu does next; the loop then opens a submenu or
+// chooses a command, and ends when a command is chosen or the menu closes.
+// A submenu runs as a loop of its own, nested inside its parent's: the
+// input that closes it goes back to the parent, which answers it in turn
+// (Right in a box closes the box, and the bar moves on to the next entry).
+#include "group.h"
+#include "menu.h"
+#include "program.h"
+
+namespace tv {
+
+class TMenuLoop {
+ public:
+  explicit TMenuLoop(TMenuView& menu) : menu_(menu) {}
+  std::uint16_t Run();
+
+ private:
+  // What the menu does after one input.
+  enum class Next {
+    Stay,   // stays open (a dropped-down bar opens the highlighted submenu)
+    Open,   // opens the highlighted submenu, or chooses the highlighted command
+    Close,  // closes; a parent menu gets the input next
+  };
+
+  Next Answer(TEvent& e);
+  Next OnKey(TEvent& e);
+  Next OnLetter(const TEvent& e);
+  Next OnMousePress(const TEvent& e);
+  Next OnMouseMove(const TEvent& e);
+  Next OnMouseRelease(const TEvent& e);
+  Next OnCommand(const TEvent& e);
+  std::uint16_t Carry(Next next, TEvent& e);
+  void HandBack(const TEvent& e);
+
+  bool Terminating() const;
+  TMenuView& Root() const;
+  const TMenuItem* Highlighted() const;
+  void HighlightFirst();
+  void HighlightLast();
+  bool OnOpeningItem(const TEvent& e) const;  // the parent's bar entry that opened us
+  bool OnAncestor(const TEvent& e) const;
+  bool PointsHere(const TEvent& e) const {
+    return menu_.MouseInView(e.mouse.where) || OnOpeningItem(e);
+  }
+
+  TMenuView& menu_;
+  bool droppedDown_ = false;  // a bar that opens each submenu it highlights
+  bool mouseUsed_ = false;    // the mouse pointed at an item during this run
+  std::uint16_t shortcut_ = 0;
+};
+
+std::uint16_t TMenuView::Execute() { return TMenuLoop(*this).Run(); }
+
+std::uint16_t TMenuLoop::Run() {
+  if (menu_.Current < 0) HighlightFirst();
+  TEvent e;
+  std::uint16_t chosen = 0;
+  for (;;) {
+    menu_.GetEvent(e);
+    if (menu_.Program() == nullptr) break;
+    shortcut_ = 0;
+    const Next next = Answer(e);
+    menu_.DrawView();
+    chosen = Carry(next, e);
+    if (chosen != 0) {
+      menu_.ClearEvent(e);
+      break;
+    }
+    if (next == Next::Close || Terminating()) break;
+  }
+  HandBack(e);
+  menu_.Current = -1;
+  menu_.DrawView();
+  return chosen;
+}
+
+TMenuLoop::Next TMenuLoop::Answer(TEvent& e) {
+  switch (e.what) {
+    case evKeyDown: return OnKey(e);
+    case evMouseDown: return OnMousePress(e);
+    case evMouseMove: return OnMouseMove(e);
+    case evMouseUp: return OnMouseRelease(e);
+    case evCommand: return OnCommand(e);
+    default: return Next::Stay;
+  }
+}
+
+// The command that ends the run, or 0: a submenu's choice, the highlighted
+// command, or a shortcut typed while open; a disabled one ends nothing.
+std::uint16_t TMenuLoop::Carry(Next next, TEvent& e) {
+  std::uint16_t command = shortcut_;
+  const bool follow = next == Next::Open || (next == Next::Stay && droppedDown_);
+  if (const TMenuItem* item = follow ? Highlighted() : nullptr) {
+    if (item->IsSubMenu) {
+      const bool byMouse = (e.what & (evMouseDown | evMouseMove)) != 0;
+      command = menu_.RunSubMenu(menu_.Current, byMouse, &e);
+    } else if (next == Next::Open) {
+      command = item->Command;
+    }
+  }
+  return command != 0 && menu_.CommandEnabled(command) ? command : 0;
+}
+
+// A submenu gives its parent the input that closed it; the bar requeues
+// a command (from the status line) for the program.
+void TMenuLoop::HandBack(const TEvent& e) {
+  if (e.what == evNothing) return;
+  if (menu_.ParentMenu != nullptr || e.what == evCommand) menu_.PutEvent(e);
+}
+
+TMenuLoop::Next TMenuLoop::OnKey(TEvent& e) {
+  const bool bar = menu_.IsBar();
+  switch (e.keyDown.keyCode) {
+    case kbUp:
+      if (!bar) menu_.Step(-1);
+      return Next::Stay;
+    case kbDown:
+      if (bar)
+        droppedDown_ = true;
+      else
+        menu_.Step(1);
+      return Next::Stay;
+    case kbLeft:
+    case kbRight:
+      // Inside a submenu the arrows belong to the bar above.
+      if (menu_.ParentMenu != nullptr) return Next::Close;
+      menu_.Step(e.keyDown.keyCode == kbRight ? 1 : -1);
+      return Next::Stay;
+    case kbHome:
+      if (!bar) HighlightFirst();
+      return Next::Stay;
+    case kbEnd:
+      if (!bar) HighlightLast();
+      return Next::Stay;
+    case kbEnter:
+      if (bar) droppedDown_ = true;
+      return Next::Open;
+    case kbEsc:
+      // Esc in a box under the bar closes the bar too; deeper it closes one box.
+      if (menu_.ParentMenu == nullptr || !menu_.ParentMenu->IsBar()) menu_.ClearEvent(e);
+      return Next::Close;
+    default: return OnLetter(e);
+  }
+}
+
+// A hot letter of this menu, an Alt letter of the bar, or a shortcut key.
+TMenuLoop::Next TMenuLoop::OnLetter(const TEvent& e) {
+  const char altLetter = LetterOfAltKey(e.keyDown.keyCode);
+  TMenuView& owner = altLetter != 0 ? Root() : menu_;
+  const char letter = altLetter != 0 ? altLetter : static_cast<char>(e.keyDown.charCode);
+  const int index = owner.FindHotLetter(letter);
+  if (index < 0) {
+    const TMenuItem* item = Root().FindShortcut(e.keyDown.keyCode);
+    if (item == nullptr || !menu_.CommandEnabled(item->Command)) return Next::Stay;
+    shortcut_ = item->Command;
+    return Next::Close;
+  }
+  if (&owner == &menu_) {
+    if (menu_.IsBar()) droppedDown_ = true;
+    menu_.Current = index;
+    return Next::Open;
+  }
+  // Another entry of the bar: close down to the bar, which opens it.
+  const bool alreadyOpen = menu_.ParentMenu == &owner && owner.Current == index;
+  return alreadyOpen ? Next::Stay : Next::Close;
+}
+
+TMenuLoop::Next TMenuLoop::OnMousePress(const TEvent& e) {
+  if (!PointsHere(e)) return Next::Close;
+  menu_.TrackMouse(e);
+  if (menu_.Current >= 0) mouseUsed_ = true;
+  if (menu_.IsBar()) droppedDown_ = true;
+  return Next::Stay;
+}
+
+TMenuLoop::Next TMenuLoop::OnMouseMove(const TEvent& e) {
+  if (e.mouse.buttons == 0) return Next::Stay;
+  if (PointsHere(e)) {
+    menu_.TrackMouse(e);
+    if (menu_.Current >= 0) mouseUsed_ = true;
+    return Next::Stay;
+  }
+  // Dragged back onto a menu further up: that one takes over.
+  return OnAncestor(e) ? Next::Close : Next::Stay;
+}
+
+TMenuLoop::Next TMenuLoop::OnMouseRelease(const TEvent& e) {
+  menu_.TrackMouse(e);
+  if (OnOpeningItem(e)) {
+    // Released on the bar entry that dropped this box: the box stays.
+    HighlightFirst();
+    return Next::Stay;
+  }
+  if (menu_.Current >= 0) return Next::Open;
+  if (mouseUsed_ || !menu_.MouseInView(e.mouse.where)) return Next::Close;
+  HighlightFirst();
+  return Next::Stay;
+}
+
+TMenuLoop::Next TMenuLoop::OnCommand(const TEvent& e) {
+  if (e.message.command != cmMenu) return Next::Close;
+  // F10 again: the bar stays, highlighted but closed.
+  droppedDown_ = false;
+  return menu_.ParentMenu != nullptr ? Next::Close : Next::Stay;
+}
+
+bool TMenuLoop::Terminating() const {
+  const TProgram* program = menu_.Program();
+  return program != nullptr && program->Terminating();
+}
+
+TMenuView& TMenuLoop::Root() const {
+  TMenuView* m = &menu_;
+  while (m->ParentMenu != nullptr) m = m->ParentMenu;
+  return *m;
+}
+
+const TMenuItem* TMenuLoop::Highlighted() const {
+  const int i = menu_.Current;
+  if (i < 0 || menu_.Items == nullptr || i >= static_cast<int>(menu_.Items->size())) return nullptr;
+  const TMenuItem& item = (*menu_.Items)[std::size_t(i)];
+  return item.IsSeparator() ? nullptr : &item;
+}
+
+void TMenuLoop::HighlightFirst() {
+  menu_.Current = -1;
+  menu_.Step(1);
+}
+
+void TMenuLoop::HighlightLast() {
+  menu_.Current = 0;
+  menu_.Step(-1);
+}
+
+bool TMenuLoop::OnOpeningItem(const TEvent& e) const {
+  const TMenuView* parent = menu_.ParentMenu;
+  if (parent == nullptr || !parent->IsBar() || parent->Current < 0) return false;
+  return parent->GetItemRect(parent->Current).contains(parent->MakeLocal(e.mouse.where));
+}
+
+bool TMenuLoop::OnAncestor(const TEvent& e) const {
+  for (const TMenuView* p = menu_.ParentMenu; p != nullptr; p = p->ParentMenu)
+    if (p->MouseInView(e.mouse.where)) return true;
+  return false;
+}
+
+}  // namespace tv
