@@ -117,17 +117,19 @@ std::uint16_t LetterKey(char final) {
   }
 }
 
-// Numbers of a CSI parameter string "1;5" (empty fields are 0).
-struct Params {
-  std::array<int, 8> v{};
-  int count = 0;
-  bool valid = true;
-  int at(int i, int fallback = 0) const {
-    return i < count && v[std::size_t(i)] != 0 ? v[std::size_t(i)] : fallback;
-  }
-};
+// Length of the UTF-8 sequence a lead byte opens (0: not a lead byte).
+std::size_t Utf8Length(std::uint8_t lead) {
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  return 0;
+}
 
-Params ParseParams(std::string_view text) {
+}  // namespace
+
+// Numbers of a CSI parameter string "1;5" (empty fields are 0).
+TKeyDecoder::Params TKeyDecoder::ParseParams(std::string_view text) {
   Params p;
   if (text.empty()) return p;
   p.count = 1;
@@ -147,17 +149,6 @@ Params ParseParams(std::string_view text) {
   }
   return p;
 }
-
-// Length of the UTF-8 sequence a lead byte opens (0: not a lead byte).
-std::size_t Utf8Length(std::uint8_t lead) {
-  if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) return 2;
-  if (lead >= 0xE0 && lead <= 0xEF) return 3;
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  return 0;
-}
-
-}  // namespace
 
 void TKeyDecoder::PushKey(std::uint16_t keyCode, std::uint8_t charCode, std::uint8_t shift) {
   events_.push_back(TEvent::Key(keyCode, charCode, shift));
@@ -456,33 +447,40 @@ TKeyDecoder::Parse TKeyDecoder::DecodeEscape(std::size_t& used, std::int64_t now
     }
     return p;
   }
-  if (second == kEsc) {
-    // rxvt sends Alt with a key as Esc before the key's own sequence.
-    if (pending_.size() == 2) {
-      if (!flush) return Parse::NeedMore;
-      PushNamed(kbEsc, 0);
-      used = 1;
-      return Parse::Done;
-    }
-    const char third = pending_[2];
-    Parse p = Parse::Done;
-    if (third == '[')
-      p = DecodeCsi(3, used, kbAltShift, nowMs);
-    else if (third == 'O')
-      p = DecodeSs3(3, used, kbAltShift);
-    else {
-      PushNamed(kbEsc, 0);
-      used = 1;
-      return Parse::Done;
-    }
-    if (p == Parse::NeedMore && flush) {
-      used = pending_.size();
-      return Parse::Done;
-    }
-    return p;
+  if (second == kEsc) return DecodeAltSequence(used, nowMs, flush);
+  return DecodeAltKey(used, flush);
+}
+
+// rxvt sends Alt with a key as Esc before the key's own sequence.
+TKeyDecoder::Parse TKeyDecoder::DecodeAltSequence(std::size_t& used, std::int64_t nowMs,
+                                                  bool flush) {
+  if (pending_.size() == 2) {
+    if (!flush) return Parse::NeedMore;
+    PushNamed(kbEsc, 0);
+    used = 1;
+    return Parse::Done;
   }
-  // Alt as an Esc prefix: Esc and the key arrive together.
-  const auto byte = std::uint8_t(second);
+  const char third = pending_[2];
+  Parse p = Parse::Done;
+  if (third == '[')
+    p = DecodeCsi(3, used, kbAltShift, nowMs);
+  else if (third == 'O')
+    p = DecodeSs3(3, used, kbAltShift);
+  else {
+    PushNamed(kbEsc, 0);
+    used = 1;
+    return Parse::Done;
+  }
+  if (p == Parse::NeedMore && flush) {
+    used = pending_.size();
+    return Parse::Done;
+  }
+  return p;
+}
+
+// Alt as an Esc prefix: Esc and the key arrive together.
+TKeyDecoder::Parse TKeyDecoder::DecodeAltKey(std::size_t& used, bool flush) {
+  const auto byte = std::uint8_t(pending_[1]);
   if (byte < 0x20 || byte == 0x7F) {
     PushControl(byte, kbAltShift);
     used = 2;
@@ -520,7 +518,7 @@ TKeyDecoder::Parse TKeyDecoder::DecodeSs3(std::size_t start, std::size_t& used,
     if (mod > 1000) mod = 1000;
     ++i;
   }
-  if (i >= pending_.size()) return Parse::NeedMore;
+  if (i >= pending_.size()) return Unfinished(start, i, used);
   const char final = pending_[i];
   used = i + 1;
   std::uint8_t shift = std::uint8_t(ShiftFromModifier(mod) | extraShift);
@@ -547,136 +545,146 @@ TKeyDecoder::Parse TKeyDecoder::DecodeSs3(std::size_t start, std::size_t& used,
   return Parse::Done;  // unknown: swallowed
 }
 
+// A sequence still open at the end of the bytes waits for the rest, unless
+// it is already longer than any real one: then it is garbage and dropped,
+// so that no pending sequence grows without bound.
+TKeyDecoder::Parse TKeyDecoder::Unfinished(std::size_t start, std::size_t end, std::size_t& used) {
+  if (end - start <= kMaxSequence) return Parse::NeedMore;
+  used = end;
+  return Parse::Done;
+}
+
 TKeyDecoder::Parse TKeyDecoder::DecodeCsi(std::size_t start, std::size_t& used,
                                           std::uint8_t extraShift, std::int64_t nowMs) {
+  if (start >= pending_.size()) return Parse::NeedMore;
+  switch (pending_[start]) {
+    case '[': return DecodeConsoleFKey(start, used, extraShift);
+    case 'M': return DecodeX10Mouse(start, used, nowMs);
+    default: break;
+  }
+  CsiSequence seq;
+  const Parse p = ScanCsi(start, used, seq);
+  if (p == Parse::Done && seq.complete) DispatchCsi(seq, extraShift, nowMs);
+  return p;
+}
+
+// The Linux console's F1..F5: CSI [ A .. CSI [ E.
+TKeyDecoder::Parse TKeyDecoder::DecodeConsoleFKey(std::size_t start, std::size_t& used,
+                                                  std::uint8_t extraShift) {
+  if (start + 1 >= pending_.size()) return Parse::NeedMore;
+  used = start + 2;
+  const char c = pending_[start + 1];
+  if (c >= 'A' && c <= 'E') PushNamed(std::uint16_t(kbF1 + (c - 'A')), extraShift);
+  return Parse::Done;
+}
+
+// X10 mouse: CSI M and three bytes, each offset by 32.
+TKeyDecoder::Parse TKeyDecoder::DecodeX10Mouse(std::size_t start, std::size_t& used,
+                                               std::int64_t nowMs) {
+  if (start + 4 > pending_.size()) return Parse::NeedMore;
+  const int cb = std::uint8_t(pending_[start + 1]) - 32;
+  const int cx = std::uint8_t(pending_[start + 2]) - 33;
+  const int cy = std::uint8_t(pending_[start + 3]) - 33;
+  used = start + 4;
+  if (cb >= 0 && cx >= 0 && cy >= 0) PushMouse(cb, cx, cy, false, nowMs);
+  return Parse::Done;
+}
+
+// Splits CSI [prefix] parameters [intermediates] final. `seq.complete`
+// stays false for a sequence that is dropped (broken or garbage).
+TKeyDecoder::Parse TKeyDecoder::ScanCsi(std::size_t start, std::size_t& used, CsiSequence& seq) {
   const std::size_t n = pending_.size();
-  if (start >= n) return Parse::NeedMore;
-
-  // The Linux console's F1..F5: CSI [ A .. CSI [ E.
-  if (pending_[start] == '[') {
-    if (start + 1 >= n) return Parse::NeedMore;
-    used = start + 2;
-    const char c = pending_[start + 1];
-    if (c >= 'A' && c <= 'E') PushNamed(std::uint16_t(kbF1 + (c - 'A')), extraShift);
-    return Parse::Done;
-  }
-  // X10 mouse: CSI M and three bytes, each offset by 32.
-  if (pending_[start] == 'M') {
-    if (start + 4 > n) return Parse::NeedMore;
-    const int cb = std::uint8_t(pending_[start + 1]) - 32;
-    const int cx = std::uint8_t(pending_[start + 2]) - 33;
-    const int cy = std::uint8_t(pending_[start + 3]) - 33;
-    used = start + 4;
-    if (cb >= 0 && cx >= 0 && cy >= 0) PushMouse(cb, cx, cy, false, nowMs);
-    return Parse::Done;
-  }
-
+  const auto at = [&](std::size_t i) { return std::uint8_t(pending_[i]); };
   std::size_t i = start;
-  char prefix = 0;
-  if (pending_[i] == '<' || pending_[i] == '?' || pending_[i] == '>' || pending_[i] == '=')
-    prefix = pending_[i++];
+  if (std::string_view("<?>=").find(pending_[i]) != std::string_view::npos)
+    seq.prefix = pending_[i++];
   const std::size_t paramStart = i;
-  while (i < n && std::uint8_t(pending_[i]) >= 0x30 && std::uint8_t(pending_[i]) <= 0x3F) ++i;
+  while (i < n && at(i) >= 0x30 && at(i) <= 0x3F) ++i;
   const std::size_t paramEnd = i;
   // rxvt ends Shift+key with '$', which is an intermediate byte elsewhere;
   // we ask for nothing that replies with one.
-  const bool rxvtShift = prefix == 0 && i < n && pending_[i] == '$';
-  while (!rxvtShift && i < n && std::uint8_t(pending_[i]) >= 0x20 &&
-         std::uint8_t(pending_[i]) <= 0x2F)
-    ++i;
-  if (i >= n) {
-    // A sequence that never ends (garbage) must not hold input forever.
-    if (i - start > 64) {
-      used = n;
-      return Parse::Done;
-    }
-    return Parse::NeedMore;
-  }
-  const auto finalByte = std::uint8_t(pending_[i]);
+  const bool rxvtShift = seq.prefix == 0 && i < n && pending_[i] == '$';
+  while (!rxvtShift && i < n && at(i) >= 0x20 && at(i) <= 0x2F) ++i;
+  if (i >= n) return Unfinished(start, i, used);
   used = i + 1;
-  if (!rxvtShift && (finalByte < 0x40 || finalByte > 0x7E)) {
+  if (!rxvtShift && (at(i) < 0x40 || at(i) > 0x7E)) {
     used = i;  // broken sequence: drop it, decode the byte that broke it
     return Parse::Done;
   }
-  const char final = char(finalByte);
-  const bool intermediates = paramEnd != i && !rxvtShift;
-  const Params p =
-      ParseParams(std::string_view(pending_).substr(paramStart, paramEnd - paramStart));
-  if (!p.valid) return Parse::Done;
+  seq.final = pending_[i];
+  seq.intermediates = paramEnd != i && !rxvtShift;
+  seq.params = ParseParams(std::string_view(pending_).substr(paramStart, paramEnd - paramStart));
+  seq.complete = seq.params.valid;
+  return Parse::Done;
+}
 
-  if (prefix == '<') {
-    if ((final == 'M' || final == 'm') && p.count == 3 && !intermediates) {
+void TKeyDecoder::DispatchCsi(const CsiSequence& seq, std::uint8_t extraShift, std::int64_t nowMs) {
+  const Params& p = seq.params;
+  const char final = seq.final;
+  if (seq.prefix == '<') {
+    if ((final == 'M' || final == 'm') && p.count == 3 && !seq.intermediates)
       PushMouse(p.v[0], p.v[1] - 1, p.v[2] - 1, final == 'm', nowMs);
-    }
-    return Parse::Done;
+    return;
   }
-  if (prefix != 0 || intermediates) return Parse::Done;  // replies and reports: not keys
-
-  if (final == 'M' && p.count == 3) {  // urxvt's decimal mouse report
+  if (seq.prefix != 0 || seq.intermediates) return;  // replies and reports: not keys
+  if (final == 'M' && p.count == 3) {                // urxvt's decimal mouse report
     PushMouse(p.v[0] - 32, p.v[1] - 1, p.v[2] - 1, false, nowMs);
-    return Parse::Done;
+    return;
   }
-
-  std::uint8_t shift = std::uint8_t(ShiftFromModifier(p.at(1)) | extraShift);
+  const std::uint8_t shift = std::uint8_t(ShiftFromModifier(p.at(1)) | extraShift);
   switch (final) {
     case '~':
     case '^':
     case '$':
-    case '@': {
-      const int num = p.at(0);
-      if (final == '~' && num == 200) {
-        inPaste_ = true;
-        pasteRaw_.clear();
-        lastPasteByte_ = nowMs;
-        return Parse::Done;
-      }
-      if (final == '~' && num == 201) return Parse::Done;  // an end without a start
-      if (final == '~' && num == 27 && p.count >= 3) {
-        // xterm's modifyOtherKeys: CSI 27 ; mod ; code ~
-        shift = std::uint8_t(ShiftFromModifier(p.at(1)) | extraShift);
-        const int code = p.at(2);
-        if (code == 13 || code == 9 || code == 27 || code == 127 || code == 8)
-          PushControl(std::uint8_t(code), shift);
-        else if (code > 0x20 && code < 0x110000)
-          PushCharacter(char32_t(code), std::uint8_t(shift & ~kbShift));
-        return Parse::Done;
-      }
-      // rxvt marks Ctrl, Shift and both by the final byte.
-      if (final == '^') shift |= kbCtrlShift;
-      if (final == '$') shift |= kbShift;
-      if (final == '@') shift |= kbCtrlShift | kbShift;
-      std::uint8_t extra = 0;
-      const std::uint16_t key = TildeKey(num, options_.rxvtKeys, extra);
-      PushNamed(key, std::uint8_t(shift | extra));
-      return Parse::Done;
-    }
-    case 'u': {
-      // The "CSI u" form of keys with modifiers: CSI code ; mod u
-      const int code = p.at(0);
-      if (code == 13 || code == 9 || code == 27 || code == 127 || code == 8)
-        PushControl(std::uint8_t(code), shift);
-      else if (code > 0x20 && code < 0x110000)
-        PushCharacter(char32_t(code), std::uint8_t(shift & ~kbShift));
-      return Parse::Done;
-    }
-    case 'Z': PushNamed(kbTab, std::uint8_t(shift | kbShift)); return Parse::Done;
-    case 'a':
-      PushNamed(kbUp, std::uint8_t(shift | kbShift));
-      return Parse::Done;  // rxvt Shift+arrows
-    case 'b': PushNamed(kbDown, std::uint8_t(shift | kbShift)); return Parse::Done;
-    case 'c': PushNamed(kbRight, std::uint8_t(shift | kbShift)); return Parse::Done;
-    case 'd': PushNamed(kbLeft, std::uint8_t(shift | kbShift)); return Parse::Done;
-    case 'G': return Parse::Done;  // keypad 5
+    case '@': PushTildeKey(p, final, shift, nowMs); return;
+    // The "CSI u" form of keys with modifiers: CSI code ; mod u
+    case 'u': PushCodeKey(p.at(0), shift); return;
+    case 'Z': PushNamed(kbTab, std::uint8_t(shift | kbShift)); return;
+    // rxvt's Shift+arrows
+    case 'a': PushNamed(kbUp, std::uint8_t(shift | kbShift)); return;
+    case 'b': PushNamed(kbDown, std::uint8_t(shift | kbShift)); return;
+    case 'c': PushNamed(kbRight, std::uint8_t(shift | kbShift)); return;
+    case 'd': PushNamed(kbLeft, std::uint8_t(shift | kbShift)); return;
+    case 'G': return;  // keypad 5
     default: break;
   }
   // Modified keys are CSI 1 ; mod X; other numbers before a letter are
   // reports (a cursor position ends in R, as F3 does).
-  if (const std::uint16_t key = LetterKey(final);
-      key != kbNoKey && p.at(0, 1) == 1 && p.count <= 2) {
-    PushNamed(key, shift);
-    return Parse::Done;
+  const std::uint16_t key = LetterKey(final);
+  if (key != kbNoKey && p.at(0, 1) == 1 && p.count <= 2) PushNamed(key, shift);
+}
+
+// CSI n ~ and rxvt's CSI n ^ $ @, the paste markers, modifyOtherKeys.
+void TKeyDecoder::PushTildeKey(const Params& p, char final, std::uint8_t shift,
+                               std::int64_t nowMs) {
+  const int num = p.at(0);
+  if (final == '~' && num == 200) {
+    inPaste_ = true;
+    pasteRaw_.clear();
+    lastPasteByte_ = nowMs;
+    return;
   }
-  return Parse::Done;  // unknown: swallowed
+  if (final == '~' && num == 201) return;  // an end without a start
+  if (final == '~' && num == 27 && p.count >= 3) {
+    // xterm's modifyOtherKeys: CSI 27 ; mod ; code ~
+    PushCodeKey(p.at(2), shift);
+    return;
+  }
+  // rxvt marks Ctrl, Shift and both by the final byte.
+  if (final == '^') shift |= kbCtrlShift;
+  if (final == '$') shift |= kbShift;
+  if (final == '@') shift |= kbCtrlShift | kbShift;
+  std::uint8_t extra = 0;
+  const std::uint16_t key = TildeKey(num, options_.rxvtKeys, extra);
+  PushNamed(key, std::uint8_t(shift | extra));
+}
+
+// A key given by its character code and modifiers (CSI u, modifyOtherKeys).
+void TKeyDecoder::PushCodeKey(int code, std::uint8_t shift) {
+  if (code == 13 || code == 9 || code == 27 || code == 127 || code == 8)
+    PushControl(std::uint8_t(code), shift);
+  else if (code > 0x20 && code < 0x110000)
+    PushCharacter(char32_t(code), std::uint8_t(shift & ~kbShift));
 }
 
 std::string PasteToCp437(std::string_view raw, bool utf8, char32_t* refused) {

@@ -2,6 +2,7 @@
 // Turns the bytes a terminal sends into events. Pure: bytes and the time
 // they arrived go in, events come out, so every encoding can be tested
 // with tables of byte strings.
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -49,12 +50,41 @@ class TKeyDecoder {
  private:
   enum class Parse { Done, NeedMore };
 
+  // Numbers of CSI parameters; at(i) gives `fallback` for an empty or missing field.
+  struct Params {
+    std::array<int, 8> v{};
+    int count = 0;
+    bool valid = true;
+    int at(int i, int fallback = 0) const {
+      return i < count && v[std::size_t(i)] != 0 ? v[std::size_t(i)] : fallback;
+    }
+  };
+  struct CsiSequence {
+    char prefix = 0;  // '<', '?', '>', '=' or none
+    Params params;
+    bool intermediates = false;
+    char final = 0;
+    bool complete = false;  // false: broken or garbage, dropped
+  };
+  // No real sequence is longer; a longer one is garbage and dropped.
+  static constexpr std::size_t kMaxSequence = 64;
+
   void Decode(std::int64_t nowMs, bool flush);
   Parse DecodeOne(std::size_t& used, std::int64_t nowMs, bool flush);
   Parse DecodeEscape(std::size_t& used, std::int64_t nowMs, bool flush);
+  Parse DecodeAltSequence(std::size_t& used, std::int64_t nowMs, bool flush);
+  Parse DecodeAltKey(std::size_t& used, bool flush);
   Parse DecodeCsi(std::size_t start, std::size_t& used, std::uint8_t extraShift,
                   std::int64_t nowMs);
+  Parse DecodeConsoleFKey(std::size_t start, std::size_t& used, std::uint8_t extraShift);
+  Parse DecodeX10Mouse(std::size_t start, std::size_t& used, std::int64_t nowMs);
+  Parse ScanCsi(std::size_t start, std::size_t& used, CsiSequence& seq);
+  void DispatchCsi(const CsiSequence& seq, std::uint8_t extraShift, std::int64_t nowMs);
+  void PushTildeKey(const Params& p, char final, std::uint8_t shift, std::int64_t nowMs);
+  void PushCodeKey(int code, std::uint8_t shift);
+  static Params ParseParams(std::string_view text);
   Parse DecodeSs3(std::size_t start, std::size_t& used, std::uint8_t extraShift);
+  Parse Unfinished(std::size_t start, std::size_t end, std::size_t& used);
   Parse DecodeText(std::size_t& used, bool flush);
   void DecodePasteBytes(std::int64_t nowMs);
   void FinishPaste();

@@ -357,6 +357,33 @@ TEST(KeyDecoder, EndlessSequenceDoesNotHoldInput) {
   EXPECT_EQ(e.keyDown.keyCode, 'a');
 }
 
+// A run of parameter digits that never ends, behind each introducer: fed
+// at once it is dropped and the next key comes through; fed byte by byte,
+// nothing is held back for long.
+TEST(KeyDecoder, EndlessParametersAreCappedBehindEveryIntroducer) {
+  for (const std::string intro : {"\x1b[", "\x1bO", "\x1b\x1b[", "\x1b\x1bO"}) {
+    TKeyDecoder whole;
+    whole.Feed(intro + std::string(100, '1'), 0);
+    whole.Feed("a", 1);
+    TEvent e;
+    ASSERT_TRUE(whole.Pop(e)) << Hex(intro);
+    EXPECT_EQ(e.keyDown.keyCode, 'a') << Hex(intro);
+
+    TKeyDecoder bytewise;
+    const std::string bytes = intro + std::string(1000, '7');
+    for (char c : bytes) bytewise.Feed(std::string_view(&c, 1), 0);
+    EXPECT_EQ(bytewise.PendingTimeoutMs(0), -1) << Hex(intro);
+    int keys = 0;
+    while (bytewise.Pop(e)) {
+      EXPECT_EQ(e.keyDown.keyCode, '7') << Hex(intro);
+      ++keys;
+    }
+    // Past the cap the digits are typed, as any digits after a dropped sequence.
+    EXPECT_GT(keys, 900) << Hex(intro);
+    EXPECT_LT(keys, 1000) << Hex(intro);
+  }
+}
+
 TEST(KeyDecoder, KeypadInApplicationMode) {
   RunTable({
       {"\x1bOk", {{'+', '+', 0}}},
