@@ -48,7 +48,7 @@ int main() {
   }
 
   std::string failure;
-  std::unique_ptr<tv::TTerminalBackend> backend = tv::TTerminalBackend::Create(failure);
+  std::unique_ptr<tv::TTerminalBackend> backend = tv::TTerminalBackend::Create("Brevium!", failure);
   if (!backend) {
     console.WriteLine("");
     console.WriteLine(failure);

@@ -1,5 +1,6 @@
 """The program in a real terminal: start, screen, exit, redirected output,
-saving the settings, resizing, a tiny terminal."""
+saving the settings, resizing, a tiny terminal, a terminal that cannot
+address the cursor."""
 
 import os
 import re
@@ -89,6 +90,17 @@ def test_tiny_terminal_does_not_crash():
         term.keys("F10", "Down", "Escape", "Escape")
         term.keys("M-x")
         check(term.exit_status() == 0, "exit code")
+
+
+def test_terminal_without_cursor_addressing_is_refused():
+    cwd = scratch_directory()
+    with Terminal(BREVIUM, cwd, env={"TERM": "dumb"}) as term:
+        check(term.exit_status() == 1, "exit code")
+        term.wait_for("Brevium! needs a terminal with cursor addressing (TERM=dumb)")
+        check("Newsletter" not in term.screen(), "a screen was drawn:\n" + term.screen())
+        alternate = term._tmux("display-message", "-p", "-t", "0", "#{alternate_on}").strip()
+        check(alternate == "0", "left on the program's screen")
+    check(not os.path.exists(os.path.join(cwd, "BREVIUM")), "a working file was made")
 
 
 if __name__ == "__main__":

@@ -20,6 +20,7 @@
 #define NCURSES_WIDECHAR 1
 #endif
 #include <ncursesw/curses.h>
+#include <ncursesw/term.h>  // setupterm: a description read without starting ncurses
 
 #include "cell_output.h"
 #include "fatal.h"
@@ -66,35 +67,64 @@ std::string WithoutPadding(std::string s) {
 
 int Columns(char32_t c) { return ::wcwidth(wchar_t(c)); }
 
+constexpr const char* kNoTty = " needs a terminal: cannot open /dev/tty";
+
 }  // namespace
 
-std::unique_ptr<TTerminalBackend> TTerminalBackend::Create(std::string& error) {
+std::unique_ptr<TTerminalBackend> TTerminalBackend::Create(std::string_view programName,
+                                                           std::string& error) {
   std::unique_ptr<TTerminalBackend> backend(new TTerminalBackend);
-  if (!backend->Open(error)) return nullptr;  // the destructor undoes what was done
+  if (!backend->Open(programName, error)) return nullptr;  // the destructor undoes what was done
   return backend;
 }
 
-bool TTerminalBackend::Open(std::string& error) {
+bool TTerminalBackend::Open(std::string_view programName, std::string& error) {
+  const std::string name(programName);
+  const char* term = nullptr;
+  if (!OpenTty(term, error) || !InstallSignals(error) || !OpenStreams(error) ||
+      !StartCurses(term, error)) {
+    error = name + error;
+    return false;
+  }
+  SetRawModes();
+  // Colours are sent as plain ANSI sequences by the frame encoder;
+  // ncurses' colour machinery stays off, so it never sends any of its own.
+  if (has_colors()) colors_ = std::max(tigetnum("colors"), 0);
+  colorMode_ = colors_ >= 8 ? TColorMode::Color : TColorMode::Monochrome;
+  TakeProfile();
+  decoder_ = TKeyDecoder({utf8_, std::string_view(term).starts_with("rxvt")});
+  ShowProgramScreen();
+  RegisterRestore();
+  return true;
+}
+
+// The errors of the steps of Open follow the program's name.
+bool TTerminalBackend::OpenTty(const char*& term, std::string& error) {
   // ncursesw writes UTF-8 only under a UTF-8 character type.
   std::setlocale(LC_CTYPE, "");
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-
   ttyFd_ = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (ttyFd_ < 0 || ::tcgetattr(ttyFd_, &shellModes_) != 0) {
-    error = "Brevium! needs a terminal: cannot open /dev/tty";
+    error = kNoTty;
     return false;
   }
-  const char* term = std::getenv("TERM");
+  term = std::getenv("TERM");
   if (term == nullptr || *term == '\0') {
-    error = "Brevium! needs a terminal: TERM is not set";
+    error = " needs a terminal: TERM is not set";
     return false;
   }
+  return true;
+}
+
+bool TTerminalBackend::InstallSignals(std::string& error) {
   // Handlers go in before ncurses starts, so it leaves them to us.
   signals_ = TSignalRelay::Install(error);
-  if (!signals_) {
-    error = "Brevium! cannot use the terminal: " + error;
-    return false;
-  }
+  if (signals_) return true;
+  error = " cannot use the terminal: " + error;
+  return false;
+}
+
+bool TTerminalBackend::OpenStreams(std::string& error) {
   const int outFd = ::fcntl(ttyFd_, F_DUPFD_CLOEXEC, 0);
   const int inFd = ::fcntl(ttyFd_, F_DUPFD_CLOEXEC, 0);
   out_ = outFd >= 0 ? ::fdopen(outFd, "w") : nullptr;
@@ -102,21 +132,38 @@ bool TTerminalBackend::Open(std::string& error) {
   if (out_ == nullptr || in_ == nullptr) {
     if (out_ == nullptr && outFd >= 0) ::close(outFd);
     if (in_ == nullptr && inFd >= 0) ::close(inFd);
-    error = "Brevium! needs a terminal: cannot open /dev/tty";
+    error = kNoTty;
     return false;
   }
   // Fully buffered, so that a frame leaves in one write (stdio would
   // flush a terminal line by line).
   outBuffer_.resize(64 * 1024);
   std::setvbuf(out_, outBuffer_.data(), _IOFBF, outBuffer_.size());
+  return true;
+}
+
+// Only reads the terminal's description: nothing is sent to a terminal
+// that would show the frames' escape codes as text.
+bool TTerminalBackend::CanAddressCursor(const char* term) const {
+  int status = 0;
+  if (setupterm(term, ttyFd_, &status) != OK) return true;  // newterm names the unknown type
+  const bool addressing = !Capability("cup").empty();
+  del_curterm(set_curterm(nullptr));
+  return addressing;
+}
+
+bool TTerminalBackend::StartCurses(const char* term, std::string& error) {
+  if (!CanAddressCursor(term)) {
+    error = std::string(" needs a terminal with cursor addressing (TERM=") + term + ")";
+    return false;
+  }
   screen_ = newterm(nullptr, out_, in_);
   if (screen_ == nullptr) {
-    error = std::string("Brevium! cannot use the terminal type \"") + term + "\"";
+    error = std::string(" cannot use the terminal type \"") + term + "\"";
     return false;
   }
   set_term(screen_);
   active_ = true;
-
   raw();
   noecho();
   nonl();
@@ -125,6 +172,10 @@ bool TTerminalBackend::Open(std::string& error) {
   typeahead(-1);          // never postpone a frame because a key is waiting
   scrollok(stdscr, FALSE);
   idlok(stdscr, FALSE);
+  return true;
+}
+
+void TTerminalBackend::SetRawModes() {
   // Every key a key, no flow control, no signals from the keyboard; kept
   // as the program's mode so ncurses puts it back after a suspension.
   termios modes{};
@@ -136,15 +187,9 @@ bool TTerminalBackend::Open(std::string& error) {
     ::tcsetattr(ttyFd_, TCSANOW, &modes);
   }
   def_prog_mode();
+}
 
-  // Colours are sent as plain ANSI sequences by the frame encoder;
-  // ncurses' colour machinery stays off, so it never sends any of its own.
-  if (has_colors()) colors_ = std::max(tigetnum("colors"), 0);
-  colorMode_ = colors_ >= 8 ? TColorMode::Color : TColorMode::Monochrome;
-  TakeProfile();
-
-  decoder_ = TKeyDecoder({utf8_, std::string_view(term).starts_with("rxvt")});
-
+void TTerminalBackend::ShowProgramScreen() {
   curs_set(0);
   leaveok(stdscr, TRUE);
   TakeSize();
@@ -156,7 +201,9 @@ bool TTerminalBackend::Open(std::string& error) {
   endwin();
   refresh();
   EnterModes();
+}
 
+void TTerminalBackend::RegisterRestore() {
   gActive = this;
   static bool atExitRegistered = false;
   if (!atExitRegistered) {
@@ -164,7 +211,6 @@ bool TTerminalBackend::Open(std::string& error) {
     atExitRegistered = true;
   }
   dos::SetFatalRestoreHook(RestoreActive);
-  return true;
 }
 
 TTerminalBackend::~TTerminalBackend() {
@@ -247,7 +293,7 @@ void TTerminalBackend::CaptureStderr() {
   // Messages on a terminal's standard error would scribble over the
   // screen; they are kept and shown once the terminal is given back.
   if (stderrSaved_ >= 0 || !::isatty(STDERR_FILENO)) return;
-  const int capture = ::memfd_create("brevium-stderr", MFD_CLOEXEC);
+  const int capture = ::memfd_create("captured-stderr", MFD_CLOEXEC);
   if (capture < 0) return;
   const int saved = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
   if (saved < 0) {

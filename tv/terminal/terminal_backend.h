@@ -22,8 +22,9 @@ namespace tv {
 class TTerminalBackend final : public TBackend {
  public:
   // The backend, or nullptr with `error` set to the text the program
-  // prints before it exits with a non-zero code.
-  static std::unique_ptr<TTerminalBackend> Create(std::string& error);
+  // prints before it exits with a non-zero code; the text begins with
+  // `programName` ("Editor! needs a terminal: TERM is not set").
+  static std::unique_ptr<TTerminalBackend> Create(std::string_view programName, std::string& error);
   ~TTerminalBackend() override;
   TTerminalBackend(const TTerminalBackend&) = delete;
   TTerminalBackend& operator=(const TTerminalBackend&) = delete;
@@ -41,7 +42,15 @@ class TTerminalBackend final : public TBackend {
 
  private:
   TTerminalBackend() = default;
-  bool Open(std::string& error);
+  bool Open(std::string_view programName, std::string& error);
+  bool OpenTty(const char*& term, std::string& error);
+  bool InstallSignals(std::string& error);
+  bool OpenStreams(std::string& error);
+  bool CanAddressCursor(const char* term) const;
+  bool StartCurses(const char* term, std::string& error);
+  void SetRawModes();
+  void ShowProgramScreen();
+  void RegisterRestore();
   void SendNow(std::string_view bytes);
   void WriteFrame(std::string_view bytes);
   void TakeProfile();

@@ -41,7 +41,7 @@ std::string Describe(const tv::TEvent& e) {
 
 int main() {
   std::string error;
-  std::unique_ptr<tv::TTerminalBackend> terminal = tv::TTerminalBackend::Create(error);
+  std::unique_ptr<tv::TTerminalBackend> terminal = tv::TTerminalBackend::Create("Smoke!", error);
   if (!terminal) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;

@@ -211,7 +211,7 @@ def test_abort_gives_the_terminal_back():
 def test_without_a_terminal():
     result = subprocess.run(["setsid", "-w", PROGRAM], stdin=subprocess.DEVNULL, capture_output=True, text=True)
     check(result.returncode != 0, "exit status without a terminal")
-    check("needs a terminal" in result.stderr, result.stderr)
+    check("Smoke! needs a terminal: cannot open /dev/tty" in result.stderr, result.stderr)
 
 
 def main():
