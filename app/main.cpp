@@ -10,6 +10,7 @@
 #include "console.h"
 #include "fatal.h"
 #include "news_app.h"
+#include "path.h"
 #include "tamper_check.h"
 #include "terminal_backend.h"
 #include "text_routines.h"
@@ -26,6 +27,7 @@ void WriteLoading() {
 
 int main() {
   using namespace brevium;
+  dos::SetDriveVariablePrefix(DriveVariablePrefix);
   TConsole console;
   if (!console.IsOpen()) {
     std::fputs("Brevium! needs a terminal: cannot open /dev/tty\n", stderr);

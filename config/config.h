@@ -8,6 +8,10 @@
 
 namespace brevium {
 
+// The environment variables that map DOS drives to directories
+// (BREVIUM_DRIVE_C, BREVIUM_DRIVE_D, ...); set by each program at start.
+inline constexpr std::string_view DriveVariablePrefix = "BREVIUM_DRIVE_";
+
 // A length byte followed by `Capacity` character bytes. The bytes after
 // the length are kept as loaded; a length above the capacity counts as
 // the capacity wherever the text is used.

@@ -143,10 +143,23 @@ std::optional<DriveMatch> DriveCovering(const std::string& dir) {
 
 }  // namespace
 
+namespace {
+
+// Process-wide like the environment it names.
+std::string& DriveVariablePrefix() {
+  static std::string prefix;
+  return prefix;
+}
+
+}  // namespace
+
+void SetDriveVariablePrefix(std::string_view prefix) { DriveVariablePrefix() = prefix; }
+
 std::optional<std::string> DriveRoot(char letter) {
   const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
   if (upper < 'A' || upper > 'Z') return std::nullopt;
-  auto value = GetEnv(std::string("BREVIUM_DRIVE_") + upper);
+  std::optional<std::string> value;
+  if (!DriveVariablePrefix().empty()) value = GetEnv(DriveVariablePrefix() + upper);
   if (value && !value->empty()) {
     while (value->size() > 1 && value->back() == '/') value->pop_back();
     return value;

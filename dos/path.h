@@ -9,11 +9,16 @@
 
 namespace dos {
 
-// The directory a drive letter maps to: $BREVIUM_DRIVE_X, or "/" for C:
+// Drive letters are mapped by environment variables that the program
+// names: the prefix and the letter ("APP_DRIVE_" reads APP_DRIVE_D for D:).
+// Until a prefix is set no variable is read.
+void SetDriveVariablePrefix(std::string_view prefix);
+
+// The directory a drive letter maps to: the drive's variable, or "/" for C:
 // when that is not set. Nothing for any other unmapped drive.
 std::optional<std::string> DriveRoot(char letter);
 
-// Resolves a DOS name ("C:\BBS\NEWS\NEWSLTR.BBS", "BREVIUM", "..\OUT",
+// Resolves a DOS name ("C:\DATA\NEWS\REPORT.TXT", "NOTES", "..\OUT",
 // "D:NAME") to a POSIX path. "\" and "/" both separate; "." and ".." work;
 // each existing component is found case-insensitively (an exact match
 // wins, else the first case variant in byte order); a component that does
@@ -30,12 +35,12 @@ std::string DosFormOfDirectory(const std::string& posixDir);
 
 // The full DOS name of a file name as the editor and messages show it:
 // the DOS form of its directory followed by "\" and the name in upper
-// case ("BREVIUM" in /srv/bbs gives "C:\SRV\BBS\BREVIUM"). Never throws:
+// case ("notes" in /srv/data gives "C:\SRV\DATA\NOTES"). Never throws:
 // a name that cannot be resolved is expanded against the current directory
 // as text.
 std::string ExpandDosName(std::string_view dosName);
 
-// Current directory, in DOS form ("C:\SRV\BBS").
+// Current directory, in DOS form ("C:\SRV\DATA").
 std::string GetCurrentDirectory();
 
 // The drive letter of the current directory ('C'), or 0 outside every drive.

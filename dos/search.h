@@ -22,7 +22,7 @@ struct SearchRec {
   long long Size = 0;
 };
 
-// All entries matching a DOS pattern ("C:\BBS\NEWSLTR.*"): "*" and "?" in
+// All entries matching a DOS pattern ("C:\DATA\REPORT.*"): "*" and "?" in
 // the last component match case-insensitively. Names beginning with "."
 // count as hidden; directories are found only with faDirectory in `attr`;
 // hidden entries only with faHidden. An invalid drive or path finds nothing.

@@ -9,6 +9,7 @@
 #include "cp437.h"
 #include "dos_error.h"
 #include "generator.h"
+#include "path.h"
 #include "posix_text_source.h"
 #include "text_routines.h"
 
@@ -65,6 +66,7 @@ void PrintReport(const brevium::GenerateResult& result) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  dos::SetDriveVariablePrefix(brevium::DriveVariablePrefix);
   bool utf8 = false;
   bool options = true;
   const char* textFile = nullptr;

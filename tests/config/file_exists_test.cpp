@@ -14,7 +14,7 @@ struct ExistsCase {
 };
 
 TEST_F(FileExistsTest, Cases) {
-  setenv("BREVIUM_DRIVE_D", Root.c_str(), 1);
+  setenv("TEST_DRIVE_D", Root.c_str(), 1);
   Put("NEWSLTR.RIP", "x");
   Put("readonly.bbs", "x");
   ReadOnly("readonly.bbs");

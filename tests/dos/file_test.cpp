@@ -80,7 +80,7 @@ TEST_F(Files, OpenErrorNumbers) {
 }
 
 TEST_F(Files, ErrorNamesTheFullDosName) {
-  setenv("BREVIUM_DRIVE_C", Root.c_str(), 1);
+  setenv("TEST_DRIVE_C", Root.c_str(), 1);
   Dir("bbs");
   auto e = Failure([] { dos::DosFile::OpenRead("bbs\\newsltr.bbs"); });
   EXPECT_EQ(e.FileName, "C:\\BBS\\NEWSLTR.BBS");

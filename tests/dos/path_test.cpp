@@ -14,7 +14,7 @@ using dos::FileOp;
 class Paths : public testutil::TempDirTest {
  protected:
   // Drive D: is this test's directory.
-  void MapD() { setenv("BREVIUM_DRIVE_D", Root.c_str(), 1); }
+  void MapD() { setenv("TEST_DRIVE_D", Root.c_str(), 1); }
 
   int ResolveError(const std::string& dosName) {
     try {
@@ -32,10 +32,19 @@ TEST_F(Paths, DriveRoots) {
   EXPECT_EQ(dos::DriveRoot('c'), "/");
   EXPECT_FALSE(dos::DriveRoot('D'));
   EXPECT_FALSE(dos::DriveRoot('1'));
-  setenv("BREVIUM_DRIVE_D", "/srv/dosd/", 1);
+  setenv("TEST_DRIVE_D", "/srv/dosd/", 1);
   EXPECT_EQ(dos::DriveRoot('d'), "/srv/dosd");
-  setenv("BREVIUM_DRIVE_C", "/emu/c", 1);
+  setenv("TEST_DRIVE_C", "/emu/c", 1);
   EXPECT_EQ(dos::DriveRoot('C'), "/emu/c");
+  // The variables are the ones the program named, and no others.
+  dos::SetDriveVariablePrefix("");
+  EXPECT_EQ(dos::DriveRoot('C'), "/");
+  EXPECT_FALSE(dos::DriveRoot('D'));
+  dos::SetDriveVariablePrefix("OTHER_");
+  EXPECT_FALSE(dos::DriveRoot('D'));
+  setenv("OTHER_D", "/srv/other", 1);
+  EXPECT_EQ(dos::DriveRoot('D'), "/srv/other");
+  unsetenv("OTHER_D");
 }
 
 struct ResolveCase {
@@ -105,12 +114,12 @@ TEST_F(Paths, Failures) {
   EXPECT_EQ(ResolveError("MISSING\\X"), 3);
   EXPECT_EQ(ResolveError("FILE\\X"), 3);  // a path under a regular file
   EXPECT_EQ(ResolveError("MISSING"), 0);  // the file may not exist yet
-  setenv("BREVIUM_DRIVE_E", (Root + "/nowhere").c_str(), 1);
+  setenv("TEST_DRIVE_E", (Root + "/nowhere").c_str(), 1);
   EXPECT_EQ(ResolveError("E:\\X"), 3);
 }
 
 TEST_F(Paths, DosFormOfDirectories) {
-  setenv("BREVIUM_DRIVE_C", Root.c_str(), 1);
+  setenv("TEST_DRIVE_C", Root.c_str(), 1);
   Dir("srv");
   Dir("srv/bbs");
   Dir("srv/Twin");
@@ -124,14 +133,14 @@ TEST_F(Paths, DosFormOfDirectories) {
   EXPECT_EQ(dos::DosFormOfDirectory(Root + "/srv/Twin"), "C:\\SRV\\Twin");
   EXPECT_EQ(dos::DosFormOfDirectory(Root + "/srv/TWIN"), "C:\\SRV\\TWIN");
   // The most specific mapped drive wins.
-  setenv("BREVIUM_DRIVE_D", (Root + "/srv/d").c_str(), 1);
+  setenv("TEST_DRIVE_D", (Root + "/srv/d").c_str(), 1);
   EXPECT_EQ(dos::DosFormOfDirectory(Root + "/srv/d/deep"), "D:\\DEEP");
   // Outside every drive: the POSIX form.
   EXPECT_EQ(dos::DosFormOfDirectory("/"), "/");
 }
 
 TEST_F(Paths, DosFormResolvesBack) {
-  setenv("BREVIUM_DRIVE_C", Root.c_str(), 1);
+  setenv("TEST_DRIVE_C", Root.c_str(), 1);
   Dir("a");
   Dir("a/Mixed");
   Dir("a/mixed");
@@ -143,13 +152,13 @@ TEST_F(Paths, DosFormResolvesBack) {
 }
 
 TEST_F(Paths, NamesWithoutCp437FormShowQuestionMarks) {
-  setenv("BREVIUM_DRIVE_C", Root.c_str(), 1);
+  setenv("TEST_DRIVE_C", Root.c_str(), 1);
   Dir("euro\xE2\x82\xAC");
   EXPECT_EQ(dos::DosFormOfDirectory(Root + "/euro\xE2\x82\xAC"), "C:\\EURO?");
 }
 
 TEST_F(Paths, ExpandDosName) {
-  setenv("BREVIUM_DRIVE_C", Root.c_str(), 1);
+  setenv("TEST_DRIVE_C", Root.c_str(), 1);
   Dir("srv");
   Dir("srv/bbs");
   ASSERT_EQ(chdir("srv/bbs"), 0);

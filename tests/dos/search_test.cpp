@@ -70,7 +70,7 @@ TEST_F(Search, AttributeSemantics) {
 }
 
 TEST_F(Search, DirectoryPartAndInvalidPaths) {
-  setenv("BREVIUM_DRIVE_D", Root.c_str(), 1);
+  setenv("TEST_DRIVE_D", Root.c_str(), 1);
   Dir("Out");
   Put("Out/NEWSLTR.BBS", "x");
   Put("plain", "x");

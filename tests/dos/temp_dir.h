@@ -1,6 +1,7 @@
 #pragma once
 // A fixture that runs each test in a fresh temporary directory with no
 // drive mapping in the environment, and puts everything back afterwards.
+// Drives are mapped by TEST_DRIVE_X variables.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +13,8 @@
 #include <iterator>
 #include <map>
 #include <string>
+
+#include "path.h"
 
 extern char** environ;
 
@@ -25,7 +28,7 @@ class TempDirTest : public ::testing::Test {
     OldCwd = cwd;
     for (char** e = environ; *e != nullptr; ++e) {
       std::string entry = *e;
-      if (entry.rfind("BREVIUM_DRIVE_", 0) == 0) {
+      if (entry.rfind(DrivePrefix, 0) == 0) {
         const auto eq = entry.find('=');
         SavedEnv[entry.substr(0, eq)] = entry.substr(eq + 1);
       }
@@ -37,6 +40,7 @@ class TempDirTest : public ::testing::Test {
     ASSERT_NE(realpath(pattern, real), nullptr);
     Root = real;
     ASSERT_EQ(chdir(Root.c_str()), 0);
+    dos::SetDriveVariablePrefix(DrivePrefix);
   }
 
   void TearDown() override {
@@ -44,9 +48,12 @@ class TempDirTest : public ::testing::Test {
     std::error_code ec;
     std::filesystem::remove_all(Root, ec);
     for (char letter = 'A'; letter <= 'Z'; ++letter)
-      unsetenv((std::string("BREVIUM_DRIVE_") + letter).c_str());
+      unsetenv((std::string(DrivePrefix) + letter).c_str());
+    dos::SetDriveVariablePrefix("");
     for (const auto& [name, value] : SavedEnv) setenv(name.c_str(), value.c_str(), 1);
   }
+
+  static constexpr const char* DrivePrefix = "TEST_DRIVE_";
 
   std::string At(const std::string& rel) const { return Root + "/" + rel; }
 

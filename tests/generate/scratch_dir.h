@@ -13,6 +13,7 @@
 
 #include "clock.h"
 #include "config.h"
+#include "path.h"
 #include "test_support.h"
 
 namespace brevium::testing {
@@ -25,7 +26,7 @@ class ScratchDir : public ::testing::Test {
     OldCwd = cwd;
     OldConfig = Config;
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
-      const std::string name = std::string("BREVIUM_DRIVE_") + letter;
+      const std::string name = std::string(DriveVariablePrefix) + letter;
       if (const char* value = std::getenv(name.c_str())) SavedDrives.push_back({name, value});
       unsetenv(name.c_str());
     }
@@ -36,6 +37,7 @@ class ScratchDir : public ::testing::Test {
     Root = real;
     ASSERT_EQ(chdir(Root.c_str()), 0);
     Config = DefaultConfig();
+    dos::SetDriveVariablePrefix(DriveVariablePrefix);
   }
 
   void TearDown() override {
@@ -44,7 +46,7 @@ class ScratchDir : public ::testing::Test {
     std::error_code ec;
     std::filesystem::remove_all(Root, ec);
     for (char letter = 'A'; letter <= 'Z'; ++letter)
-      unsetenv((std::string("BREVIUM_DRIVE_") + letter).c_str());
+      unsetenv((std::string(DriveVariablePrefix) + letter).c_str());
     for (const auto& [name, value] : SavedDrives) setenv(name.c_str(), value.c_str(), 1);
   }
 

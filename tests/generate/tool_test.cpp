@@ -93,6 +93,21 @@ TEST_F(Tool, WritesWhatTheProgramWouldWithTheDefaults) {
   EXPECT_EQ(run.Err, "");
 }
 
+TEST_F(Tool, MapsDrivesByItsOwnVariables) {
+  TNewsConfig settings = DefaultConfig();
+  settings.OutputPath.Set("D:\\PUBLIC");
+  SaveSettings(settings);
+  Dir("drive-d");
+  Dir("drive-d/public");
+  Put("news.txt", Text);
+  setenv("BREVIUM_DRIVE_D", At("drive-d").c_str(), 1);
+  const ToolRun run = Gen("news.txt");
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(AtTestTime(Get("drive-d/public/NEWSLTR.BBS")), BbsOf(Text, settings));
+  EXPECT_TRUE(std::regex_search(run.Out, std::regex("^Wrote D:\\\\PUBLIC\\\\NEWSLTR\\.BBS\n$")))
+      << run.Out;
+}
+
 TEST_F(Tool, UsesTheSettingsFile) {
   TNewsConfig settings = DefaultConfig();
   settings.BbsStyle = 5;
