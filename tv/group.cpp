@@ -21,7 +21,7 @@ TGroup::~TGroup() {
   // Subviews go before the group, front first; their back links are cut
   // first so that nothing reaches a half-destroyed owner.
   Current = nullptr;
-  for (auto& v : Subviews) v->Owner = nullptr;
+  for (auto& v : Subviews) v.View->Owner = nullptr;
   while (!Subviews.empty()) Subviews.pop_back();
 }
 
@@ -32,14 +32,19 @@ TView* TGroup::Insert(std::unique_ptr<TView> view) {
 TView* TGroup::InsertBefore(std::unique_ptr<TView> view, TView* target) {
   if (!view) return nullptr;
   TView* p = view.get();
+  return Attach(TSubview{p, std::move(view)}, target);
+}
+
+TView* TGroup::Attach(TSubview entry, TView* target) {
+  TView* p = entry.View;
   p->Owner = this;
   if (p->Options & ofCenterX) p->Origin.x = (Size.x - p->Size.x) / 2;
   if (p->Options & ofCenterY) p->Origin.y = (Size.y - p->Size.y) / 2;
   const int at = target ? IndexOf(target) : -1;
   if (at < 0)
-    Subviews.push_back(std::move(view));
+    Subviews.push_back(std::move(entry));
   else
-    Subviews.insert(Subviews.begin() + at, std::move(view));
+    Subviews.insert(Subviews.begin() + at, std::move(entry));
   if (State & sfActive) p->SetState(sfActive, true);
   if (CanBeCurrent(p) && (Current == nullptr || (p->Options & ofTopSelect)))
     SetCurrent(p, normalSelect);
@@ -50,7 +55,19 @@ TView* TGroup::InsertBefore(std::unique_ptr<TView> view, TView* target) {
 
 std::unique_ptr<TView> TGroup::Remove(TView* view) {
   const int at = IndexOf(view);
-  if (at < 0) return nullptr;
+  if (at < 0 || !Subviews[std::size_t(at)].Owned) return nullptr;
+  std::unique_ptr<TView> out = std::move(Subviews[std::size_t(at)].Owned);
+  Detach(at);
+  return out;
+}
+
+void TGroup::ReturnLent(TView* view) {
+  const int at = IndexOf(view);
+  if (at >= 0 && !Subviews[std::size_t(at)].Owned) Detach(at);
+}
+
+void TGroup::Detach(int index) {
+  TView* view = Subviews[std::size_t(index)].View;
   const bool wasCurrent = Current == view;
   if (wasCurrent) {
     FocusView(view, false);
@@ -58,11 +75,9 @@ std::unique_ptr<TView> TGroup::Remove(TView* view) {
     Current = nullptr;
   }
   DrawView();
-  std::unique_ptr<TView> out = std::move(Subviews[std::size_t(at)]);
-  Subviews.erase(Subviews.begin() + at);
-  out->Owner = nullptr;
+  Subviews.erase(Subviews.begin() + index);
+  view->Owner = nullptr;
   if (wasCurrent) ResetCurrent();
-  return out;
 }
 
 void TGroup::Delete(TView* view) { Remove(view).reset(); }
@@ -97,7 +112,7 @@ std::vector<TView*> TGroup::Snapshot(bool frontFirst) const {
 void TGroup::MoveView(TView* view, int newIndex) {
   const int at = IndexOf(view);
   if (at < 0 || at == newIndex) return;
-  std::unique_ptr<TView> v = std::move(Subviews[std::size_t(at)]);
+  TSubview v = std::move(Subviews[std::size_t(at)]);
   Subviews.erase(Subviews.begin() + at);
   newIndex = std::clamp(newIndex, 0, Count());
   Subviews.insert(Subviews.begin() + newIndex, std::move(v));
@@ -189,10 +204,8 @@ void TGroup::HandleEvent(TEvent& event) {
   }
 }
 
-namespace {
-
 // Puts the group back as it was when a modal run ends, also by exception.
-struct ExecRestore {
+struct TModalRun {
   TGroup* Group;
   TView* View;
   std::uint16_t Options;
@@ -200,21 +213,25 @@ struct ExecRestore {
   TProgram* Prog;
   TView* Top;
   TCommandSet Commands;
-  bool Inserted;
+  bool Lent;
 
-  ~ExecRestore() {
+  ~TModalRun() {
     if (Prog) Prog->ModalView = Top;
     Group->SetCurrent(Group->IndexOf(Current) >= 0 ? Current : nullptr, leaveSelect);
     View->SetState(sfModal, false);
     View->Options = Options;
-    if (Inserted) (void)Group->Remove(View).release();  // the caller owns it
+    if (Lent) Group->ReturnLent(View);
     Group->ResetCurrent();
     Group->SetCommands(Commands);
   }
 };
 
-}  // namespace
-
+// Ownership in a modal run, one owner at a time: a view that belongs to
+// this group (a menu bar, a window) stays ours. A view without an owner
+// belongs to the caller, on its stack or in its unique_ptr (a dialog, a
+// message box, a pull-down box), and is only lent: listed among our
+// subviews while it runs, so that it draws and gets events, never owned,
+// never destroyed by us, and unlisted again when the run ends.
 std::uint16_t TGroup::ExecView(TView* p) {
   if (p == nullptr) return cmCancel;
   TProgram* prog = Program();
@@ -222,14 +239,12 @@ std::uint16_t TGroup::ExecView(TView* p) {
   GetCommands(saved);
   const std::uint16_t options = p->Options;
   TView* current = Current;
-  bool inserted = false;
-  if (p->Owner == nullptr) {
+  const bool lent = p->Owner == nullptr;
+  if (lent) {
     p->Options = static_cast<std::uint16_t>(p->Options & ~ofTopSelect);
-    Insert(std::unique_ptr<TView>(p));
-    inserted = true;
+    Attach(TSubview{p, nullptr}, nullptr);
   }
-  ExecRestore restore{this,  p,       options, current, prog, prog ? prog->ModalView : nullptr,
-                      saved, inserted};
+  TModalRun run{this, p, options, current, prog, prog ? prog->ModalView : nullptr, saved, lent};
   p->Options = static_cast<std::uint16_t>(p->Options & ~ofSelectable);
   p->SetState(sfModal, true);
   SetCurrent(p, enterSelect);
@@ -312,23 +327,23 @@ void TGroup::Awaken() {
 
 std::size_t TGroup::DataSize() {
   std::size_t n = 0;
-  for (auto& v : Subviews) n += v->DataSize();
+  for (auto& v : Subviews) n += v.View->DataSize();
   return n;
 }
 
 void TGroup::GetData(void* rec) {
   std::size_t at = 0;
   for (auto& v : Subviews) {
-    v->GetData(static_cast<char*>(rec) + at);
-    at += v->DataSize();
+    v.View->GetData(static_cast<char*>(rec) + at);
+    at += v.View->DataSize();
   }
 }
 
 void TGroup::SetData(const void* rec) {
   std::size_t at = 0;
   for (auto& v : Subviews) {
-    v->SetData(static_cast<const char*>(rec) + at);
-    at += v->DataSize();
+    v.View->SetData(static_cast<const char*>(rec) + at);
+    at += v.View->DataSize();
   }
 }
 

@@ -31,7 +31,8 @@ class TGroup : public TView {
   T* Insert(std::unique_ptr<T> view) {
     return static_cast<T*>(Insert(std::unique_ptr<TView>(std::move(view))));
   }
-  // Takes a subview out and hands it back; nullptr if it is not ours.
+  // Takes a subview out and hands it back; nullptr if it is not ours (a
+  // view lent for a modal run stays until the run ends).
   std::unique_ptr<TView> Remove(TView* view);
   void Delete(TView* view);  // Remove and destroy
 
@@ -64,9 +65,9 @@ class TGroup : public TView {
   void HandleEvent(TEvent& event) override;
 
   // Runs p modally: p becomes current and gets sfModal, its Execute loop
-  // runs, the end command is returned. A view without owner is inserted
-  // for the run and taken out again (its owner keeps it); a view of this
-  // group stays.
+  // runs, the end command is returned. A view of this group stays ours; a
+  // view without owner stays its caller's and is only lent to the group
+  // for the run (see ExecView in group.cpp).
   std::uint16_t ExecView(TView* p);
   std::uint16_t Execute() override;  // the modal loop: GetEvent, HandleEvent until EndModal
   void EndModal(std::uint16_t command) override;
@@ -89,11 +90,21 @@ class TGroup : public TView {
 
  private:
   friend class TView;
+  friend struct TModalRun;
+  // A subview and, unless it is lent for a modal run, its ownership.
+  struct TSubview {
+    TView* View = nullptr;
+    std::unique_ptr<TView> Owned;
+    TView* get() const { return View; }
+  };
+  TView* Attach(TSubview entry, TView* target);
+  void Detach(int index);
+  void ReturnLent(TView* view);
   void MoveView(TView* view, int newIndex);
   std::vector<TView*> Snapshot(bool frontFirst) const;
   void FocusView(TView* view, bool enable);
   void DoHandleEvent(TView* view, TEvent& event);
-  std::vector<std::unique_ptr<TView>> Subviews;
+  std::vector<TSubview> Subviews;
 };
 
 // The shadow behind views with sfShadow. The cells under it keep their

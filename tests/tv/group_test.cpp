@@ -251,6 +251,33 @@ TEST_F(CoreTest, ExecViewRunsANestedLoopUntilEndModal) {
   EXPECT_EQ(App.ModalView, nullptr);
 }
 
+// A view run without an owner stays its caller's: the group lists it for
+// the run and hands nothing back when asked to let go of it.
+TEST_F(CoreTest, AViewRunWithoutOwnerIsOnlyLent) {
+  struct TProbe : TModal {
+    using TModal::TModal;
+    void HandleEvent(TEvent& e) override {
+      if (e.what == evKeyDown && e.keyDown.keyCode == kbF2) {
+        Listed = Owner != nullptr && Owner->IndexOf(this) >= 0;
+        HandedBack = Owner->Remove(this) != nullptr;
+        ClearEvent(e);
+        return;
+      }
+      TModal::HandleEvent(e);
+    }
+    bool Listed = false;
+    bool HandedBack = true;
+  };
+  TProbe probe(TRect(0, 0, 10, 5));
+  Backend.PushKey(kbF2);
+  Backend.PushKey(kbEsc);
+  EXPECT_EQ(App.DeskTop->ExecView(&probe), cmCancel);
+  EXPECT_TRUE(probe.Listed);
+  EXPECT_FALSE(probe.HandedBack);
+  EXPECT_EQ(probe.Owner, nullptr);
+  EXPECT_EQ(App.DeskTop->IndexOf(&probe), -1);
+}
+
 TEST_F(CoreTest, ExecViewNestsAndRestoresTheTopView) {
   struct TOuter : TModal {
     using TModal::TModal;
