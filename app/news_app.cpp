@@ -82,8 +82,7 @@ const tv::TPalette& TNewsApp::GetPalette() const {
 }
 
 void TNewsApp::RefreshDeleteCommand() {
-  if (FileExists(OutputPrefix + std::string(BbsNewsletterName)) ||
-      FileExists(OutputPrefix + std::string(RipNewsletterName)))
+  if (NewsletterFiles.AnyExists(OutputPrefix))
     EnableCommands({cmDeleteNewsletter});
   else
     DisableCommands({cmDeleteNewsletter});

@@ -3,6 +3,7 @@
 // the dispatch of the program's commands.
 #include <string>
 
+#include "newsletter_presence.h"
 #include "program.h"
 
 namespace tv {
@@ -30,6 +31,7 @@ class TNewsApp : public tv::TApplication {
   std::string OutputPrefix;
 
  private:
+  TNewsletterPresence NewsletterFiles;
   void RefreshDeleteCommand();
   void DispatchCommand(tv::TEvent& event);
 };

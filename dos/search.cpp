@@ -70,7 +70,8 @@ std::vector<SearchRec> FindFiles(std::string_view pattern, int attr) {
     rec.Name = detail::DosNameOf(posixName);
     if (!WildcardMatch(last, rec.Name)) continue;
     struct stat st {};
-    if (stat(detail::JoinPosix(dir, posixName).c_str(), &st) != 0) continue;  // dangling link
+    const std::string path = detail::JoinPosix(dir, posixName);
+    if (stat(path.c_str(), &st) != 0) continue;  // dangling link
     if (posixName[0] == '.') rec.Attr |= faHidden;
     if (S_ISDIR(st.st_mode)) {
       rec.Attr |= faDirectory;
@@ -81,6 +82,7 @@ std::vector<SearchRec> FindFiles(std::string_view pattern, int attr) {
       rec.Attr |= faSysFile;  // devices, pipes, sockets: not ordinary files
     }
     if (detail::IsReadOnly(st)) rec.Attr |= faReadOnly;
+    rec.Path = path;
     // Read-only and archive entries are always found; the others only on request.
     const int special = rec.Attr & (faHidden | faSysFile | faDirectory);
     if ((special & ~attr) != 0) continue;

@@ -20,6 +20,7 @@ struct SearchRec {
   std::string Name;  // as on disk, CP437 ("?" for characters without a form)
   int Attr = 0;
   long long Size = 0;
+  std::string Path;  // the POSIX path, for a later stat of the same entry
 };
 
 // All entries matching a DOS pattern ("C:\DATA\REPORT.*"): "*" and "?" in
