@@ -1,6 +1,7 @@
 #include "cp437.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include <set>
 
@@ -34,6 +35,29 @@ TEST(Cp437, EveryPrintableByteRoundTripsAndIsDistinct) {
       EXPECT_EQ(dos::UnicodeToCp437(u), b) << "byte " << b;
     }
   }
+}
+
+// The whole printable table against glibc's own CP437 conversion, an
+// independent reader of the code page.
+TEST(Cp437, PrintableTableMatchesGlibc) {
+  iconv_t cd = iconv_open("UTF-32LE", "CP437");
+  ASSERT_NE(cd, reinterpret_cast<iconv_t>(-1)) << "glibc has no CP437 converter";
+  for (int b = 0x20; b <= 0xFF; ++b) {
+    char in = static_cast<char>(b);
+    unsigned char out[4] = {};
+    char* inPtr = &in;
+    char* outPtr = reinterpret_cast<char*>(out);
+    std::size_t inLeft = 1;
+    std::size_t outLeft = sizeof out;
+    ASSERT_NE(iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft), static_cast<std::size_t>(-1))
+        << "byte " << b;
+    char32_t glibc = out[0] | out[1] << 8 | out[2] << 16 | char32_t(out[3]) << 24;
+    // glibc keeps 0x7F as DEL; the screen shows the code page's glyph there.
+    if (b == 0x7F) glibc = U'\u2302';
+    EXPECT_EQ(dos::Cp437ToUnicode(static_cast<std::uint8_t>(b)), glibc) << "byte " << b;
+    EXPECT_EQ(dos::UnicodeToCp437(glibc), b) << "byte " << b;
+  }
+  iconv_close(cd);
 }
 
 TEST(Cp437, ControlCharactersMapToThemselves) {
