@@ -21,4 +21,8 @@ extern bool EditWindowClosed;
 // The hidden window whose editor is the clipboard; none without memory.
 extern tv::TEditWindow* ClipboardWindow;
 
+// All editing state, the editor's own shared state with it, as at the
+// start of the process (for a run of the application after another).
+void ResetEditState();
+
 }  // namespace brevium

@@ -39,6 +39,14 @@ std::uint16_t TEditor::EditorFlags = efBackupFiles | efPromptOnReplace;
 std::string TEditor::FindStr;
 std::string TEditor::ReplaceStr;
 
+void TEditor::ResetSharedState() {
+  EditorDialog = DefEditorDialog;
+  Clipboard = nullptr;
+  EditorFlags = efBackupFiles | efPromptOnReplace;
+  FindStr.clear();
+  ReplaceStr.clear();
+}
+
 TEditor::TEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
                  TIndicator* indicator)
     : TView(bounds), HScrollBar(hScrollBar), VScrollBar(vScrollBar), Indicator(indicator) {

@@ -73,6 +73,8 @@ class TEditor : public TView {
   static std::uint16_t EditorFlags;
   static std::string FindStr;
   static std::string ReplaceStr;
+  // All of the above as at the start of the process.
+  static void ResetSharedState();
 
   TEditModel Model;
   bool& Modified = Model.Modified;

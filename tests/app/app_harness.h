@@ -58,8 +58,7 @@ class AppTest : public TempDirTest {
     TempDirTest::SetUp();
     brevium::Config = brevium::DefaultConfig();
     // Process-wide editing state starts afresh, as in a new process.
-    brevium::EditState = brevium::esNothingPending;
-    brevium::EditWindowClosed = false;
+    brevium::ResetEditState();
     Backend.Clock = &Time;
   }
 

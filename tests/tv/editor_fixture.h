@@ -25,17 +25,11 @@ class EditorTest : public ::testing::Test {
   EditorTest() {
     Requests().clear();
     Answer() = cmCancel;
+    TEditor::ResetSharedState();
     TEditor::EditorDialog = &Record;
-    TEditor::Clipboard = nullptr;
-    TEditor::FindStr.clear();
-    TEditor::ReplaceStr.clear();
-    TEditor::EditorFlags = efBackupFiles | efPromptOnReplace;
     App.InitViews();
   }
-  ~EditorTest() override {
-    TEditor::EditorDialog = DefEditorDialog;
-    TEditor::Clipboard = nullptr;
-  }
+  ~EditorTest() override { TEditor::ResetSharedState(); }
 
   static std::vector<EditorRequest>& Requests() {
     static std::vector<EditorRequest> r;
