@@ -16,7 +16,6 @@
 #include "headless_backend.h"
 #include "news_app.h"
 #include "temp_dir.h"
-#include "text_wrap.h"
 
 namespace testutil {
 
@@ -39,17 +38,40 @@ class StagedBackend : public tv::THeadlessBackend {
   bool Ended = false;
 };
 
-// True when the screen shows `text` (CP437) as a message box wraps it,
-// line under line.
-inline bool ShowsBoxText(const std::string& screen, const std::string& text, int width = 35) {
-  std::size_t from = 0;
-  for (const tv::TWrappedLine& line : tv::WrapText(text, width)) {
-    const std::string shown = dos::Cp437ToUtf8(line.Text);
-    const auto at = screen.find(shown, from);
-    if (at == std::string::npos) return false;
-    from = at + shown.size();
+// True when the screen shows these lines (UTF-8) one under the other from
+// the same column, each ending there (a blank or the row's end follows),
+// as a message box shows its text.
+inline bool ShowsLines(const std::string& screen, const std::vector<std::string>& lines) {
+  std::vector<std::u32string> rows(1);
+  for (std::size_t pos = 0; pos < screen.size();) {
+    if (screen[pos] == '\n') {
+      rows.emplace_back();
+      ++pos;
+    } else {
+      rows.back() += dos::DecodeUtf8(screen, pos).value_or(U'?');
+    }
   }
-  return true;
+  auto wide = [](const std::string& utf8) {
+    std::u32string out;
+    for (std::size_t pos = 0; pos < utf8.size();) out += dos::DecodeUtf8(utf8, pos).value_or(U'?');
+    return out;
+  };
+  auto endsAt = [](const std::u32string& row, std::size_t at, const std::u32string& text) {
+    return row.compare(at, text.size(), text) == 0 &&
+           (at + text.size() == row.size() || row[at + text.size()] == U' ');
+  };
+  if (lines.empty()) return true;
+  const std::u32string first = wide(lines[0]);
+  for (std::size_t r = 0; r + lines.size() <= rows.size(); ++r) {
+    for (std::size_t at = rows[r].find(first); at != std::u32string::npos;
+         at = rows[r].find(first, at + 1)) {
+      bool all = endsAt(rows[r], at, first);
+      for (std::size_t i = 1; all && i < lines.size(); ++i)
+        all = endsAt(rows[r + i], at, wide(lines[i]));
+      if (all) return true;
+    }
+  }
+  return false;
 }
 
 class AppTest : public TempDirTest {

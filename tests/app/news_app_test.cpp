@@ -279,9 +279,10 @@ TEST_F(NewsAppTest, SaveConfigurationFailureShowsAnErrorAndGoesOn) {
          Backend.PushTimeout();
        },
        [&] { EXPECT_EQ(Screen().find("Error writing"), std::string::npos); }});
-  const std::string expected = "Error writing file " + dos::GetCurrentDirectory() +
-                               "\\BREVIUM.CFG. Disk write error (error 101).";
-  EXPECT_TRUE(testutil::ShowsBoxText(box, expected)) << expected << "\n" << box;
+  EXPECT_TRUE(
+      testutil::ShowsLines(box, {"Error writing file", dos::GetCurrentDirectory() + "\\BREVIUM.",
+                                 "CFG. Disk write error (error 101)."}))
+      << box;
   EXPECT_EQ(Get("BREVIUM.CFG"), "old");
 }
 

@@ -128,7 +128,7 @@ TEST_F(NewsletterEditTest, TypeSaveAndGenerate) {
        },
        [&] {
          EXPECT_TRUE(
-             testutil::ShowsBoxText(Screen(), "Would you like to Save this Newsletter to Disk?"))
+             testutil::ShowsLines(Screen(), {"Would you like to Save this", "Newsletter to Disk?"}))
              << Screen();
          PushYes();
          Backend.PushTimeout();
@@ -250,8 +250,8 @@ TEST_F(NewsletterEditTest, CreateAndWriteErrorsKeepTheWindowAndText) {
     dos::FileOp op;
     const char* message;
   };
-  for (Case c : {Case{dos::FileOp::Create, "Error creating file "},
-                 Case{dos::FileOp::Write, "Error writing file "}}) {
+  for (Case c : {Case{dos::FileOp::Create, "Error creating file"},
+                 Case{dos::FileOp::Write, "Error writing file"}}) {
     SCOPED_TRACE(c.message);
     App.reset();
     std::string box;
@@ -281,7 +281,7 @@ TEST_F(NewsletterEditTest, CreateAndWriteErrorsKeepTheWindowAndText) {
            Backend.PushKey(tv::kbF5);
            PushNo();
          }});
-    EXPECT_TRUE(testutil::ShowsBoxText(box, c.message + FullName("BREVIUM") + ".")) << box;
+    EXPECT_TRUE(testutil::ShowsLines(box, {c.message, FullName("BREVIUM.")})) << box;
     EXPECT_TRUE(open);
     EXPECT_TRUE(modified);
     EXPECT_EQ(state, esNothingPending);
@@ -373,7 +373,7 @@ TEST_F(NewsletterEditTest, BufferLimitRefusesTheInsertion) {
          Backend.PushKey(tv::kbF5);
          PushNo();
        }});
-  EXPECT_TRUE(testutil::ShowsBoxText(box, "Not enough memory for this operation.")) << box;
+  EXPECT_TRUE(testutil::ShowsLines(box, {"Not enough memory for this", "operation."})) << box;
   EXPECT_EQ(size, 65520u);
 }
 
@@ -412,7 +412,9 @@ TEST_F(NewsletterEditTest, KeptTextQuestion) {
            if (c.yes) PushYes();
            Backend.PushTimeout();
          }});
-    EXPECT_TRUE(testutil::ShowsBoxText(question, KeptTextQuestion)) << question;
+    EXPECT_TRUE(testutil::ShowsLines(
+        question, {"A newsletter text from an earlier", "edit was kept. Continue editing it?"}))
+        << question;
     EXPECT_NE(question.find("Confirm"), std::string::npos);
     EXPECT_EQ(text, c.yes ? "Earlier text\r\n" : "");
     EXPECT_EQ(modified, c.yes);
@@ -455,8 +457,8 @@ TEST_F(NewsletterEditTest, OldWorkingFileThatCannotBeDeleted) {
          EXPECT_TRUE(EditingCommandsOn());
          EXPECT_EQ(App->GetHelpCtx(), tv::hcNoContext);
        }});
-  EXPECT_TRUE(testutil::ShowsBoxText(
-      box, "Error deleting file " + FullName("BREVIUM") + ". File access denied (error 5)."))
+  EXPECT_TRUE(testutil::ShowsLines(
+      box, {"Error deleting file", FullName("BREVIUM."), "File access denied (error 5)."}))
       << box;
   EXPECT_EQ(Get("BREVIUM"), "old\r\n");
 }
@@ -513,7 +515,7 @@ TEST_F(NewsletterEditTest, LowMemoryForTheWindowRestoresTheCommands) {
          EXPECT_TRUE(EditingCommandsOn());
          EXPECT_EQ(App->GetHelpCtx(), tv::hcNoContext);
        }});
-  EXPECT_TRUE(testutil::ShowsBoxText(box, "Not enough memory for this operation.")) << box;
+  EXPECT_TRUE(testutil::ShowsLines(box, {"Not enough memory for this", "operation."})) << box;
 }
 
 TEST_F(NewsletterEditTest, HangUpWritesTheChangedText) {
@@ -550,8 +552,8 @@ TEST_F(NewsletterEditTest, ALeftoverKeptUnderANewNameIsReported) {
          box = Screen();
          PushOk();
        }});
-  EXPECT_TRUE(testutil::ShowsBoxText(
-      box, "A temporary file left by an earlier run was kept as " + FullName("4759318.001") + "."))
+  EXPECT_TRUE(testutil::ShowsLines(box, {"A temporary file left by an earlier", "run was kept as",
+                                         FullName("4759318."), "001."}))
       << box;
   EXPECT_EQ(Get("4759318.001"), "@CLS@\r\nunclear\r\n");
 }
@@ -560,7 +562,7 @@ TEST_F(NewsletterEditTest, AKeptTextThatCannotBeReadOpensNoWindow) {
   Put("BREVIUM", "Earlier text\r\n");
   std::optional<dos::ScopedFaults> faults;
   int readErrors = 0;
-  const std::string message = "Error reading file " + FullName("BREVIUM") + ".";
+  const std::vector<std::string> message = {"Error reading file", FullName("BREVIUM.")};
   Run({[&] { PushCreate(); },
        [&] {
          faults.emplace(std::vector<dos::Fault>{
@@ -569,12 +571,12 @@ TEST_F(NewsletterEditTest, AKeptTextThatCannotBeReadOpensNoWindow) {
          PushOk();  // the line-length warning
        },
        [&] {
-         if (testutil::ShowsBoxText(Screen(), message)) ++readErrors;
+         if (testutil::ShowsLines(Screen(), message)) ++readErrors;
          PushOk();
          Backend.PushTimeout();
        },
        [&] {
-         if (testutil::ShowsBoxText(Screen(), message)) ++readErrors;
+         if (testutil::ShowsLines(Screen(), message)) ++readErrors;
          faults.reset();
          EXPECT_EQ(OpenNewsletterWindow(*App), nullptr);
          EXPECT_TRUE(EditingCommandsOn());
