@@ -9,7 +9,13 @@ namespace {
 
 // The check runs at every start over the whole executable, which in a
 // sanitizer build is tens of megabytes: these loops are kept optimised.
+// clang has no per-function optimisation level; it still leaves the
+// sanitizers out of them.
+#if defined(__clang__)
+#define BREVIUM_FAST_LOOP __attribute__((no_sanitize("address", "undefined")))
+#else
 #define BREVIUM_FAST_LOOP __attribute__((optimize("O2"), no_sanitize("address", "undefined")))
+#endif
 
 BREVIUM_FAST_LOOP std::uint64_t Fnv1a(std::uint64_t hash, const unsigned char* data,
                                       std::size_t size) {

@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer
-# and runs every test, unit and end-to-end.
+# Checks the formatting, builds everything with AddressSanitizer and
+# UndefinedBehaviorSanitizer and again with clang (warnings are errors in
+# both), and runs every test, unit and end-to-end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/packages.sh cmake g++ make pkg-config libncurses-dev libgtest-dev tmux python3 procps libansilove-dev libpng-dev
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DBREVIUM_SANITIZE=ON >/dev/null
+scripts/packages.sh cmake g++ make pkg-config libncurses-dev libgtest-dev tmux python3 procps libansilove-dev libpng-dev clang clang-format
+scripts/check-format.sh
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DBREVIUM_SANITIZE=ON -DBREVIUM_WERROR=ON >/dev/null
 cmake --build build-test -j "$(nproc)"
+# The same warnings under clang; its tests are the same as the ones run below.
+cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DBREVIUM_WERROR=ON >/dev/null
+cmake --build build-clang -j "$(nproc)"
 ctest --test-dir build-test --output-on-failure --no-tests=error -j "$(nproc)"
