@@ -1,5 +1,7 @@
-"""The installed program runs; an altered executable refuses to."""
+"""The installed program runs and has its manual pages; an altered executable
+refuses to run."""
 
+import gzip
 import os
 import shutil
 import subprocess
@@ -19,6 +21,13 @@ def test_installed_program_starts_and_exits():
                    capture_output=True)
     installed = os.path.join(prefix, "bin", "brevium")
     check(os.path.exists(installed), "nothing installed at %s" % installed)
+    check(os.path.exists(os.path.join(prefix, "bin", "brevium-gen")), "no brevium-gen installed")
+    for page, title in [("brevium.1.gz", "brevium \\- newsletter editor"),
+                        ("brevium-gen.1.gz", "brevium-gen \\- write the Wildcat! newsletter files")]:
+        path = os.path.join(prefix, "share", "man", "man1", page)
+        check(os.path.exists(path), "no manual page %s" % path)
+        with gzip.open(path, "rt") as f:
+            check(title in f.read(), "%s lacks its NAME line" % page)
     with Terminal(installed, scratch_directory()) as term:
         term.wait_for("Newsletter")
         term.keys("M-x")
@@ -33,7 +42,7 @@ def test_installed_viewer_and_its_manual():
     result = subprocess.run([viewer, "--help"], capture_output=True, text=True)
     check(result.returncode == 0 and result.stdout.startswith("Usage: brevium-view"),
           "installed brevium-view --help: %r" % result.stdout[:80])
-    manual = os.path.join(prefix, "share", "man", "man1", "brevium-view.1")
+    manual = os.path.join(prefix, "share", "man", "man1", "brevium-view.1.gz")
     check(os.path.exists(manual), "no manual page at %s" % manual)
 
 
