@@ -172,36 +172,50 @@ bool TGroup::FocusNext(bool forwards) {
   return p ? p->Focus() : true;
 }
 
-void TGroup::DoHandleEvent(TView* view, TEvent& event) {
-  if (view == nullptr || event.what == evNothing) return;
-  if ((view->State & sfDisabled) && (event.what & (positionalEvents | focusedEvents))) return;
-  if (Phase == phPreProcess && !(view->Options & ofPreProcess)) return;
-  if (Phase == phPostProcess && !(view->Options & ofPostProcess)) return;
-  if (event.what & view->EventMask) view->HandleEvent(event);
+// Whether `view` takes part in the current phase of handling `event`: a
+// disabled view gets no input, pre- and post-processing are by option.
+// Offer then hands over only the kinds of event in the view's mask.
+bool TGroup::TakesPart(const TView* view, const TEvent& event) const {
+  if (view == nullptr || event.what == evNothing) return false;
+  if ((view->State & sfDisabled) && (event.what & (positionalEvents | focusedEvents))) return false;
+  switch (Phase) {
+    case phPreProcess: return (view->Options & ofPreProcess) != 0;
+    case phPostProcess: return (view->Options & ofPostProcess) != 0;
+    default: return true;
+  }
+}
+
+void TGroup::Offer(TView* view, TEvent& event) {
+  if (TakesPart(view, event) && (event.what & view->EventMask)) view->HandleEvent(event);
+}
+
+// Every subview, front first; one that an earlier handler removed is skipped.
+void TGroup::OfferToAll(TEvent& event) {
+  for (TView* v : Snapshot(true))
+    if (IndexOf(v) >= 0) Offer(v, event);
 }
 
 void TGroup::HandleEvent(TEvent& event) {
   TView::HandleEvent(event);
   if (event.what == evNothing) return;
   if (event.what & focusedEvents) {
-    Phase = phPreProcess;
-    for (TView* v : Snapshot(true))
-      if (IndexOf(v) >= 0) DoHandleEvent(v, event);
-    Phase = phFocused;
-    DoHandleEvent(Current, event);
-    Phase = phPostProcess;
-    for (TView* v : Snapshot(true))
-      if (IndexOf(v) >= 0) DoHandleEvent(v, event);
-    Phase = phFocused;
-  } else {
-    Phase = phFocused;
-    if (event.what & positionalEvents) {
-      DoHandleEvent(FirstThat([&](TView* v) { return v->ContainsMouse(event); }), event);
-    } else {
-      for (TView* v : Snapshot(true))
-        if (IndexOf(v) >= 0) DoHandleEvent(v, event);
+    // Keys and commands: the views that look first, the current view, the
+    // views that look after it.
+    for (phaseType phase : {phPreProcess, phFocused, phPostProcess}) {
+      Phase = phase;
+      if (phase == phFocused)
+        Offer(Current, event);
+      else
+        OfferToAll(event);
     }
+    Phase = phFocused;
+    return;
   }
+  Phase = phFocused;
+  if (event.what & positionalEvents)
+    Offer(FirstThat([&](TView* v) { return v->ContainsMouse(event); }), event);
+  else
+    OfferToAll(event);  // broadcasts
 }
 
 // Puts the group back as it was when a modal run ends, also by exception.
@@ -252,16 +266,23 @@ std::uint16_t TGroup::ExecView(TView* p) {
   return p->Execute();
 }
 
+// The modal loop: events until EndModal names a command that the group
+// accepts (Valid), or the program is ending.
 std::uint16_t TGroup::Execute() {
-  do {
-    EndState = 0;
-    do {
-      TEvent e;
-      GetEvent(e);
-      HandleEvent(e);
-      if (e.what != evNothing) EventError(e);
-    } while (EndState == 0);
-  } while (!Valid(EndState) && !(Program() && Program()->Terminating()));
+  for (;;) {
+    const std::uint16_t command = RunUntilEndModal();
+    if (Valid(command) || (Program() && Program()->Terminating())) return command;
+  }
+}
+
+std::uint16_t TGroup::RunUntilEndModal() {
+  EndState = 0;
+  while (EndState == 0) {
+    TEvent e;
+    GetEvent(e);
+    HandleEvent(e);
+    if (e.what != evNothing) EventError(e);
+  }
   return EndState;
 }
 

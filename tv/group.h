@@ -103,7 +103,10 @@ class TGroup : public TView {
   void MoveView(TView* view, int newIndex);
   std::vector<TView*> Snapshot(bool frontFirst) const;
   void FocusView(TView* view, bool enable);
-  void DoHandleEvent(TView* view, TEvent& event);
+  bool TakesPart(const TView* view, const TEvent& event) const;
+  void Offer(TView* view, TEvent& event);
+  void OfferToAll(TEvent& event);
+  std::uint16_t RunUntilEndModal();
   std::vector<TSubview> Subviews;
 };
 

@@ -189,33 +189,40 @@ void TMenuBar::Draw() {
 
 // The boxes
 
+namespace {
+
+// The columns an entry needs: frame and margins around its name, then the
+// submenu arrow or the key text.
+int EntryWidth(const TMenuItem& item) {
+  if (item.IsSeparator()) return 0;
+  int width = 2 + 1 + CStrLen(item.Name) + 1 + 2;  // " │ " name " │ "
+  if (item.IsSubMenu)
+    width += 3;
+  else if (!item.Param.empty())
+    width += CStrLen(item.Param) + 2;
+  return width;
+}
+
+// [from, from + size) along one axis, pushed back from `end` where it
+// would run past it, never before `start`.
+void FitSpan(int& from, int& to, int size, int start, int end) {
+  if (from + size < end) {
+    to = from + size;
+  } else {
+    to = end;
+    from = std::max(start, end - size);
+  }
+}
+
+}  // namespace
+
 TRect TMenuBox::BoundsFor(const std::vector<TMenuItem>& items, TPoint where, const TRect& limits) {
-  int w = 10;
-  int h = 2;
-  for (const TMenuItem& item : items) {
-    if (!item.IsSeparator()) {
-      int l = CStrLen(item.Name) + 6;
-      if (item.IsSubMenu)
-        l += 3;
-      else if (!item.Param.empty())
-        l += CStrLen(item.Param) + 2;
-      w = std::max(w, l);
-    }
-    ++h;
-  }
+  int width = 10;  // the narrowest box
+  for (const TMenuItem& item : items) width = std::max(width, EntryWidth(item));
+  const int height = static_cast<int>(items.size()) + 2;  // one line each, top and bottom frame
   TRect r(where, where);
-  if (r.a.x + w < limits.b.x)
-    r.b.x = r.a.x + w;
-  else {
-    r.b.x = limits.b.x;
-    r.a.x = std::max(limits.a.x, r.b.x - w);
-  }
-  if (r.a.y + h < limits.b.y)
-    r.b.y = r.a.y + h;
-  else {
-    r.b.y = limits.b.y;
-    r.a.y = std::max(limits.a.y, r.b.y - h);
-  }
+  FitSpan(r.a.x, r.b.x, width, limits.a.x, limits.b.x);
+  FitSpan(r.a.y, r.b.y, height, limits.a.y, limits.b.y);
   return r;
 }
 

@@ -109,54 +109,72 @@ void TProgram::GetEvent(TEvent& event) {
   } else if (Terminating()) {
     event = TEvent{};
   } else {
-    if (IdlePassDue) RunIdlePass();
-    FlushScreen();
-    int timeout = MsToNextSecond();
-    if (MouseHeld != 0) timeout = std::min(timeout, AutoRepeatMs);
-    if (!Backend.WaitEvent(event, timeout)) {
-      event = TEvent{};
-      // A button held still repeats, for scroll arrows and drag scrolling;
-      // a release that never came stops repeating after a while.
-      if (MouseHeld != 0 && AutoRepeats < MaxAutoRepeats) {
-        ++AutoRepeats;
-        event.what = evMouseAuto;
-        event.mouse.where = MouseWhere;
-        event.mouse.buttons = MouseHeld;
-      }
-    } else if (event.what & (evMouseDown | evMouseUp | evMouseMove)) {
-      MouseHeld = event.what == evMouseUp ? 0 : event.mouse.buttons;
-      MouseWhere = event.mouse.where;
-      AutoRepeats = 0;
-    } else if (event.what == evResize) {
-      Resize();
-      event = TEvent{};
-    } else if (event.what == evTerminate) {
-      const long signal = event.message.infoInt != 0 ? event.message.infoInt : 15;
-      event = TEvent{};
-      if (!Terminating()) {
-        TerminateSignal = signal;
-        OnTerminate(signal);
-      }
-    }
-    // Input nearly always changes something on the screen.
-    if (event.what != evNothing) {
-      Invalidate();
-      IdlePassDue = true;
-    }
+    WaitForInput(event);
   }
-
   if (Terminating()) {
     // Every modal loop ends; the outermost with cmQuit.
     TView* top = ModalView ? ModalView : this;
     top->EndModal(top == this ? cmQuit : cmCancel);
   }
-
   if (event.what == evNothing || event.what == evMouseAuto) Idle();
-  if (StatusLine &&
-      (event.what == evKeyDown || (event.what == evMouseDown && FirstThat([&](TView* v) {
-                                                                  return v->ContainsMouse(event);
-                                                                }) == StatusLine))) {
-    StatusLine->HandleEvent(event);
+  if (StatusLine && IsForStatusLine(event)) StatusLine->HandleEvent(event);
+}
+
+// Keys go to the status line before anyone else (its shortcuts work in
+// every modal loop), and so do presses on it.
+bool TProgram::IsForStatusLine(const TEvent& event) {
+  if (event.what == evKeyDown) return true;
+  if (event.what != evMouseDown) return false;
+  return FirstThat([&](TView* v) { return v->ContainsMouse(event); }) == StatusLine;
+}
+
+// Flushes the screen and blocks until input, a signal or the next second.
+void TProgram::WaitForInput(TEvent& event) {
+  if (IdlePassDue) RunIdlePass();
+  FlushScreen();
+  int timeout = MsToNextSecond();
+  if (MouseHeld != 0) timeout = std::min(timeout, AutoRepeatMs);
+  if (Backend.WaitEvent(event, timeout))
+    TakeInput(event);
+  else
+    event = AutoRepeat();
+  // Input nearly always changes something on the screen.
+  if (event.what != evNothing) {
+    Invalidate();
+    IdlePassDue = true;
+  }
+}
+
+// A button held still repeats, for scroll arrows and drag scrolling; a
+// release that never came stops repeating after a while.
+TEvent TProgram::AutoRepeat() {
+  TEvent event;
+  if (MouseHeld != 0 && AutoRepeats < MaxAutoRepeats) {
+    ++AutoRepeats;
+    event.what = evMouseAuto;
+    event.mouse.where = MouseWhere;
+    event.mouse.buttons = MouseHeld;
+  }
+  return event;
+}
+
+// What the backend reported: mouse state kept for the repeats; a resize
+// and a termination signal are dealt with here and leave no event.
+void TProgram::TakeInput(TEvent& event) {
+  if (event.what & (evMouseDown | evMouseUp | evMouseMove)) {
+    MouseHeld = event.what == evMouseUp ? 0 : event.mouse.buttons;
+    MouseWhere = event.mouse.where;
+    AutoRepeats = 0;
+  } else if (event.what == evResize) {
+    Resize();
+    event = TEvent{};
+  } else if (event.what == evTerminate) {
+    const long signal = event.message.infoInt != 0 ? event.message.infoInt : 15;
+    event = TEvent{};
+    if (!Terminating()) {
+      TerminateSignal = signal;
+      OnTerminate(signal);
+    }
   }
 }
 

@@ -109,6 +109,10 @@ class TProgram : public TGroup {
   bool ScreenDirty = true;
   bool IdlePassDue = true;  // one empty pass before the loop blocks
   void RunIdlePass();
+  void WaitForInput(TEvent& event);
+  void TakeInput(TEvent& event);
+  TEvent AutoRepeat();
+  bool IsForStatusLine(const TEvent& event);
   bool ViewsCreated = false;
   static constexpr int AutoRepeatMs = 100;
   static constexpr int MaxAutoRepeats = 300;

@@ -305,6 +305,19 @@ TRect TView::KeptOnOwner() const {
   return TRect(at.x, at.y, at.x + Size.x, at.y + Size.y);
 }
 
+namespace {
+
+// Where an edge goes when the owner's size along it changed by `delta` to
+// `ownerSize`: along with the far side, or (proportional) to the same
+// fraction of the owner, rounded to the nearest cell.
+int FollowOwner(int edge, int ownerSize, int delta, bool proportional) {
+  if (!proportional) return edge + delta;
+  const int before = ownerSize - delta;
+  return before == 0 ? edge : (edge * ownerSize + before / 2) / before;
+}
+
+}  // namespace
+
 void TView::CalcBounds(TRect& bounds, TPoint delta) const {
   bounds = GetBounds();
   if (Owner == nullptr) return;
@@ -312,18 +325,19 @@ void TView::CalcBounds(TRect& bounds, TPoint delta) const {
     bounds = KeptOnOwner();
     return;
   }
-  auto grow = [this](int& i, int s, int d) {
-    if (GrowMode & gfGrowRel) {
-      if (s != d) i = (i * s + ((s - d) >> 1)) / (s - d);
-    } else {
-      i += d;
-    }
-  };
-  const int sx = Owner->Size.x, sy = Owner->Size.y;
-  if (GrowMode & gfGrowLoX) grow(bounds.a.x, sx, delta.x);
-  if (GrowMode & gfGrowHiX) grow(bounds.b.x, sx, delta.x);
-  if (GrowMode & gfGrowLoY) grow(bounds.a.y, sy, delta.y);
-  if (GrowMode & gfGrowHiY) grow(bounds.b.y, sy, delta.y);
+  const bool proportional = (GrowMode & gfGrowRel) != 0;
+  const TPoint owner = Owner->Size;
+  struct Edge {
+    std::uint8_t flag;
+    int& at;
+    int ownerSize, delta;
+  } edges[] = {{gfGrowLoX, bounds.a.x, owner.x, delta.x},
+               {gfGrowHiX, bounds.b.x, owner.x, delta.x},
+               {gfGrowLoY, bounds.a.y, owner.y, delta.y},
+               {gfGrowHiY, bounds.b.y, owner.y, delta.y}};
+  for (Edge& e : edges)
+    if (GrowMode & e.flag) e.at = FollowOwner(e.at, e.ownerSize, e.delta, proportional);
+  // Then within the view's size limits, keeping the top left corner.
   TPoint mn, mx;
   SizeLimits(mn, mx);
   bounds.b.x = bounds.a.x + Range(bounds.b.x - bounds.a.x, mn.x, std::max(mn.x, mx.x));
