@@ -14,6 +14,7 @@
 #include "cp437.h"
 #include "dos_error.h"
 #include "file_kind.h"
+#include "path.h"
 #include "view_files.h"
 #include "view_terminal.h"
 
@@ -160,6 +161,7 @@ int Run(const Request& request) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  dos::SetDriveVariablePrefix(brevium::DriveVariablePrefix);
   Request request;
   if (const std::optional<int> done = ParseArguments(argc, argv, request)) return *done;
   try {

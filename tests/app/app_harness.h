@@ -5,7 +5,6 @@
 // the screen and script more events. After the last stage the program is
 // told to end.
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,6 +76,9 @@ inline bool ShowsLines(const std::string& screen, const std::vector<std::string>
 
 class AppTest : public TempDirTest {
  protected:
+  // The program's own drive variables, BREVIUM_DRIVE_X.
+  AppTest() : TempDirTest(std::string(brevium::DriveVariablePrefix)) {}
+
   void SetUp() override {
     TempDirTest::SetUp();
     brevium::Config = brevium::DefaultConfig();
@@ -107,19 +109,6 @@ class AppTest : public TempDirTest {
 
   std::string Line(int y) const { return Backend.Line(y); }
   std::string Screen() const { return Backend.ScreenText(); }
-  // The attributes of the screen, row under row, one letter per cell as
-  // `legend` names them ('?' for an attribute it does not name).
-  std::string Attributes(const std::map<std::uint8_t, char>& legend) const {
-    std::string out;
-    for (int y = 0; y < Backend.Height; ++y) {
-      if (y) out += '\n';
-      for (int x = 0; x < Backend.Width; ++x) {
-        const auto it = legend.find(Backend.Attr(x, y));
-        out += it == legend.end() ? '?' : it->second;
-      }
-    }
-    return out;
-  }
 
   dos::FixedClock Time{dos::DosDateTime{2026, 12, 22, 9, 5, 3, 0}};
   dos::ScopedClock UseTime{Time};

@@ -164,8 +164,8 @@ TEST_F(UtilityTest, AFailureOnTheRipFileKeepsItAfterTheBbsFileWentAway) {
          box = Screen();
          Backend.PushKey(tv::kbEnter, 13);
        }});
-  EXPECT_TRUE(testutil::ShowsBoxText(
-      box, "Error deleting file D:\\NEWSLTR.RIP. Disk is write-protected (error 150)."))
+  EXPECT_TRUE(testutil::ShowsLines(
+      box, {"Error deleting file D:\\NEWSLTR.RIP.", "Disk is write-protected (error", "150)."}))
       << box;
   EXPECT_FALSE(Exists("NEWSLTR.BBS"));
   EXPECT_EQ(Get("NEWSLTR.RIP"), "rip");
@@ -191,8 +191,10 @@ TEST_F(UtilityTest, InformationBoxClosesByEnterEscAndItsButton) {
        }},
       {"Alt+K", [&] { Backend.PushKey(tv::kbAltK); }},
   };
-  for (const auto& [name, close] : ways) {
-    SCOPED_TRACE(name);
+  for (const auto& way : ways) {
+    // Not a structured binding: clang 14 cannot capture one in a lambda.
+    const std::function<void()>& close = way.second;
+    SCOPED_TRACE(way.first);
     App.reset();
     std::string open, after;
     Run({[&] { Command(cmInformation); },

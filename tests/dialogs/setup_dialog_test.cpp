@@ -106,7 +106,7 @@ TEST_F(SetupDialogTest, FieldsAreCappedAtTheirCapacity) {
        },
        [&] {
          // The path of 64 A's does not exist: the question follows.
-         EXPECT_TRUE(testutil::ShowsBoxText(Screen(), "The path you entered doesn't exist!"));
+         EXPECT_TRUE(testutil::ShowsLines(Screen(), {"The path you entered doesn't exist!"}));
          Backend.PushText("n");
        }});
   EXPECT_EQ(Config.OutputPath.Text(), std::string(64, 'A'));

@@ -14,7 +14,7 @@ class Directories : public testutil::TempDirTest {
  protected:
   void SetUp() override {
     TempDirTest::SetUp();
-    setenv("BREVIUM_DRIVE_D", Root.c_str(), 1);
+    setenv("TEST_DRIVE_D", Root.c_str(), 1);
     Dir("bbs");
     Dir("bbs/news");
     Put("bbs/file.txt", "x");

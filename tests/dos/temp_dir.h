@@ -1,7 +1,8 @@
 #pragma once
 // A fixture that runs each test in a fresh temporary directory with no
 // drive mapping in the environment, and puts everything back afterwards.
-// Drives are mapped by TEST_DRIVE_X variables.
+// Drives are mapped by TEST_DRIVE_X variables, or by the variables of the
+// prefix a derived fixture gives.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "path.h"
 
@@ -22,6 +24,9 @@ namespace testutil {
 
 class TempDirTest : public ::testing::Test {
  protected:
+  explicit TempDirTest(std::string drivePrefix = "TEST_DRIVE_")
+      : DrivePrefix(std::move(drivePrefix)) {}
+
   void SetUp() override {
     char cwd[PATH_MAX];
     ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
@@ -47,13 +52,12 @@ class TempDirTest : public ::testing::Test {
     ASSERT_EQ(chdir(OldCwd.c_str()), 0);
     std::error_code ec;
     std::filesystem::remove_all(Root, ec);
-    for (char letter = 'A'; letter <= 'Z'; ++letter)
-      unsetenv((std::string(DrivePrefix) + letter).c_str());
+    for (char letter = 'A'; letter <= 'Z'; ++letter) unsetenv((DrivePrefix + letter).c_str());
     dos::SetDriveVariablePrefix("");
     for (const auto& [name, value] : SavedEnv) setenv(name.c_str(), value.c_str(), 1);
   }
 
-  static constexpr const char* DrivePrefix = "TEST_DRIVE_";
+  const std::string DrivePrefix;
 
   std::string At(const std::string& rel) const { return Root + "/" + rel; }
 
