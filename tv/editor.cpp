@@ -365,26 +365,40 @@ void TEditor::MoveCursor(TMove move, bool select, long lines) {
 bool TEditor::HandleKey(TEvent& event) {
   const std::uint16_t key = event.keyDown.keyCode;
   const bool shift = (event.keyDown.shiftState & kbShift) != 0;
-
   if (KeyPrefix == kbCtrlQ) {
     KeyPrefix = 0;
-    char letter = 0;
-    if (key >= kbCtrlA && key <= kbCtrlZ)
-      letter = static_cast<char>('A' + key - kbCtrlA);
-    else if (key < 0x80)
-      letter = static_cast<char>(std::toupper(key));
-    switch (letter) {
-      case 'F': Find(); break;
-      case 'A': Replace(); break;
-      case 'R': MoveCursor(TMove::TextStart, shift); break;
-      case 'C': MoveCursor(TMove::TextEnd, shift); break;
-      case 'S': MoveCursor(TMove::LineStart, shift); break;
-      case 'D': MoveCursor(TMove::LineEnd, shift); break;
-      default: break;
-    }
+    HandleQuickKey(key, shift);
     return true;
   }
+  if (MoveByKey(key, shift) || EditByKey(key)) return true;
+  if (key >= 0x20 && key <= 0xFF) {
+    TypeChar(static_cast<std::uint8_t>(key));
+    return true;
+  }
+  return false;
+}
 
+// The key after Ctrl+Q, as a letter with or without Ctrl.
+void TEditor::HandleQuickKey(std::uint16_t key, bool shift) {
+  char letter = 0;
+  if (key >= kbCtrlA && key <= kbCtrlZ)
+    letter = static_cast<char>('A' + key - kbCtrlA);
+  else if (key < 0x80)
+    letter = static_cast<char>(std::toupper(key));
+  switch (letter) {
+    case 'F': Find(); break;
+    case 'A': Replace(); break;
+    case 'R': MoveCursor(TMove::TextStart, shift); break;
+    case 'C': MoveCursor(TMove::TextEnd, shift); break;
+    case 'S': MoveCursor(TMove::LineStart, shift); break;
+    case 'D': MoveCursor(TMove::LineEnd, shift); break;
+    default: break;
+  }
+}
+
+// Cursor keys; with Shift they extend the selection.
+bool TEditor::MoveByKey(std::uint16_t key, bool shift) {
+  const int page = std::max(Size.y - 1, 1);
   switch (key) {
     case kbLeft: MoveCursor(TMove::CharLeft, shift); return true;
     case kbRight: MoveCursor(TMove::CharRight, shift); return true;
@@ -394,35 +408,26 @@ bool TEditor::HandleKey(TEvent& event) {
     case kbCtrlRight: MoveCursor(TMove::WordRight, shift); return true;
     case kbHome: MoveCursor(TMove::LineStart, shift); return true;
     case kbEnd: MoveCursor(TMove::LineEnd, shift); return true;
-    case kbPgUp: MoveCursor(TMove::PageUp, shift, std::max(Size.y - 1, 1)); return true;
-    case kbPgDn: MoveCursor(TMove::PageDown, shift, std::max(Size.y - 1, 1)); return true;
+    case kbPgUp: MoveCursor(TMove::PageUp, shift, page); return true;
+    case kbPgDn: MoveCursor(TMove::PageDown, shift, page); return true;
     case kbCtrlHome:
     case kbCtrlPgUp: MoveCursor(TMove::TextStart, shift); return true;
     case kbCtrlEnd:
     case kbCtrlPgDn: MoveCursor(TMove::TextEnd, shift); return true;
+    default: return false;
+  }
+}
 
+// Keys that change the text, the clipboard, the mode or start a search.
+bool TEditor::EditByKey(std::uint16_t key) {
+  switch (key) {
     case kbEnter: RunEdit(Model.NewLine()); return true;
     case kbTab: TypeChar('\t'); return true;
-    case kbBack:
-      Model.Backspace();
-      Changed();
-      return true;
-    case kbDel:
-      Model.DeleteChar();
-      Changed();
-      return true;
-    case kbCtrlBack:
-      Model.DeleteWordLeft();
-      Changed();
-      return true;
-    case kbCtrlT:
-      Model.DeleteWordRight();
-      Changed();
-      return true;
-    case kbCtrlY:
-      Model.DeleteLine();
-      Changed();
-      return true;
+    case kbBack: Model.Backspace(); break;
+    case kbDel: Model.DeleteChar(); break;
+    case kbCtrlBack: Model.DeleteWordLeft(); break;
+    case kbCtrlT: Model.DeleteWordRight(); break;
+    case kbCtrlY: Model.DeleteLine(); break;
     case kbCtrlDel:
       if (Model.HasSelection()) DeleteSelect();
       return true;
@@ -430,7 +435,6 @@ bool TEditor::HandleKey(TEvent& event) {
       Model.Overwrite = !Model.Overwrite;
       UpdateStatus();
       return true;
-
     case kbShiftDel:
     case kbCtrlX: ClipCut(); return true;
     case kbCtrlIns:
@@ -439,7 +443,6 @@ bool TEditor::HandleKey(TEvent& event) {
     case kbCtrlV: ClipPaste(); return true;
     case kbCtrlZ:
     case kbAltBack: Undo(); return true;
-
     case kbCtrlQ: KeyPrefix = kbCtrlQ; return true;
     case kbCtrlL:
       if (FindStr.empty())
@@ -447,15 +450,11 @@ bool TEditor::HandleKey(TEvent& event) {
       else
         DoSearchReplace();
       return true;
-
     case kbUnmappable: Beep(); return true;
-    default: break;
+    default: return false;
   }
-  if (key >= 0x20 && key <= 0xFF) {
-    TypeChar(static_cast<std::uint8_t>(key));
-    return true;
-  }
-  return false;
+  Changed();  // after the deletions above
+  return true;
 }
 
 void TEditor::HandleMouse(TEvent& event) {

@@ -140,6 +140,9 @@ class TEditor : public TView {
 
  private:
   bool HandleKey(TEvent& event);
+  void HandleQuickKey(std::uint16_t key, bool shift);
+  bool MoveByKey(std::uint16_t key, bool shift);
+  bool EditByKey(std::uint16_t key);
   void HandleMouse(TEvent& event);
   void MoveCursor(TMove move, bool select, long lines = 1);
   void TypeChar(std::uint8_t ch);
