@@ -41,6 +41,50 @@ bool TFrame::Active() const {
   return Owner ? Owner->GetState(sfActive) && !Owner->GetState(sfDragging) : GetState(sfActive);
 }
 
+namespace {
+
+// One frame row: a corner, the line, a corner.
+void PutFrameRow(TDrawBuffer& b, std::uint8_t left, std::uint8_t fill, std::uint8_t right,
+                 std::uint8_t attr, int width) {
+  b.MoveChar(0, fill, attr, width);
+  b.MoveChar(0, left, attr, 1);
+  b.MoveChar(width - 1, right, attr, 1);
+}
+
+// The title centred with a blank on either side, leaving room for the
+// icons; the window number near the right corner.
+void PutTitleAndNumber(TDrawBuffer& b, const TWindow& w, int width, std::uint8_t titleAttr,
+                       std::uint8_t frameAttr) {
+  const int room = std::max(width - 12, 0);
+  const std::string title = w.GetTitle(room);
+  const int len = std::min(int(title.size()), room);
+  if (len > 0) {
+    const int at = (width - len) / 2;
+    b.MoveChar(at - 1, ' ', titleAttr, 1);
+    b.MoveStr(at, std::string_view(title).substr(0, std::size_t(len)), titleAttr);
+    b.MoveChar(at + len, ' ', titleAttr, 1);
+  }
+  if (w.Number > 0 && w.Number < 10) {
+    const int at = width - ((w.Flags & wfZoom) ? 7 : 3);
+    b.MoveChar(at, std::uint8_t('0' + w.Number), frameAttr, 1);
+  }
+}
+
+// "[■]" to close and "[↑]" or "[↕]" to zoom, the symbol in the icon colour.
+void PutIcons(TDrawBuffer& b, const TWindow* w, std::uint8_t flags, std::uint16_t attrs, int closeX,
+              int zoomX) {
+  if (flags & wfClose) {
+    const char icon[] = {'[', '~', char(CloseIconChar), '~', ']'};
+    b.MoveCStr(closeX, std::string_view(icon, sizeof icon), attrs);
+  }
+  if ((flags & wfZoom) && w) {
+    const char icon[] = {'[', '~', char(w->Zoomed() ? UnzoomIconChar : ZoomIconChar), '~', ']'};
+    b.MoveCStr(zoomX, std::string_view(icon, sizeof icon), attrs);
+  }
+}
+
+}  // namespace
+
 void TFrame::Draw() {
   const TWindow* w = Window();
   const std::uint8_t flags = w ? w->Flags : 0;
@@ -48,58 +92,26 @@ void TFrame::Draw() {
   const bool dragging = Owner && Owner->GetState(sfDragging);
   const FrameChars& fc = active ? DoubleLine : SingleLine;
   const std::uint8_t frameAttr = dragging ? MapColor(5) : MapColor(active ? 3 : 1);
-  const std::uint8_t titleAttr = MapColor(active ? 4 : 2);
   const std::uint8_t iconAttr = MapColor(5);
+  const bool withIcons = active && !dragging;
   const int width = Size.x;
   TDrawBuffer b(std::max(width, 1));
 
-  // Top line: title, number, icons.
-  b.MoveChar(0, fc.Horizontal, frameAttr, width);
-  b.MoveChar(0, fc.TopLeft, frameAttr, 1);
-  b.MoveChar(width - 1, fc.TopRight, frameAttr, 1);
-  if (w) {
-    // Room for the icons and a blank on either side of the title.
-    const int room = std::max(width - 12, 0);
-    const std::string title = w->GetTitle(room);
-    const int len = std::min(int(title.size()), room);
-    if (len > 0) {
-      const int at = (width - len) / 2;
-      b.MoveChar(at - 1, ' ', titleAttr, 1);
-      b.MoveStr(at, std::string_view(title).substr(0, std::size_t(len)), titleAttr);
-      b.MoveChar(at + len, ' ', titleAttr, 1);
-    }
-    if (w->Number > 0 && w->Number < 10) {
-      const int at = width - ((flags & wfZoom) ? 7 : 3);
-      b.MoveChar(at, std::uint8_t('0' + w->Number), frameAttr, 1);
-    }
-  }
-  if (active && !dragging) {
-    const std::uint16_t iconAttrs = std::uint16_t(frameAttr | (iconAttr << 8));
-    if (flags & wfClose) {
-      const char icon[] = {'[', '~', char(CloseIconChar), '~', ']'};
-      b.MoveCStr(CloseIconX, std::string_view(icon, sizeof icon), iconAttrs);
-    }
-    if ((flags & wfZoom) && w) {
-      const char icon[] = {'[', '~', char(w->Zoomed() ? UnzoomIconChar : ZoomIconChar), '~', ']'};
-      b.MoveCStr(ZoomIconX(), std::string_view(icon, sizeof icon), iconAttrs);
-    }
-  }
+  PutFrameRow(b, fc.TopLeft, fc.Horizontal, fc.TopRight, frameAttr, width);
+  if (w) PutTitleAndNumber(b, *w, width, MapColor(active ? 4 : 2), frameAttr);
+  if (withIcons)
+    PutIcons(b, w, flags, std::uint16_t(frameAttr | (iconAttr << 8)), CloseIconX, ZoomIconX());
   WriteLine(0, 0, width, 1, b);
 
-  // Sides.
   if (Size.y > 2) {
-    b.MoveChar(0, ' ', frameAttr, width);
-    b.MoveChar(0, fc.Vertical, frameAttr, 1);
-    b.MoveChar(width - 1, fc.Vertical, frameAttr, 1);
+    PutFrameRow(b, fc.Vertical, ' ', fc.Vertical, frameAttr, width);
     WriteLine(0, 1, width, Size.y - 2, b);
   }
 
   // Bottom line, with the resize corner of a window that can grow.
   if (Size.y > 1) {
-    b.MoveChar(0, fc.Horizontal, frameAttr, width);
-    b.MoveChar(0, fc.BottomLeft, frameAttr, 1);
-    b.MoveChar(width - 1, fc.BottomRight, frameAttr, 1);
-    if (active && !dragging && (flags & wfGrow) && width >= 2) {
+    PutFrameRow(b, fc.BottomLeft, fc.Horizontal, fc.BottomRight, frameAttr, width);
+    if (withIcons && (flags & wfGrow) && width >= 2) {
       b.MoveChar(width - 2, SingleLine.Horizontal, iconAttr, 1);
       b.MoveChar(width - 1, SingleLine.BottomRight, iconAttr, 1);
     }
