@@ -128,70 +128,74 @@ bool TButton::FaceContains(TPoint global) const {
 void TButton::HandleEvent(TEvent& event) {
   if (event.what == evMouseDown && !FaceContains(event.mouse.where))
     return;  // the shadow is not the button
-  if (event.what == evMouseDown && (Flags & bfGrabFocus)) {
-    TView::HandleEvent(event);
-  } else if (event.what != evMouseDown) {
-    TView::HandleEvent(event);
-  }
-
+  // A press selects the button only where it grabs the focus.
+  if (event.what != evMouseDown || (Flags & bfGrabFocus)) TView::HandleEvent(event);
   switch (event.what) {
-    case evMouseDown: {
-      if (GetState(sfDisabled)) {
-        ClearEvent(event);
-        break;
-      }
-      // Drawn through Draw, so that the screen composed before each wait
-      // shows the button held down.
-      Pressed = true;
-      DrawView();
-      while (MouseEvent(event, evMouseMove)) {
-        const bool inside = FaceContains(event.mouse.where);
-        if (inside != Pressed) {
-          Pressed = inside;
-          DrawView();
-        }
-      }
-      const bool down = FaceContains(event.mouse.where);
-      Pressed = false;
-      DrawView();
-      if (down) Press();
-      ClearEvent(event);
-      break;
-    }
-    case evKeyDown: {
-      if (GetState(sfDisabled)) break;
-      const char hot = HotKey(Title);
-      const std::uint16_t key = event.keyDown.keyCode;
-      const bool byAlt = hot != 0 && key == AltKeyFor(hot);
-      const bool byLetter =
-          hot != 0 && Owner && Owner->Phase == phPostProcess && event.keyDown.charCode != 0 &&
-          std::toupper(event.keyDown.charCode) == std::toupper(static_cast<unsigned char>(hot));
-      const bool bySpace = GetState(sfFocused) && key == ' ';
-      if (byAlt || byLetter || bySpace) {
+    case evMouseDown: FollowPress(event); break;
+    case evKeyDown:
+      if (!GetState(sfDisabled) && IsMyKey(event.keyDown)) {
         Press();
         ClearEvent(event);
       }
       break;
+    case evBroadcast: HandleBroadcast(event); break;
+    default: break;
+  }
+}
+
+// Held down while the mouse stays on the face; pressed when released there.
+void TButton::FollowPress(TEvent& event) {
+  if (GetState(sfDisabled)) {
+    ClearEvent(event);
+    return;
+  }
+  // Drawn through Draw, so that the screen composed before each wait
+  // shows the button held down.
+  Pressed = true;
+  DrawView();
+  while (MouseEvent(event, evMouseMove)) {
+    const bool inside = FaceContains(event.mouse.where);
+    if (inside != Pressed) {
+      Pressed = inside;
+      DrawView();
     }
-    case evBroadcast:
-      switch (event.message.command) {
-        case cmDefault:
-          if (AmDefault && !GetState(sfDisabled)) {
-            Press();
-            ClearEvent(event);
-          }
-          break;
-        case cmGrabDefault:
-        case cmReleaseDefault:
-          if (Flags & bfDefault) {
-            AmDefault = event.message.command == cmReleaseDefault;
-            DrawView();
-          }
-          break;
-        case cmCommandSetChanged: UpdateDisabled(); break;
-        default: break;
+  }
+  const bool down = FaceContains(event.mouse.where);
+  Pressed = false;
+  DrawView();
+  if (down) Press();
+  ClearEvent(event);
+}
+
+// Alt and the hot letter; the letter alone once the focused view has let
+// it pass; Space on the focused button.
+bool TButton::IsMyKey(const KeyDownEvent& key) const {
+  const char hot = HotKey(Title);
+  const bool byAlt = hot != 0 && key.keyCode == AltKeyFor(hot);
+  const bool byLetter = hot != 0 && Owner && Owner->Phase == phPostProcess && key.charCode != 0 &&
+                        std::toupper(key.charCode) == std::toupper(static_cast<unsigned char>(hot));
+  const bool bySpace = GetState(sfFocused) && key.keyCode == ' ';
+  return byAlt || byLetter || bySpace;
+}
+
+// Enter on the dialog presses the default button; a focused button takes
+// the default look for itself and gives it back.
+void TButton::HandleBroadcast(TEvent& event) {
+  switch (event.message.command) {
+    case cmDefault:
+      if (AmDefault && !GetState(sfDisabled)) {
+        Press();
+        ClearEvent(event);
       }
       break;
+    case cmGrabDefault:
+    case cmReleaseDefault:
+      if (Flags & bfDefault) {
+        AmDefault = event.message.command == cmReleaseDefault;
+        DrawView();
+      }
+      break;
+    case cmCommandSetChanged: UpdateDisabled(); break;
     default: break;
   }
 }

@@ -39,6 +39,9 @@ class TButton : public TView {
   bool Pressed = false;  // held down by the mouse
 
  private:
+  void FollowPress(TEvent& event);
+  bool IsMyKey(const KeyDownEvent& key) const;
+  void HandleBroadcast(TEvent& event);
   void DrawState(bool down);
   bool ShowsMarkers() const;
   void UpdateDisabled();

@@ -120,64 +120,70 @@ void TCluster::HandleEvent(TEvent& event) {
   TView::HandleEvent(event);
   if (!(Options & ofSelectable)) return;
   if (event.what == evMouseDown) {
-    int item = FindSel(MakeLocal(event.mouse.where));
-    while (MouseEvent(event, evMouseMove)) {
-    }
-    const int released = FindSel(MakeLocal(event.mouse.where));
-    if (item >= 0 && item == released && ButtonState(item)) {
-      Press(item);
-      MoveSel(item);
-    }
-    ClearEvent(event);
-    return;
+    FollowPress(event);
+  } else if (event.what == evKeyDown && Count() > 0) {
+    const bool handled = (GetState(sfFocused) && HandleFocusedKey(event.keyDown.keyCode)) ||
+                         PressByHotKey(event.keyDown);
+    if (handled) ClearEvent(event);
   }
-  if (event.what != evKeyDown || Count() == 0) return;
+}
 
-  const std::uint16_t key = event.keyDown.keyCode;
-  if (GetState(sfFocused)) {
-    int step = 0;
-    switch (key) {
-      case kbUp: step = -1; break;
-      case kbDown: step = 1; break;
-      case kbLeft: step = -Size.y; break;
-      case kbRight: step = Size.y; break;
-      default: break;
-    }
-    if (step != 0) {
-      // Onwards in the given direction to the next item that can be chosen.
-      int item = Sel;
-      for (int tries = 0; tries < Count(); ++tries) {
-        item = ((item + step) % Count() + Count()) % Count();
-        if (ButtonState(item)) break;
-      }
-      if (ButtonState(item)) MoveSel(item);
-      ClearEvent(event);
-      return;
-    }
-    if (key == ' ' && ButtonState(Sel)) {
+// An item is pressed when the button goes down and up on it.
+void TCluster::FollowPress(TEvent& event) {
+  const int item = FindSel(MakeLocal(event.mouse.where));
+  while (MouseEvent(event, evMouseMove)) {
+  }
+  const int released = FindSel(MakeLocal(event.mouse.where));
+  if (item >= 0 && item == released && ButtonState(item)) {
+    Press(item);
+    MoveSel(item);
+  }
+  ClearEvent(event);
+}
+
+// Arrows move to the next item that can be chosen (Left and Right by a
+// column); Space presses the selected one.
+bool TCluster::HandleFocusedKey(std::uint16_t key) {
+  int step = 0;
+  switch (key) {
+    case kbUp: step = -1; break;
+    case kbDown: step = 1; break;
+    case kbLeft: step = -Size.y; break;
+    case kbRight: step = Size.y; break;
+    case ' ':
+      if (!ButtonState(Sel)) return false;
       Press(Sel);
       DrawView();
-      ClearEvent(event);
-      return;
-    }
+      return true;
+    default: return false;
   }
+  int item = Sel;
+  for (int tries = 0; tries < Count(); ++tries) {
+    item = ((item + step) % Count() + Count()) % Count();
+    if (ButtonState(item)) break;
+  }
+  if (ButtonState(item)) MoveSel(item);
+  return true;
+}
+
+// Alt and an item's hot letter, or the letter alone where the cluster is
+// focused or the focused view let it pass: focus, press and select it.
+bool TCluster::PressByHotKey(const KeyDownEvent& key) {
   for (int item = 0; item < Count(); ++item) {
     const char hot = HotKey(Strings[std::size_t(item)]);
     if (hot == 0 || !ButtonState(item)) continue;
-    const bool byAlt = key == AltKeyFor(hot);
+    const bool byAlt = key.keyCode == AltKeyFor(hot);
     const bool byLetter =
-        (GetState(sfFocused) || (Owner && Owner->Phase == phPostProcess)) &&
-        event.keyDown.charCode != 0 &&
-        std::toupper(event.keyDown.charCode) == std::toupper(static_cast<unsigned char>(hot));
-    if (byAlt || byLetter) {
-      if (Focus()) {
-        Press(item);
-        MoveSel(item);
-      }
-      ClearEvent(event);
-      return;
+        (GetState(sfFocused) || (Owner && Owner->Phase == phPostProcess)) && key.charCode != 0 &&
+        std::toupper(key.charCode) == std::toupper(static_cast<unsigned char>(hot));
+    if (!byAlt && !byLetter) continue;
+    if (Focus()) {
+      Press(item);
+      MoveSel(item);
     }
+    return true;
   }
+  return false;
 }
 
 // -------------------------------------------------------- TRadioButtons

@@ -46,6 +46,9 @@ class TCluster : public TView {
   void DrawMultiBox(std::string_view icon, std::uint8_t marker);
 
  private:
+  void FollowPress(TEvent& event);
+  bool HandleFocusedKey(std::uint16_t key);
+  bool PressByHotKey(const KeyDownEvent& key);
   int Column(int item) const;  // its first column
   int Row(int item) const { return Size.y > 0 ? item % Size.y : 0; }
   void MoveSel(int item);
