@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "fatal.h"
@@ -18,9 +20,16 @@ int AnsiColour(int pc) {
   static const int order[8] = {0, 4, 2, 6, 1, 5, 3, 7};
   return order[pc & 7];
 }
+
+// A terminal of unknown or "dumb" type would show escape sequences as text.
+bool TerminalTakesSequences() {
+  const char* term = std::getenv("TERM");
+  return term != nullptr && *term != '\0' && std::strcmp(term, "dumb") != 0;
+}
+
 }  // namespace
 
-TConsole::TConsole() {
+TConsole::TConsole() : Plain(!TerminalTakesSequences()) {
   Fd = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
   InFd = Fd;
 }
@@ -44,6 +53,7 @@ void TConsole::Send(std::string_view bytes) {
 void TConsole::SetColours(int text, int background) {
   Text = text & 15;
   Background = background & 7;
+  if (Plain) return;
   std::string sgr = "\x1b[0;";
   sgr += std::to_string(Text >= 8 ? 90 + AnsiColour(Text) : 30 + AnsiColour(Text));
   sgr += ';';
@@ -52,7 +62,9 @@ void TConsole::SetColours(int text, int background) {
   Send(sgr);
 }
 
-void TConsole::ClearScreen() { Send("\x1b[H\x1b[2J"); }
+void TConsole::ClearScreen() {
+  if (!Plain) Send("\x1b[H\x1b[2J");
+}
 
 void TConsole::WriteLine(std::string_view text) {
   std::string line(text);
@@ -60,7 +72,9 @@ void TConsole::WriteLine(std::string_view text) {
   Send(line);
 }
 
-void TConsole::ResetAttributes() { Send("\x1b[0m"); }
+void TConsole::ResetAttributes() {
+  if (!Plain) Send("\x1b[0m");
+}
 
 void TConsole::WaitForKey() {
   if (InFd < 0) return;

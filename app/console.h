@@ -31,6 +31,7 @@ class TConsole {
   int Fd = -1;
   int InFd = -1;
   bool Owned = true;
+  bool Plain = false;  // text only: the terminal takes no escape sequences
   int Text = 7;
   int Background = 0;
 };

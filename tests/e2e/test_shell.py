@@ -4,6 +4,7 @@ address the cursor."""
 
 import os
 import re
+import subprocess
 import sys
 
 from tmux_driver import Terminal, check, run_scenarios, scratch_directory
@@ -101,6 +102,16 @@ def test_terminal_without_cursor_addressing_is_refused():
         alternate = term._tmux("display-message", "-p", "-t", "0", "#{alternate_on}").strip()
         check(alternate == "0", "left on the program's screen")
     check(not os.path.exists(os.path.join(cwd, "BREVIUM")), "a working file was made")
+    # What reaches such a terminal, byte for byte: text, no escape sequence.
+    record = os.path.join(cwd, "typescript")
+    env = dict(os.environ, TERM="dumb")
+    result = subprocess.run(["script", "-q", "-e", "-c", BREVIUM, record], cwd=cwd, env=env,
+                            stdin=subprocess.DEVNULL, capture_output=True, timeout=30)
+    check(result.returncode == 1, "exit code under script: %d" % result.returncode)
+    with open(record, "rb") as f:
+        sent = f.read()
+    check(b"needs a terminal with cursor addressing (TERM=dumb)" in sent, "message: %r" % sent)
+    check(b"\x1b" not in sent, "escape sequences sent: %r" % sent)
 
 
 if __name__ == "__main__":
