@@ -2,6 +2,7 @@
 // scheduled events, with the very generation code of the program.
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -63,13 +64,15 @@ void PrintReport(const brevium::GenerateResult& result) {
   std::fflush(stdout);
 }
 
-}  // namespace
+struct Request {
+  bool Utf8 = false;
+  const char* TextFile = nullptr;
+};
 
-int main(int argc, char** argv) {
-  dos::SetDriveVariablePrefix(brevium::DriveVariablePrefix);
-  bool utf8 = false;
+// The command line into `request`; an exit status when the run ends here
+// (--help, --version, a wrong command line).
+std::optional<int> ParseArguments(int argc, char** argv, Request& request) {
   bool options = true;
-  const char* textFile = nullptr;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (options && arg == "--") {
@@ -81,41 +84,56 @@ int main(int argc, char** argv) {
       std::printf("brevium-gen %s\n", std::string(brevium::VersionText).c_str());
       return 0;
     } else if (options && arg == "--utf8") {
-      utf8 = true;
+      request.Utf8 = true;
     } else if (options && arg.size() > 1 && arg[0] == '-') {
       Usage(("unknown option " + std::string(arg)).c_str());
       return ExitUsage;
-    } else if (textFile == nullptr) {
-      textFile = argv[i];
+    } else if (request.TextFile == nullptr) {
+      request.TextFile = argv[i];
     } else {
       Usage("only one TEXTFILE");
       return ExitUsage;
     }
   }
-  if (textFile == nullptr) {
-    Usage("no TEXTFILE given");
-    return ExitUsage;
-  }
+  if (request.TextFile != nullptr) return std::nullopt;
+  Usage("no TEXTFILE given");
+  return ExitUsage;
+}
 
+// Refuses a --utf8 text with a character code page 437 lacks; warns of a
+// text that looks like UTF-8 read without the option. True to go on.
+bool CheckText(const brevium::tool::TextInput& input, bool utf8) {
+  const char* name = input.Path.c_str();
+  if (utf8) {
+    const auto refusal = brevium::tool::CheckUtf8Text(input);
+    if (!refusal) return true;
+    std::fprintf(stderr, "brevium-gen: %s, line %zu, column %zu: %s\n", name, refusal->Line,
+                 refusal->Column, refusal->Why.c_str());
+    return false;
+  }
+  if (brevium::tool::LooksLikeUtf8(input)) {
+    std::fprintf(stderr,
+                 "brevium-gen: warning: %s looks like UTF-8 but is read as code page 437;"
+                 " use --utf8 to read it as UTF-8\n",
+                 name);
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  dos::SetDriveVariablePrefix(brevium::DriveVariablePrefix);
+  Request request;
+  if (const std::optional<int> done = ParseArguments(argc, argv, request)) return *done;
   brevium::GenerateResult result;
   try {
-    const brevium::tool::TextInput input = brevium::tool::OpenTextInput(textFile);
-    const char* name = input.Path.c_str();
-    if (utf8) {
-      if (const auto refusal = brevium::tool::CheckUtf8Text(input)) {
-        std::fprintf(stderr, "brevium-gen: %s, line %zu, column %zu: %s\n", name, refusal->Line,
-                     refusal->Column, refusal->Why.c_str());
-        return ExitUsage;
-      }
-    } else if (brevium::tool::LooksLikeUtf8(input)) {
-      std::fprintf(stderr,
-                   "brevium-gen: warning: %s looks like UTF-8 but is read as code page 437;"
-                   " use --utf8 to read it as UTF-8\n",
-                   name);
-    }
+    const brevium::tool::TextInput input = brevium::tool::OpenTextInput(request.TextFile);
+    if (!CheckText(input, request.Utf8)) return ExitUsage;
     brevium::LoadConfig();
     brevium::GenerateOptions generate;
     generate.DeleteWorkingFile = false;
+    const bool utf8 = request.Utf8;
     generate.OpenText = [&input, utf8]() -> std::unique_ptr<brevium::TextSource> {
       return std::make_unique<brevium::tool::PosixTextSource>(input, utf8);
     };
