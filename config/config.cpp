@@ -63,23 +63,8 @@ void LoadConfig() {
 }
 
 void SaveConfig() {
-  try {
-    {
-      dos::DosFile file = dos::DosFile::Create(kNewConfigName);
-      file.Write(&Config, sizeof Config);
-      file.Commit();
-      file.Close();
-    }
-    dos::ReplaceFile(kNewConfigName, kConfigName);
-  } catch (const dos::DosError& e) {
-    try {
-      dos::DeleteFile(kNewConfigName);
-    } catch (const dos::DosError&) {
-      // Nothing was left behind, or it cannot go: the settings file itself is intact.
-    }
-    // The sysop knows the settings file, not the name written beside it.
-    throw dos::DosError(e.Code, e.Operation, dos::ExpandDosName(kConfigName), e.Reason);
-  }
+  dos::WriteWholeFile(kConfigName, kNewConfigName,
+                      std::string_view(reinterpret_cast<const char*>(&Config), sizeof Config));
 }
 
 bool FileExists(std::string_view name) { return !dos::FindFiles(name, dos::faArchive).empty(); }

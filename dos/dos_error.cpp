@@ -99,6 +99,12 @@ DosError::DosError(int code, FileOp op, std::string fileName, std::string reason
       FileName(std::move(fileName)),
       Reason(std::move(reason)) {}
 
+bool IsForeignLink(const DosError& error) { return error.Reason == ForeignLinkReason; }
+
+DosError ForeignLinkError(FileOp op, std::string fileName) {
+  return DosError(deAccessDenied, op, std::move(fileName), std::string(ForeignLinkReason));
+}
+
 namespace {
 // What failed, as the error text names it: "creating directory", "writing file".
 std::string FailedAction(FileOp op) {
@@ -112,9 +118,14 @@ std::string FailedAction(FileOp op) {
 }  // namespace
 
 std::string FileErrorText(const DosError& error, std::string_view addendum) {
-  std::string text = "Error " + FailedAction(error.Operation) + " " + error.FileName + ". ";
-  text += error.Reason;
-  text += " (error " + std::to_string(error.Code) + ").";
+  std::string text;
+  if (IsForeignLink(error)) {
+    text = error.FileName + " " + error.Reason + ".";
+  } else {
+    text = "Error " + FailedAction(error.Operation) + " " + error.FileName + ". ";
+    text += error.Reason;
+    text += " (error " + std::to_string(error.Code) + ").";
+  }
   if (!addendum.empty()) {
     text += ' ';
     text += addendum;

@@ -59,10 +59,17 @@ class DosError : public std::runtime_error {
   std::string Reason;    // short reason, "Disk write error"
 };
 
+// The reason of a refusal to use a file name that is a symbolic link of
+// another user: a planted link must not lead the program to its target.
+inline constexpr std::string_view ForeignLinkReason = "is a link that belongs to another user";
+bool IsForeignLink(const DosError& error);
+DosError ForeignLinkError(FileOp op, std::string fileName);
+
 // The text that tells the user of a failed file operation:
 // "Error <verb> file <DOS path>. <Reason> (error N)." followed by
 // `addendum` (with one space before it) when that is not empty. Directory
 // operations name a directory: "Error creating directory <DOS path>. ...".
+// A foreign link gives "<DOS path> is a link that belongs to another user."
 std::string FileErrorText(const DosError& error, std::string_view addendum = {});
 
 }  // namespace dos

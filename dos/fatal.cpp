@@ -24,8 +24,10 @@ void FatalError(const DosError& error) {
   }
   std::fflush(stdout);
   // The terminal shows UTF-8; the name is CP437.
-  const std::string line = "Runtime error " + std::to_string(error.Code) + ": " + error.Reason +
-                           ": " + Cp437ToUtf8(error.FileName) + "\n";
+  const std::string name = Cp437ToUtf8(error.FileName);
+  const std::string line =
+      "Runtime error " + std::to_string(error.Code) + ": " +
+      (IsForeignLink(error) ? name + " " + error.Reason : error.Reason + ": " + name) + "\n";
   std::fputs(line.c_str(), stderr);
   std::fflush(stderr);
   // Nothing is cleaned up: static destructors could touch the half-done state.

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -37,6 +38,36 @@ int OpenRetrying(const std::string& path, int flags, mode_t mode = 0) {
   return fd;
 }
 
+// The rule Linux applies to links in shared, sticky directories, for every
+// name the program opens, replaces or deletes: a link is followed only
+// when it is the user's own, so nobody can point the program's files at
+// theirs.
+void RefuseForeignLink(const std::string& path, FileOp op, const std::string& full) {
+  struct stat st {};
+  if (lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && st.st_uid != geteuid())
+    throw ForeignLinkError(op, full);
+}
+
+// The name for the n-th try of a temporary file: the last two characters
+// of the extension become the number ("NEWSLTR.$BB", "NEWSLTR.$01", ...).
+std::string TemporaryVariant(std::string_view dosName, int n) {
+  std::string name(dosName);
+  if (n == 0) return name;
+  const std::size_t cut = name.find_last_of("\\/:");
+  const std::size_t start = cut == std::string::npos ? 0 : cut + 1;
+  std::size_t dot = name.find('.', start);
+  if (dot == std::string::npos) {
+    dot = name.size();
+    name += ".$";
+  }
+  name.resize(std::min(name.size(), dot + 2));
+  if (name.size() < dot + 2) name += '$';
+  const char digits[3] = {char('0' + n / 10 % 10), char('0' + n % 10), '\0'};
+  return name + digits;
+}
+
+constexpr int kTemporaryTries = 100;
+
 }  // namespace
 
 DosFile::~DosFile() {
@@ -61,6 +92,7 @@ DosFile DosFile::OpenRead(std::string_view dosName) {
   std::string full = ExpandDosName(dosName);
   CheckFault(FileOp::Open, full);
   const std::string path = Resolve(dosName, FileOp::Open, full);
+  RefuseForeignLink(path, FileOp::Open, full);
   const int fd = OpenRetrying(path, O_RDONLY);
   if (fd < 0) ThrowErrno(errno, FileOp::Open, full);
   struct stat st {};
@@ -75,6 +107,7 @@ DosFile DosFile::Create(std::string_view dosName) {
   std::string full = ExpandDosName(dosName);
   CheckFault(FileOp::Create, full);
   const std::string path = Resolve(dosName, FileOp::Create, full);
+  RefuseForeignLink(path, FileOp::Create, full);
   struct stat st {};
   if (stat(path.c_str(), &st) == 0) {
     if (S_ISDIR(st.st_mode) || (S_ISREG(st.st_mode) && detail::IsReadOnly(st)))
@@ -89,6 +122,7 @@ DosFile DosFile::OpenAppend(std::string_view dosName) {
   std::string full = ExpandDosName(dosName);
   CheckFault(FileOp::Append, full);
   const std::string path = Resolve(dosName, FileOp::Append, full);
+  RefuseForeignLink(path, FileOp::Append, full);
   struct stat st {};
   if (stat(path.c_str(), &st) != 0) ThrowErrno(errno, FileOp::Append, full);
   if (S_ISDIR(st.st_mode) || (S_ISREG(st.st_mode) && detail::IsReadOnly(st)))
@@ -96,6 +130,29 @@ DosFile DosFile::OpenAppend(std::string_view dosName) {
   const int fd = OpenRetrying(path, O_WRONLY | O_APPEND);
   if (fd < 0) ThrowErrno(errno, FileOp::Append, full);
   return DosFile(fd, std::move(full));
+}
+
+DosFile DosFile::CreateTemporary(std::string_view dosName) {
+  // Failures name the file asked for, whichever variant was tried.
+  const std::string asked = ExpandDosName(dosName);
+  for (int n = 0; n < kTemporaryTries; ++n) {
+    const std::string name = TemporaryVariant(dosName, n);
+    std::string full = n == 0 ? asked : ExpandDosName(name);
+    CheckFault(FileOp::Create, full);
+    const std::string path = Resolve(name, FileOp::Create, asked);
+    // A stale file of a killed run is removed once; anything else under
+    // the name (a link, a directory, a device) is left alone.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      const int fd = OpenRetrying(path, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
+      if (fd >= 0) return DosFile(fd, std::move(full));
+      if (errno != EEXIST) ThrowErrno(errno, FileOp::Create, asked);
+      struct stat st {};
+      if (attempt > 0 || lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+          unlink(path.c_str()) != 0)
+        break;
+    }
+  }
+  throw DosError(deAccessDenied, FileOp::Create, asked);
 }
 
 std::size_t DosFile::Read(void* buffer, std::size_t size) {
@@ -152,6 +209,7 @@ void RenameFile(std::string_view fromDos, std::string_view toDos) {
   CheckFault(FileOp::Rename, from, to);
   const std::string fromPath = Resolve(fromDos, FileOp::Rename, from);
   const std::string toPath = Resolve(toDos, FileOp::Rename, to);
+  RefuseForeignLink(fromPath, FileOp::Rename, from);
   struct stat st {};
   if (lstat(fromPath.c_str(), &st) != 0) ThrowErrno(errno, FileOp::Rename, from);
   if (S_ISDIR(st.st_mode)) throw DosError(deAccessDenied, FileOp::Rename, from);
@@ -179,22 +237,60 @@ void ReplaceFile(std::string_view fromDos, std::string_view toDos) {
   CheckFault(FileOp::Replace, from, to);
   const std::string fromPath = Resolve(fromDos, FileOp::Replace, from);
   const std::string toPath = Resolve(toDos, FileOp::Replace, to);
+  RefuseForeignLink(toPath, FileOp::Replace, to);
+  // The new file is held open, so its permissions are set on the file
+  // itself and never through a name that could be swapped meanwhile.
+  const int fd = OpenRetrying(fromPath, O_RDONLY | O_NOFOLLOW);
+  if (fd < 0) ThrowErrno(errno == ELOOP ? EACCES : errno, FileOp::Replace, from);
+  struct FdCloser {
+    int fd;
+    ~FdCloser() { ::close(fd); }
+  } closer{fd};
   struct stat st {};
-  if (stat(fromPath.c_str(), &st) != 0) ThrowErrno(errno, FileOp::Replace, from);
+  if (fstat(fd, &st) != 0) ThrowErrno(errno, FileOp::Replace, from);
   if (!S_ISREG(st.st_mode)) throw DosError(deAccessDenied, FileOp::Replace, from);
   if (stat(toPath.c_str(), &st) == 0) {
     if (!S_ISREG(st.st_mode) || detail::IsReadOnly(st))
       throw DosError(deAccessDenied, FileOp::Replace, to);
-    // The new file takes over the permissions of the one it replaces.
-    chmod(fromPath.c_str(), st.st_mode & 07777);
+    // The new file takes over the owner, group and mode of the one it
+    // replaces (the owner only where we may give it away: as root). The
+    // owner goes first, as changing it clears set-id bits.
+    if (geteuid() == 0 && fchown(fd, st.st_uid, st.st_gid) != 0)
+      ThrowErrno(errno, FileOp::Replace, to);
+    if (fchmod(fd, st.st_mode & 07777) != 0) ThrowErrno(errno, FileOp::Replace, to);
   }
   if (rename(fromPath.c_str(), toPath.c_str()) != 0) ThrowErrno(errno, FileOp::Replace, to);
+}
+
+void WriteWholeFile(std::string_view dosName, std::string_view temporaryName,
+                    std::string_view bytes) {
+  std::string temporary;
+  try {
+    {
+      DosFile file = DosFile::CreateTemporary(temporaryName);
+      temporary = file.DosName();
+      file.Write(bytes);
+      file.Commit();
+      file.Close();
+    }
+    ReplaceFile(temporary, dosName);
+  } catch (const DosError& e) {
+    if (!temporary.empty()) {
+      try {
+        DeleteFile(temporary);
+      } catch (const DosError&) {
+        // Gone already, or it cannot go: the file itself is intact.
+      }
+    }
+    throw DosError(e.Code, e.Operation, ExpandDosName(dosName), e.Reason);
+  }
 }
 
 void DeleteFile(std::string_view dosName) {
   const std::string full = ExpandDosName(dosName);
   CheckFault(FileOp::Delete, full);
   const std::string path = Resolve(dosName, FileOp::Delete, full);
+  RefuseForeignLink(path, FileOp::Delete, full);
   struct stat st {};
   if (lstat(path.c_str(), &st) != 0) ThrowErrno(errno, FileOp::Delete, full);
   if (S_ISDIR(st.st_mode) || (S_ISREG(st.st_mode) && detail::IsReadOnly(st)))

@@ -1,6 +1,8 @@
 #pragma once
 // File operations with DOS semantics. Every failure throws DosError with
-// the DOS error number, the operation and the file's full DOS name.
+// the DOS error number, the operation and the file's full DOS name. A
+// name that is a symbolic link of another user is never followed, renamed,
+// replaced or deleted (ForeignLinkError); the user's own links are.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -24,6 +26,12 @@ class DosFile {
   static DosFile OpenRead(std::string_view dosName);    // 2, 3, 5, 15
   static DosFile Create(std::string_view dosName);      // existing file emptied
   static DosFile OpenAppend(std::string_view dosName);  // at its end; 2 when missing
+  // A new file for writing and reading, made exclusively and never through
+  // a link: under `dosName` ("NEWSLTR.$BB") or, when that name is taken by
+  // anything but a stale regular file (which is removed), under the first
+  // free variant with a number for the end of the extension ("NEWSLTR.$01").
+  // DosName() tells which.
+  static DosFile CreateTemporary(std::string_view dosName);
 
   // Up to `size` bytes; 0 at the end of the file. Throws 100 on failure.
   std::size_t Read(void* buffer, std::size_t size);
@@ -52,8 +60,17 @@ void RenameFile(std::string_view fromDos, std::string_view toDos);
 // Puts the complete file `fromDos` in place of `toDos` in one step (the old
 // `toDos`, if any, is gone afterwards; on failure nothing has changed).
 // A read-only `toDos` is not replaced (error 5); the new file takes the
-// old one's permissions.
+// old one's mode bits, and its owner and group when running as root.
 void ReplaceFile(std::string_view fromDos, std::string_view toDos);
+
+// Puts `bytes` in place of the file `dosName` whole or not at all: they go
+// to a temporary file made as by CreateTemporary(`temporaryName`, which
+// lies beside `dosName`), are forced to the disk and then replace the file
+// in one step (ReplaceFile). Failures name `dosName`, with the operation
+// that failed (Create when no temporary file could be made); no temporary
+// file is left behind.
+void WriteWholeFile(std::string_view dosName, std::string_view temporaryName,
+                    std::string_view bytes);
 
 // Deletes a file: 2 when missing, 5 for a directory or a read-only file.
 void DeleteFile(std::string_view dosName);

@@ -3,6 +3,7 @@
 #include "edit_state.h"
 #include "editor.h"
 #include "file.h"
+#include "file_editor.h"
 #include "news_edit_window.h"
 #include "news_editor_dialog.h"
 #include "open_edit_window.h"
@@ -40,11 +41,9 @@ void SaveEditTextOnHangUp(tv::TProgram& program) {
   if (!window || !window->Editor || !window->Editor->Modified) return;
   // Nobody is left to answer a question: write the text as it stands.
   const std::string text = window->Editor->GetText();
+  const std::string& name = window->Editor->FileName;
   try {
-    dos::DosFile file = dos::DosFile::Create(window->Editor->FileName);
-    file.Write(text.data(), text.size());
-    file.Commit();
-    file.Close();
+    dos::WriteWholeFile(name, tv::TFileEditor::TemporaryName(name), text);
   } catch (const dos::DosError&) {
     // The process ends either way; there is no one to tell.
   }

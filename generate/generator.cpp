@@ -22,9 +22,8 @@ using NewsletterWriter = void (*)(std::uint16_t, LineSource&, LineSink&, const T
 constexpr std::size_t PreviousLineWidth = 255;
 
 struct Pass {
-  std::string Target;       // NEWSLTR.BBS or NEWSLTR.RIP with the prefix
-  std::string ReplaceTemp;  // where a replacing pass writes
-  std::string AppendTemp;   // where an appending pass keeps the old file
+  std::string Target;     // NEWSLTR.BBS or NEWSLTR.RIP with the prefix
+  std::string Temporary;  // where the pass writes the whole new file
   NewsletterWriter Write;
   std::uint16_t Style;
 };
@@ -34,33 +33,23 @@ std::unique_ptr<TextSource> OpenText(const GenerateOptions& options) {
   return std::make_unique<DosTextSource>(WorkingFileName);
 }
 
-// Closes the text before the output file, as the files were opened.
-// `created` tells the caller whether `outputName` is now ours to remove.
-void WriteNewsletterFile(const Pass& pass, const GenerateOptions& options,
-                         const TNewsConfig& settings, const std::string& outputName,
-                         bool& created) {
+// The new newsletter into `output`; the text is closed before the output
+// file, as the files were opened.
+void WriteNewIssue(const Pass& pass, const GenerateOptions& options, const TNewsConfig& settings,
+                   dos::DosFile& output) {
   std::unique_ptr<TextSource> input = OpenText(options);
-  dos::DosFile output = dos::DosFile::Create(outputName);
-  created = true;
   FileLineSink sink(output);
   pass.Write(pass.Style, *input, sink, settings);
   sink.Flush();
-  // A disk that cannot store the bytes says so here, before the file
-  // takes any old one's place.
-  output.Commit();
   input->Close();
-  output.Close();
 }
 
-// The previous content behind the new newsletter, each line cut to 255
+// The previous content behind the new issue, each line cut to 255
 // characters.
-void AppendPreviousNewsletter(const Pass& pass) {
-  dos::DosFile output = dos::DosFile::OpenAppend(pass.Target);
-  dos::DosFile previous = dos::DosFile::OpenRead(pass.AppendTemp);
+void AppendPreviousIssues(const Pass& pass, dos::DosFile& output) {
+  dos::DosFile previous = dos::DosFile::OpenRead(pass.Target);
   CopyPreviousNewsletter(previous, output, PreviousLineWidth);
-  output.Commit();
   previous.Close();
-  output.Close();
 }
 
 // Clean-up after a failure must not hide the failure itself.
@@ -71,41 +60,29 @@ void DeleteQuietly(const std::string& dosName) {
   }
 }
 
-// Should even this fail, the old newsletter stays under the temporary
-// name, where the next appending pass finds and restores it.
-void ReplaceQuietly(const std::string& fromDos, const std::string& toDos) {
+// The whole new file (new issue, then the old file's lines when
+// appending) is written under a temporary name and takes the old one's
+// place in one rename, so a kill at any moment leaves the old file or the
+// new one. Failures name the file the sysop knows, not the temporary one.
+void WriteNewsletter(const Pass& pass, const GenerateOptions& options, const TNewsConfig& settings,
+                     bool appending) {
+  std::string temporary;
   try {
-    dos::ReplaceFile(fromDos, toDos);
-  } catch (const dos::DosError&) {
-  }
-}
-
-// The new file takes the old one's place only when complete.
-void ReplaceNewsletter(const Pass& pass, const GenerateOptions& options,
-                       const TNewsConfig& settings) {
-  bool created = false;
-  try {
-    WriteNewsletterFile(pass, options, settings, pass.ReplaceTemp, created);
-    dos::ReplaceFile(pass.ReplaceTemp, pass.Target);
-  } catch (const dos::DosError&) {
-    if (created) DeleteQuietly(pass.ReplaceTemp);
-    throw;
-  }
-}
-
-// On failure the old file goes back in place of the unfinished new one in
-// one step, so the newsletter file is exactly as before the pass.
-void AppendNewsletter(const Pass& pass, const GenerateOptions& options,
-                      const TNewsConfig& settings) {
-  dos::RenameFile(pass.Target, pass.AppendTemp);
-  bool created = false;
-  try {
-    WriteNewsletterFile(pass, options, settings, pass.Target, created);
-    AppendPreviousNewsletter(pass);
-    dos::DeleteFile(pass.AppendTemp);
-  } catch (const dos::DosError&) {
-    ReplaceQuietly(pass.AppendTemp, pass.Target);
-    throw;
+    {
+      dos::DosFile output = dos::DosFile::CreateTemporary(pass.Temporary);
+      temporary = output.DosName();
+      WriteNewIssue(pass, options, settings, output);
+      if (appending) AppendPreviousIssues(pass, output);
+      // A disk that cannot store the bytes says so here, before the file
+      // takes the old one's place.
+      output.Commit();
+      output.Close();
+    }
+    dos::ReplaceFile(temporary, pass.Target);
+  } catch (const dos::DosError& error) {
+    if (!temporary.empty()) DeleteQuietly(temporary);
+    if (error.FileName != temporary && error.FileName != dos::ExpandDosName(pass.Temporary)) throw;
+    throw dos::DosError(error.Code, error.Operation, dos::ExpandDosName(pass.Target), error.Reason);
   }
 }
 
@@ -113,11 +90,7 @@ void RunPass(const Pass& pass, const std::string& prefix, const GenerateOptions&
              const TNewsConfig& settings, GenerateResult& result) {
   const bool appending = IsOn(settings.AppendNewsletter);
   if (appending) RecoverLeftover(prefix, result.LeftoversKept);
-  if (appending && FileExists(pass.Target)) {
-    AppendNewsletter(pass, options, settings);
-  } else {
-    ReplaceNewsletter(pass, options, settings);
-  }
+  WriteNewsletter(pass, options, settings, appending && FileExists(pass.Target));
   result.FilesWritten.push_back(dos::ExpandDosName(pass.Target));
 }
 
@@ -128,14 +101,13 @@ void GenerateNewsletter(const GenerateOptions& options, GenerateResult* result) 
   GenerateResult local;
   GenerateResult& report = result != nullptr ? *result : local;
   const std::string prefix = OutputPrefixOf(settings.OutputPath.Text());
-  const std::string appendTemp = prefix + std::string(AppendTempName);
 
-  RunPass({prefix + std::string(BbsNewsletterName), prefix + std::string(BbsReplaceTempName),
-           appendTemp, WriteBbsNewsletter, settings.BbsStyle},
+  RunPass({prefix + std::string(BbsNewsletterName), prefix + std::string(BbsTemporaryName),
+           WriteBbsNewsletter, settings.BbsStyle},
           prefix, options, settings, report);
   if (IsOn(settings.RipEnabled)) {
-    RunPass({prefix + std::string(RipNewsletterName), prefix + std::string(RipReplaceTempName),
-             appendTemp, WriteRipNewsletter, settings.RipStyle},
+    RunPass({prefix + std::string(RipNewsletterName), prefix + std::string(RipTemporaryName),
+             WriteRipNewsletter, settings.RipStyle},
             prefix, options, settings, report);
   }
   if (options.DeleteWorkingFile) dos::DeleteFile(WorkingFileName);

@@ -9,15 +9,16 @@ namespace brevium {
 inline constexpr std::string_view WorkingFileName = "BREVIUM";
 inline constexpr std::string_view BbsNewsletterName = "NEWSLTR.BBS";
 inline constexpr std::string_view RipNewsletterName = "NEWSLTR.RIP";
-// The previous newsletter while an appending pass puts the new one in
-// front of it.
+// Where earlier versions kept the previous newsletter during an appending
+// pass; one left by a killed run is put back (leftover_recovery.h).
 inline constexpr std::string_view AppendTempName = "4759318.$$$";
-// The new newsletter while a replacing pass writes it; it takes the old
-// file's place only when complete. "$" in the extension keeps these out of
-// the way of the sysop's own files; one left by a killed run holds only an
-// unfinished newsletter and is simply written over.
-inline constexpr std::string_view BbsReplaceTempName = "NEWSLTR.$BB";
-inline constexpr std::string_view RipReplaceTempName = "NEWSLTR.$RI";
+// The whole new newsletter while a pass writes it (new issue, then the old
+// issues when appending); it takes the old file's place only when
+// complete. "$" in the extension keeps these out of the way of the sysop's
+// own files; one left by a killed run holds only an unfinished newsletter
+// and is removed.
+inline constexpr std::string_view BbsTemporaryName = "NEWSLTR.$BB";
+inline constexpr std::string_view RipTemporaryName = "NEWSLTR.$RI";
 
 // OutputPrefix: empty for an empty OutputPath, else OutputPath followed by
 // one "\" (a path that already ends in a separator gets none). The

@@ -17,11 +17,24 @@ TFileEditor::TFileEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar
   }
 }
 
-std::string TFileEditor::BackupName(const std::string& fileName) {
+namespace {
+
+std::string WithExtension(const std::string& fileName, std::string_view extension) {
   const std::size_t slash = fileName.find_last_of("\\:");
   const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
   const std::size_t dot = fileName.find('.', nameStart);
-  return fileName.substr(0, dot == std::string::npos ? fileName.size() : dot) + ".BAK";
+  return fileName.substr(0, dot == std::string::npos ? fileName.size() : dot) +
+         std::string(extension);
+}
+
+}  // namespace
+
+std::string TFileEditor::BackupName(const std::string& fileName) {
+  return WithExtension(fileName, ".BAK");
+}
+
+std::string TFileEditor::TemporaryName(const std::string& fileName) {
+  return WithExtension(fileName, ".$$$");
 }
 
 bool TFileEditor::LoadFile() {
@@ -53,36 +66,34 @@ bool TFileEditor::LoadFile() {
 }
 
 bool TFileEditor::SaveFile() {
+  const std::string backup = BackupName(FileName);
+  bool backedUp = false;
   if (EditorFlags & efBackupFiles) {
     // The backup is a courtesy: its failures are no reason not to save.
-    const std::string backup = BackupName(FileName);
     try {
       dos::DeleteFile(backup);
     } catch (const dos::DosError&) {
     }
     try {
       dos::RenameFile(FileName, backup);
+      backedUp = true;
     } catch (const dos::DosError&) {
     }
   }
   int failed = -1;
-  {
-    dos::DosFile file;
-    try {
-      file = dos::DosFile::Create(FileName);
-    } catch (const dos::DosError&) {
-      failed = edCreateError;
-    }
-    if (failed < 0) {
+  try {
+    dos::WriteWholeFile(FileName, TemporaryName(FileName), GetText());
+  } catch (const dos::DosError& e) {
+    failed = e.Operation == dos::FileOp::Create ? edCreateError : edWriteError;
+  }
+  if (failed >= 0) {
+    // The earlier file goes back to its name: the save changed nothing.
+    if (backedUp) {
       try {
-        file.Write(GetText());
-        file.Close();
+        dos::RenameFile(backup, FileName);
       } catch (const dos::DosError&) {
-        failed = edWriteError;
       }
     }
-  }  // the file is closed before anything is shown
-  if (failed >= 0) {
     EditorDialog(failed, NameInfo());
     return false;
   }

@@ -20,7 +20,9 @@ class TFileEditor : public TEditor {
 
   bool LoadFile();
   // Writes the text to FileName (after the backup step when efBackupFiles
-  // is set). True when all of it was written.
+  // is set): whole to a temporary file, which then takes the file's place,
+  // so a failed save leaves the earlier file as it was. True when all of
+  // it was written.
   virtual bool SaveFile();
   bool Save();    // SaveAs when untitled
   bool SaveAs();  // asks edSaveAs for the name
@@ -32,6 +34,9 @@ class TFileEditor : public TEditor {
 
   // The directory and name of fileName with ".BAK" for its extension.
   static std::string BackupName(const std::string& fileName);
+  // The same with ".$$$": where a save writes before the text takes the
+  // file's place.
+  static std::string TemporaryName(const std::string& fileName);
 
  private:
   void* NameInfo() { return const_cast<char*>(FileName.c_str()); }

@@ -385,7 +385,7 @@ TEST_F(NewsletterEditTest, CreateAndWriteErrorsKeepTheWindowAndText) {
     Run({Create(), TypeAndClose("Keep me"),
          [&] {
            faults.emplace(
-               std::vector<dos::Fault>{dos::Fault{c.op, "BREVIUM", dos::deAccessDenied}});
+               std::vector<dos::Fault>{dos::Fault{c.op, "BREVIUM.$$$", dos::deAccessDenied}});
            PushYes();
          },
          [&] {

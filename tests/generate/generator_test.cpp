@@ -203,6 +203,7 @@ struct FaultCase {
   bool Append;
   dos::Fault Injected;
   After Bbs, Rip;
+  const char* Reported = nullptr;  // the name in the error, when not the injected one
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.Name; }
@@ -246,7 +247,8 @@ TEST_P(GeneratorFaults, FilesAreAsBeforeTheFailingPass) {
     } catch (const dos::DosError& e) {
       EXPECT_EQ(e.Code, c.Injected.Code);
       EXPECT_EQ(e.Operation, c.Injected.Op);
-      EXPECT_TRUE(EndsWith(e.FileName, "\\" + c.Injected.FileName)) << e.FileName;
+      const std::string reported = c.Reported != nullptr ? c.Reported : c.Injected.FileName;
+      EXPECT_TRUE(EndsWith(e.FileName, "\\" + reported)) << e.FileName;
     }
     EXPECT_EQ(faults.Triggered(), 1);
   }
@@ -260,42 +262,44 @@ using dos::FileOp;
 constexpr After Old = After::Old;
 constexpr After New = After::New;
 
+// Failures of the temporary files are told under the newsletter's name.
+constexpr const char* Bbs = "NEWSLTR.BBS";
+constexpr const char* Rip = "NEWSLTR.RIP";
+
 const FaultCase FaultCases[] = {
     // replacing
     {"ReplaceOpenText", false, {FileOp::Open, "BREVIUM", 2}, Old, Old},
-    {"ReplaceCreate", false, {FileOp::Create, "NEWSLTR.$BB", 5}, Old, Old},
-    {"ReplaceFirstWrite", false, {FileOp::Write, "NEWSLTR.$BB", 101}, Old, Old},
-    {"ReplaceThirdWrite", false, {FileOp::Write, "NEWSLTR.$BB", 101, 2}, Old, Old},
+    {"ReplaceCreate", false, {FileOp::Create, "NEWSLTR.$BB", 5}, Old, Old, Bbs},
+    {"ReplaceFirstWrite", false, {FileOp::Write, "NEWSLTR.$BB", 101}, Old, Old, Bbs},
+    {"ReplaceThirdWrite", false, {FileOp::Write, "NEWSLTR.$BB", 101, 2}, Old, Old, Bbs},
     {"ReplaceRead", false, {FileOp::Read, "BREVIUM", 100, 1}, Old, Old},
     {"ReplaceCloseText", false, {FileOp::Close, "BREVIUM", 6}, Old, Old},
-    {"ReplaceCommit", false, {FileOp::Close, "NEWSLTR.$BB", 101}, Old, Old},
-    {"ReplaceClose", false, {FileOp::Close, "NEWSLTR.$BB", 101, 1}, Old, Old},
+    {"ReplaceCommit", false, {FileOp::Close, "NEWSLTR.$BB", 101}, Old, Old, Bbs},
+    {"ReplaceClose", false, {FileOp::Close, "NEWSLTR.$BB", 101, 1}, Old, Old, Bbs},
     {"ReplaceReplace", false, {FileOp::Replace, "NEWSLTR.BBS", 5}, Old, Old},
     {"ReplaceRipOpenText", false, {FileOp::Open, "BREVIUM", 2, 1}, New, Old},
-    {"ReplaceRipCreate", false, {FileOp::Create, "NEWSLTR.$RI", 5}, New, Old},
-    {"ReplaceRipWrite", false, {FileOp::Write, "NEWSLTR.$RI", 101, 1}, New, Old},
-    {"ReplaceRipClose", false, {FileOp::Close, "NEWSLTR.$RI", 101, 1}, New, Old},
+    {"ReplaceRipCreate", false, {FileOp::Create, "NEWSLTR.$RI", 5}, New, Old, Rip},
+    {"ReplaceRipWrite", false, {FileOp::Write, "NEWSLTR.$RI", 101, 1}, New, Old, Rip},
+    {"ReplaceRipClose", false, {FileOp::Close, "NEWSLTR.$RI", 101, 1}, New, Old, Rip},
     {"ReplaceRipReplace", false, {FileOp::Replace, "NEWSLTR.RIP", 5}, New, Old},
     {"ReplaceDeleteText", false, {FileOp::Delete, "BREVIUM", 5}, New, New},
-    // appending
-    {"AppendRename", true, {FileOp::Rename, "NEWSLTR.BBS", 5}, Old, Old},
+    // appending: the whole new file is written beside the old one
     {"AppendOpenText", true, {FileOp::Open, "BREVIUM", 2}, Old, Old},
-    {"AppendCreate", true, {FileOp::Create, "NEWSLTR.BBS", 5}, Old, Old},
-    {"AppendFirstWrite", true, {FileOp::Write, "NEWSLTR.BBS", 101}, Old, Old},
-    {"AppendWriteWhileCopying", true, {FileOp::Write, "NEWSLTR.BBS", 101, 5}, Old, Old},
+    {"AppendCreate", true, {FileOp::Create, "NEWSLTR.$BB", 5}, Old, Old, Bbs},
+    {"AppendFirstWrite", true, {FileOp::Write, "NEWSLTR.$BB", 101}, Old, Old, Bbs},
+    {"AppendWriteWhileCopying", true, {FileOp::Write, "NEWSLTR.$BB", 101, 5}, Old, Old, Bbs},
     {"AppendRead", true, {FileOp::Read, "BREVIUM", 100, 1}, Old, Old},
-    {"AppendCommit", true, {FileOp::Close, "NEWSLTR.BBS", 101}, Old, Old},
-    {"AppendClose", true, {FileOp::Close, "NEWSLTR.BBS", 101, 1}, Old, Old},
-    {"AppendOpenAppend", true, {FileOp::Append, "NEWSLTR.BBS", 5}, Old, Old},
-    {"AppendOpenOld", true, {FileOp::Open, "4759318.$$$", 2}, Old, Old},
-    {"AppendReadOld", true, {FileOp::Read, "4759318.$$$", 100, 1}, Old, Old},
-    {"AppendCloseOld", true, {FileOp::Close, "4759318.$$$", 6}, Old, Old},
-    {"AppendCloseAppended", true, {FileOp::Close, "NEWSLTR.BBS", 101, 3}, Old, Old},
-    {"AppendDeleteOld", true, {FileOp::Delete, "4759318.$$$", 5}, Old, Old},
-    {"AppendRipRename", true, {FileOp::Rename, "NEWSLTR.RIP", 5}, New, Old},
-    {"AppendRipWrite", true, {FileOp::Write, "NEWSLTR.RIP", 101, 1}, New, Old},
-    {"AppendRipOpenAppend", true, {FileOp::Append, "NEWSLTR.RIP", 5}, New, Old},
-    {"AppendRipDeleteOld", true, {FileOp::Delete, "4759318.$$$", 5, 1}, New, Old},
+    {"AppendCloseText", true, {FileOp::Close, "BREVIUM", 6}, Old, Old},
+    {"AppendOpenOld", true, {FileOp::Open, "NEWSLTR.BBS", 2}, Old, Old},
+    {"AppendReadOld", true, {FileOp::Read, "NEWSLTR.BBS", 100, 1}, Old, Old},
+    {"AppendCloseOld", true, {FileOp::Close, "NEWSLTR.BBS", 6}, Old, Old},
+    {"AppendCommit", true, {FileOp::Close, "NEWSLTR.$BB", 101}, Old, Old, Bbs},
+    {"AppendClose", true, {FileOp::Close, "NEWSLTR.$BB", 101, 1}, Old, Old, Bbs},
+    {"AppendReplace", true, {FileOp::Replace, "NEWSLTR.BBS", 5}, Old, Old},
+    {"AppendRipCreate", true, {FileOp::Create, "NEWSLTR.$RI", 5}, New, Old, Rip},
+    {"AppendRipWrite", true, {FileOp::Write, "NEWSLTR.$RI", 101, 1}, New, Old, Rip},
+    {"AppendRipReadOld", true, {FileOp::Read, "NEWSLTR.RIP", 100, 1}, New, Old},
+    {"AppendRipReplace", true, {FileOp::Replace, "NEWSLTR.RIP", 5}, New, Old},
     {"AppendDeleteText", true, {FileOp::Delete, "BREVIUM", 5}, New, New},
 };
 

@@ -126,27 +126,38 @@ TEST_F(FileEditorTest, BackupFailuresDoNotStopTheSave) {
 
 struct SaveFault {
   dos::FileOp Op;
+  const char* File;
   int Dialog;
 };
 
+// The text goes whole to BREVIUM.$$$ and then takes BREVIUM's place: a
+// failure at any step leaves the earlier file as it was and nothing else.
 TEST_F(FileEditorTest, CreateAndWriteErrorsAskTheCallbackAndKeepModified) {
   const SaveFault cases[] = {
-      {dos::FileOp::Create, edCreateError},
-      {dos::FileOp::Write, edWriteError},
-      {dos::FileOp::Close, edWriteError},
+      {dos::FileOp::Create, "BREVIUM.$$$", edCreateError},
+      {dos::FileOp::Write, "BREVIUM.$$$", edWriteError},
+      {dos::FileOp::Close, "BREVIUM.$$$", edWriteError},
+      {dos::FileOp::Replace, "BREVIUM", edWriteError},
   };
+  WriteFile("BREVIUM", "earlier text");
   TEditWindow* win = OpenWindow("BREVIUM");
-  Type("text");
+  Type("new ");
   for (const SaveFault& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.Op));
+    SCOPED_TRACE(c.File + std::to_string(static_cast<int>(c.Op)));
     Requests().clear();
-    dos::ScopedFaults faults({{c.Op, "BREVIUM", dos::deDiskWriteError}});
+    dos::ScopedFaults faults({{c.Op, c.File, dos::deDiskWriteError}});
     EXPECT_FALSE(win->Editor->SaveFile());
+    EXPECT_EQ(faults.Triggered(), 1);
     ASSERT_EQ(Requests().size(), 1u);
     EXPECT_EQ(Requests()[0].Dialog, c.Dialog);
     EXPECT_EQ(Requests()[0].Name, FullName);
     EXPECT_TRUE(win->Editor->Modified);
-    EXPECT_EQ(win->Editor->GetText(), "text");
+    EXPECT_EQ(win->Editor->GetText(), "new earlier text");
+    EXPECT_EQ(ReadFile("BREVIUM"), "earlier text");
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(Dir))
+      names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"BREVIUM"});
   }
 }
 
