@@ -286,6 +286,11 @@ void WriteWholeFile(std::string_view dosName, std::string_view temporaryName,
   }
 }
 
+void CheckNotForeignLink(std::string_view dosName, FileOp op) {
+  const std::string full = ExpandDosName(dosName);
+  RefuseForeignLink(Resolve(dosName, op, full), op, full);
+}
+
 void DeleteFile(std::string_view dosName) {
   const std::string full = ExpandDosName(dosName);
   CheckFault(FileOp::Delete, full);

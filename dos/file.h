@@ -72,6 +72,10 @@ void ReplaceFile(std::string_view fromDos, std::string_view toDos);
 void WriteWholeFile(std::string_view dosName, std::string_view temporaryName,
                     std::string_view bytes);
 
+// Throws ForeignLinkError(op) when `dosName` is a symbolic link of
+// another user, the check every operation above makes first.
+void CheckNotForeignLink(std::string_view dosName, FileOp op);
+
 // Deletes a file: 2 when missing, 5 for a directory or a read-only file.
 void DeleteFile(std::string_view dosName);
 

@@ -24,6 +24,8 @@ namespace {
 bool KeepEarlierText(tv::TProgram& program) {
   const std::string name(WorkingFileName);
   if (!FileExists(name)) return false;
+  // Someone else's link would offer, and publish, whatever it points to.
+  dos::CheckNotForeignLink(name, dos::FileOp::Open);
   if (tv::MessageBox(program, KeptTextQuestion,
                      tv::mfConfirmation | tv::mfYesButton | tv::mfNoButton) == tv::cmYes)
     return true;

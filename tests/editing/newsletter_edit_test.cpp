@@ -12,6 +12,7 @@
 #include "fault.h"
 #include "news_commands.h"
 #include "news_edit_window.h"
+#include "other_user.h"
 #include "path.h"
 #include "screen_snapshot.h"
 
@@ -585,6 +586,31 @@ TEST_F(NewsletterEditTest, OldWorkingFileThatCannotBeDeleted) {
       box, {"Error deleting file", FullName("BREVIUM."), "File access denied (error 5)."}))
       << box;
   EXPECT_EQ(Get("BREVIUM"), "old\r\n");
+}
+
+TEST_F(NewsletterEditTest, AnotherUsersLinkedWorkingFileIsNeitherOfferedNorDeleted) {
+  const auto other = testutil::FindOtherUser();
+  if (!other) GTEST_SKIP() << testutil::NoOtherUser;
+  Put("secret", "not for the callers\r\n");
+  ASSERT_TRUE(testutil::PlantLink(At("secret"), At("BREVIUM"), other));
+  std::string box;
+  Run({[&] { PushCreate(); },
+       [&] {
+         box = Screen();
+         PushOk();
+         Backend.PushTimeout();
+       },
+       [&] {
+         EXPECT_EQ(OpenNewsletterWindow(*App), nullptr);
+         EXPECT_TRUE(EditingCommandsOn());
+       }});
+  EXPECT_FALSE(testutil::ShowsBoxText(box, KeptTextQuestion)) << box;
+  EXPECT_TRUE(
+      testutil::ShowsBoxText(box, FullName("BREVIUM") + " is a link that belongs to another user."))
+      << box;
+  EXPECT_EQ(Get("secret"), "not for the callers\r\n");
+  struct stat st {};
+  EXPECT_EQ(lstat(At("BREVIUM").c_str(), &st), 0);
 }
 
 TEST_F(NewsletterEditTest, FailedGenerationKeepsTheTextAndTheOldNewsletter) {
