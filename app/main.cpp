@@ -28,6 +28,12 @@ void WriteLoading() {
 int main() {
   using namespace brevium;
   dos::SetDriveVariablePrefix(DriveVariablePrefix);
+  // Before anything is shown: a drive that is not there would only fail
+  // later, on the sysop's files.
+  if (const auto problem = dos::CheckDriveMap()) {
+    std::fprintf(stderr, "Brevium! cannot use %s\n", problem->c_str());
+    return 1;
+  }
   TConsole console;
   if (!console.IsOpen()) {
     std::fputs("Brevium! needs a terminal: cannot open /dev/tty\n", stderr);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -161,10 +162,38 @@ std::optional<std::string> DriveRoot(char letter) {
   std::optional<std::string> value;
   if (!DriveVariablePrefix().empty()) value = GetEnv(DriveVariablePrefix() + upper);
   if (value && !value->empty()) {
+    // The root is compared as text with the paths below it: only its one
+    // real spelling ("//", "/./", "/..", a trailing "/.", a linked root
+    // resolved) keeps ".." and absolute names inside it. Resolved once
+    // per value; a missing directory keeps its spelling and holds nothing.
+    struct Canonical {
+      std::string Spelled, Real;
+    };
+    static std::array<Canonical, 26> resolved;
+    Canonical& known = resolved[std::size_t(upper - 'A')];
+    if (known.Spelled == *value && !known.Real.empty()) return known.Real;
+    char buffer[PATH_MAX];
+    if (realpath(value->c_str(), buffer) != nullptr && IsDirectory(buffer)) {
+      known = {*value, buffer};
+      return known.Real;
+    }
     while (value->size() > 1 && value->back() == '/') value->pop_back();
     return value;
   }
   if (upper == 'C') return std::string("/");
+  return std::nullopt;
+}
+
+std::optional<std::string> CheckDriveMap() {
+  if (DriveVariablePrefix().empty()) return std::nullopt;
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    const std::string name = DriveVariablePrefix() + letter;
+    auto value = GetEnv(name);
+    if (!value || value->empty()) continue;
+    char buffer[PATH_MAX];
+    if (realpath(value->c_str(), buffer) == nullptr || !IsDirectory(buffer))
+      return "drive " + std::string(1, letter) + ": " + name + "=" + *value + " is not a directory";
+  }
   return std::nullopt;
 }
 

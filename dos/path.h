@@ -14,9 +14,15 @@ namespace dos {
 // Until a prefix is set no variable is read.
 void SetDriveVariablePrefix(std::string_view prefix);
 
-// The directory a drive letter maps to: the drive's variable, or "/" for C:
-// when that is not set. Nothing for any other unmapped drive.
+// The directory a drive letter maps to: the real path (links resolved) of
+// the drive's variable, or "/" for C: when that is not set. Nothing for
+// any other unmapped drive. ".." and absolute DOS names never leave it.
 std::optional<std::string> DriveRoot(char letter);
+
+// Checked once at start: the text that tells of a drive variable naming
+// no directory ("drive D: APP_DRIVE_D=/srv/d is not a directory"), or
+// nothing when every mapped drive is there.
+std::optional<std::string> CheckDriveMap();
 
 // Resolves a DOS name ("C:\DATA\NEWS\REPORT.TXT", "NOTES", "..\OUT",
 // "D:NAME") to a POSIX path. "\" and "/" both separate; "." and ".." work;

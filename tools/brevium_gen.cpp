@@ -126,6 +126,10 @@ int main(int argc, char** argv) {
   dos::SetDriveVariablePrefix(brevium::DriveVariablePrefix);
   Request request;
   if (const std::optional<int> done = ParseArguments(argc, argv, request)) return *done;
+  if (const auto problem = dos::CheckDriveMap()) {
+    std::fprintf(stderr, "brevium-gen: cannot use %s\n", problem->c_str());
+    return ExitUsage;
+  }
   brevium::GenerateResult result;
   try {
     const brevium::tool::TextInput input = brevium::tool::OpenTextInput(request.TextFile);

@@ -47,6 +47,44 @@ TEST_F(Paths, DriveRoots) {
   unsetenv("OTHER_D");
 }
 
+// However the variable spells the root, ".." and absolute names stay in
+// it; the only way out would be a spelling compared as text.
+TEST_F(Paths, DriveSpellingsNeverLetNamesLeaveTheDrive) {
+  Dir("bbs");
+  Dir("bbs/news");
+  Dir("other");
+  ASSERT_EQ(symlink((Root + "/bbs").c_str(), (Root + "/linked").c_str()), 0);
+  const std::string spellings[] = {
+      Root + "/bbs",    Root + "//bbs",    Root + "/./bbs",
+      Root + "/bbs/.",  Root + "/bbs/./",  Root + "/other/../bbs",
+      Root + "/linked", Root + "/linked/", Root + "/bbs/news/..",
+  };
+  const std::string inside = Root + "/bbs";
+  for (const std::string& spelling : spellings) {
+    SCOPED_TRACE(spelling);
+    setenv("TEST_DRIVE_C", spelling.c_str(), 1);
+    EXPECT_EQ(dos::DriveRoot('C'), inside);
+    ASSERT_EQ(chdir((inside + "/news").c_str()), 0);
+    EXPECT_EQ(dos::ResolvePath("..\\..\\..\\X", dos::FileOp::Open), inside + "/X");
+    EXPECT_EQ(dos::ResolvePath("C:\\..\\..\\X", dos::FileOp::Open), inside + "/X");
+    EXPECT_EQ(dos::ResolvePath("\\..\\X", dos::FileOp::Open), inside + "/X");
+    EXPECT_EQ(dos::ResolvePath("C:..\\..\\X", dos::FileOp::Open), inside + "/X");
+    EXPECT_EQ(dos::GetCurrentDirectory(), "C:\\NEWS");
+    ASSERT_EQ(chdir(Root.c_str()), 0);
+  }
+}
+
+TEST_F(Paths, AMissingDriveDirectoryIsToldAtStart) {
+  EXPECT_FALSE(dos::CheckDriveMap());
+  setenv("TEST_DRIVE_D", Root.c_str(), 1);
+  EXPECT_FALSE(dos::CheckDriveMap());
+  Put("file", "x");
+  for (const std::string& value : {Root + "/nowhere", Root + "/file"}) {
+    setenv("TEST_DRIVE_E", value.c_str(), 1);
+    EXPECT_EQ(dos::CheckDriveMap(), "drive E: TEST_DRIVE_E=" + value + " is not a directory");
+  }
+}
+
 struct ResolveCase {
   std::string DosName;
   std::string Expected;  // relative to Root

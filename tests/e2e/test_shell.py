@@ -114,5 +114,17 @@ def test_terminal_without_cursor_addressing_is_refused():
     check(b"\x1b" not in sent, "escape sequences sent: %r" % sent)
 
 
+def test_missing_drive_directory_is_told_at_start():
+    cwd = scratch_directory()
+    missing = os.path.join(cwd, "gone")
+    env = dict(os.environ, BREVIUM_DRIVE_D=missing)
+    result = subprocess.run([BREVIUM], cwd=cwd, env=env, capture_output=True, text=True,
+                            stdin=subprocess.DEVNULL, timeout=20)
+    check(result.returncode == 1, "exit status %d" % result.returncode)
+    expected = "Brevium! cannot use drive D: BREVIUM_DRIVE_D=%s is not a directory\n" % missing
+    check(result.stderr == expected, "standard error: %r" % result.stderr)
+    check(os.listdir(cwd) == [], "files written: %r" % os.listdir(cwd))
+
+
 if __name__ == "__main__":
     run_scenarios(globals(), sys.argv[2] if len(sys.argv) > 2 else None)

@@ -227,6 +227,16 @@ TEST_F(Tool, FailuresExitWithTheDosErrorNumber) {
   }
 }
 
+TEST_F(Tool, AMissingDriveDirectoryIsToldBeforeAnyFile) {
+  Put("news.txt", Text);
+  setenv("BREVIUM_DRIVE_D", (Root + "/gone").c_str(), 1);
+  const ToolRun run = Gen("news.txt");
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Err, "brevium-gen: cannot use drive D: BREVIUM_DRIVE_D=" + Root +
+                         "/gone is not a directory\n");
+  EXPECT_EQ(Listing(), std::vector<std::string>{"news.txt"});
+}
+
 TEST_F(Tool, CommandLine) {
   struct ArgsCase {
     const char* Arguments;
