@@ -13,6 +13,7 @@
 #include "path.h"
 #include "tamper_check.h"
 #include "terminal_backend.h"
+#include "terminal_signals.h"
 #include "text_routines.h"
 
 namespace {
@@ -63,11 +64,16 @@ int main() {
     console.ResetAttributes();
     return 1;
   }
+  long endedBy = 0;
   {
     TNewsApp app(*backend);
     app.Run();
+    endedBy = app.TerminateSignal;
   }
   backend.reset();
+  // Told to end by a signal: the text is rescued and the terminal given
+  // back; the process now ends by that signal, so the shell knows why.
+  if (endedBy != 0) tv::EndBySignal(int(endedBy));
 
   console.SetColours(7, 0);
   console.ClearScreen();

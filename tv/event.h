@@ -21,7 +21,7 @@ enum : std::uint16_t {
   evBroadcast = 0x0200,
   // Delivered by backends to the program only, never to views:
   evResize = 0x1000,     // the screen size changed or must be redrawn whole
-  evTerminate = 0x2000,  // SIGTERM, SIGHUP or SIGINT arrived (message.infoInt = signal)
+  evTerminate = 0x2000,  // a signal asks the program to end (message.infoInt = signal)
 
   evMouse = evMouseDown | evMouseUp | evMouseMove | evMouseAuto | evMouseWheel,
   evKeyboard = evKeyDown | evPaste,

@@ -131,7 +131,9 @@ def test_hang_up_while_editing_keeps_the_text():
         term.wait_for("Newsletter")
         type_newsletter(term)
         term.hang_up()
-        term.exit_status()
+        status = term.exit_status()
+    # The shell sees the hang-up: 128 + SIGHUP.
+    check(status == 129, "exit status %d after a hang-up" % status)
     data = read(cwd, "BREVIUM")
     check(data == b"\r\n".join(STORED), "BREVIUM: %r" % data)
     check(not os.path.exists(os.path.join(cwd, "NEWSLTR.BBS")), "a newsletter was generated")

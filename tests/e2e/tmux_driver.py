@@ -102,6 +102,10 @@ class Terminal:
         """Sends SIGHUP to the program, as a dropped connection does."""
         subprocess.run(["pkill", "-HUP", "-P", str(self.pid())], check=False)
 
+    def send_signal(self, name):
+        """Sends SIG<name> to the program (the pane's shell's child)."""
+        subprocess.run(["pkill", "-" + name, "-P", str(self.pid())], check=False)
+
     def pid(self):
         return int(self._tmux("display-message", "-p", "-t", "0", "#{pane_pid}").strip())
 

@@ -465,10 +465,9 @@ void TTerminalBackend::HandleSignal(int sig) {
       ForceFullRedraw();
       pendingResize_ = 1;
       return;
-    case SIGTERM:
-    case SIGHUP:
-    case SIGINT: pendingTerminate_.push_back(sig); return;
-    default: return;
+    default:
+      if (IsTerminatingSignal(sig)) pendingTerminate_.push_back(sig);
+      return;
   }
 }
 

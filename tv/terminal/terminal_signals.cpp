@@ -26,8 +26,15 @@ std::size_t gRestoreLength = 0;
 int gStderrCapture = -1;
 int gStderrSaved = -1;
 
-constexpr std::array<int, 6> kRelayed{SIGWINCH, SIGTSTP, SIGCONT, SIGTERM, SIGHUP, SIGINT};
-constexpr std::array<int, 6> kFatal{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT};
+// Every signal whose default action ends the process, but for the crashes
+// below and SIGKILL: the program rescues the text and then ends by it.
+constexpr std::array<int, 12> kTerminating{SIGHUP,  SIGINT,  SIGQUIT,   SIGTERM, SIGUSR1, SIGUSR2,
+                                           SIGALRM, SIGPIPE, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ};
+constexpr std::array<int, 15> kRelayed{SIGWINCH, SIGTSTP,   SIGCONT, SIGHUP,  SIGINT,
+                                       SIGQUIT,  SIGTERM,   SIGUSR1, SIGUSR2, SIGALRM,
+                                       SIGPIPE,  SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ};
+// Crashes: nothing may run but the terminal's restore.
+constexpr std::array<int, 5> kFatal{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 std::array<struct sigaction, kRelayed.size()> gOldRelayed{};
 std::array<struct sigaction, kFatal.size()> gOldFatal{};
 
@@ -67,7 +74,7 @@ void DieOf(int sig, const struct sigaction& old) {
 
 void OnRelayed(int sig) {
   const int saved = errno;
-  if (sig == SIGTERM || sig == SIGHUP || sig == SIGINT) {
+  if (IsTerminatingSignal(sig)) {
     if (gTerminateCount.fetch_add(1) + 1 >= kTerminateGiveUp) {
       struct sigaction dfl {};
       dfl.sa_handler = SIG_DFL;
@@ -103,6 +110,24 @@ void SetHandler(int sig, void (*handler)(int), struct sigaction* old) {
 }
 
 }  // namespace
+
+bool IsTerminatingSignal(int sig) {
+  return std::find(kTerminating.begin(), kTerminating.end(), sig) != kTerminating.end();
+}
+
+void EndBySignal(int sig) {
+  struct sigaction dfl {};
+  dfl.sa_handler = SIG_DFL;
+  sigemptyset(&dfl.sa_mask);
+  ::sigaction(sig, &dfl, nullptr);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, sig);
+  ::sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  ::raise(sig);
+  // Only a signal whose default is to be ignored gets here.
+  ::_exit(128 + sig);
+}
 
 std::unique_ptr<TSignalRelay> TSignalRelay::Install(std::string& error) {
   if (gWriteFd.load() >= 0) {

@@ -1,8 +1,8 @@
 #pragma once
 // Signals for the terminal backend. Handlers only write the signal's
-// number to a self-pipe (the event loop reads it); fatal signals first
-// put the terminal back with bytes prepared in advance, then die as
-// they would have.
+// number to a self-pipe (the event loop reads it); crash signals first
+// put the terminal back with bytes prepared in advance, written by
+// async-signal-safe calls alone, then die as they would have.
 #include <termios.h>
 
 #include <memory>
@@ -11,6 +11,15 @@
 #include <vector>
 
 namespace tv {
+
+// HUP, INT, QUIT, TERM, USR1, USR2, ALRM, PIPE, VTALRM, PROF, XCPU and
+// XFSZ: the signals the relay turns into a request to end, after which
+// the program rescues what it can and ends by the same signal.
+bool IsTerminatingSignal(int sig);
+
+// Ends the process by `sig` with its default action, so a shell or
+// supervisor sees why (a hang-up gives the shell status 129).
+[[noreturn]] void EndBySignal(int sig);
 
 class TSignalRelay {
  public:
