@@ -23,21 +23,9 @@
 namespace brevium {
 namespace {
 
+using testing::BbsOf;
+using testing::RipOf;
 using testing::ScratchDir;
-
-std::string BbsOf(const std::string& text) {
-  testing::StringSource input(text);
-  testing::StringSink output;
-  WriteBbsNewsletter(Config.BbsStyle, input, output, Config);
-  return output.Text;
-}
-
-std::string RipOf(const std::string& text) {
-  testing::StringSource input(text);
-  testing::StringSink output;
-  WriteRipNewsletter(Config.RipStyle, input, output, Config);
-  return output.Text;
-}
 
 const std::string Text = "News of the week\r\n";
 const std::string OldBbs = "@07@old bbs\r\n";

@@ -8,14 +8,8 @@
 namespace brevium {
 namespace {
 
+using testing::BbsOf;
 using testing::ScratchDir;
-
-std::string BbsOf(const std::string& text) {
-  testing::StringSource input(text);
-  testing::StringSink output;
-  WriteBbsNewsletter(Config.BbsStyle, input, output, Config);
-  return output.Text;
-}
 
 class Leftover : public ScratchDir {
  protected:

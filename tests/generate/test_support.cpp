@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "bbs_writer.h"
+#include "rip_writer.h"
+
 namespace brevium::testing {
 
 std::vector<std::string> SplitCrLf(const std::string& text) {
@@ -27,6 +30,20 @@ std::string JoinCrLf(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
   return text;
+}
+
+std::string BbsOf(const std::string& text, const TNewsConfig& settings) {
+  StringSource input(text);
+  StringSink output;
+  WriteBbsNewsletter(settings.BbsStyle, input, output, settings);
+  return output.Text;
+}
+
+std::string RipOf(const std::string& text, const TNewsConfig& settings) {
+  StringSource input(text);
+  StringSink output;
+  WriteRipNewsletter(settings.RipStyle, input, output, settings);
+  return output.Text;
 }
 
 TNewsConfig SettingsNamed(std::string_view name) {

@@ -54,6 +54,11 @@ inline dos::DosDateTime TestTime() { return {2024, 3, 7, 9, 5, 4, 0}; }
 inline constexpr std::string_view TestDate = "03/07/24";
 inline constexpr std::string_view TestClock = "09:05:04";
 
+// What the writers make of `text` with the given settings: the expected
+// newsletter files of the driver's tests.
+std::string BbsOf(const std::string& text, const TNewsConfig& settings = Config);
+std::string RipOf(const std::string& text, const TNewsConfig& settings = Config);
+
 // The defaults with the given name.
 TNewsConfig SettingsNamed(std::string_view name);
 

@@ -9,6 +9,7 @@
 
 #include "editor_fixture.h"
 #include "fault.h"
+#include "other_user.h"
 #include "path.h"
 
 namespace tv::testing {
@@ -158,6 +159,27 @@ TEST_F(FileEditorTest, CreateAndWriteErrorsAskTheCallbackAndKeepModified) {
     for (const auto& entry : fs::directory_iterator(Dir))
       names.push_back(entry.path().filename().string());
     EXPECT_EQ(names, std::vector<std::string>{"BREVIUM"});
+  }
+}
+
+// Whoever's link holds the temporary name, the save writes beside it.
+TEST_F(FileEditorTest, ALinkUnderTheTemporaryNameIsNotWrittenThrough) {
+  const auto other = testutil::FindOtherUser();
+  WriteFile("target", "precious");
+  for (bool foreign : {false, true}) {
+    if (foreign && !other) continue;  // the own link still runs
+    SCOPED_TRACE(foreign ? "another user's link" : "our own link");
+    fs::remove(Dir / "BREVIUM.$$$");
+    fs::remove(Dir / "BREVIUM");
+    ASSERT_TRUE(testutil::PlantLink((Dir / "target").string(), (Dir / "BREVIUM.$$$").string(),
+                                    foreign ? other : std::nullopt));
+    TEditWindow* win = OpenWindow("BREVIUM");
+    Type("typed");
+    EXPECT_TRUE(win->Editor->SaveFile());
+    EXPECT_EQ(ReadFile("BREVIUM"), "typed");
+    EXPECT_EQ(ReadFile("target"), "precious");
+    EXPECT_TRUE(fs::is_symlink(Dir / "BREVIUM.$$$"));
+    EXPECT_TRUE(Requests().empty());
   }
 }
 
