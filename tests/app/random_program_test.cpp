@@ -1,5 +1,6 @@
 // The whole program under random input: keys, pastes, mouse events and
-// resizes from a seed (printed; BREVIUM_RANDOM_SEED replays one) through
+// resizes from a seed (printed; BREVIUM_RANDOM_SEED picks another, "time"
+// a new one each run; the test's own stays fixed so CI is repeatable) through
 // its menus, dialogs and the editor. It must survive every sequence
 // without a sanitizer report, write only inside its drive, and still show
 // its menu bar and status line at the end.
@@ -148,8 +149,10 @@ std::vector<std::string> NamesIn(const std::string& dir) {
 
 TEST_F(RandomProgram, SurvivesRandomInputAndWritesOnlyInItsDrive) {
   const char* chosen = std::getenv("BREVIUM_RANDOM_SEED");
-  const unsigned seed = chosen != nullptr ? unsigned(std::strtoul(chosen, nullptr, 10))
-                                          : unsigned(std::time(nullptr));
+  unsigned seed = 20261224;
+  if (chosen != nullptr)
+    seed = std::string_view(chosen) == "time" ? unsigned(std::time(nullptr))
+                                              : unsigned(std::strtoul(chosen, nullptr, 10));
   std::printf("random program seed %u (BREVIUM_RANDOM_SEED=%u replays it)\n", seed, seed);
   SCOPED_TRACE("seed " + std::to_string(seed));
 
