@@ -14,8 +14,8 @@ from tmux_driver import Terminal, check, run_scenarios, scratch_directory
 BREVIUM = sys.argv[1]
 
 TERMINATING = ["HUP", "INT", "QUIT", "TERM", "USR1", "USR2", "ALRM", "PIPE", "VTALRM", "PROF",
-               "XCPU", "XFSZ"]
-CRASHES = ["SEGV", "BUS", "FPE", "ILL", "ABRT"]
+               "XCPU", "XFSZ", "STKFLT", "IO", "PWR", "RTMIN"]
+CRASHES = ["SEGV", "BUS", "FPE", "ILL", "ABRT", "TRAP", "SYS"]
 
 TYPED = "Saved by the signal"
 

@@ -2,6 +2,7 @@
 
 import os
 import shlex
+import signal
 import subprocess
 import tempfile
 import time
@@ -103,8 +104,12 @@ class Terminal:
         subprocess.run(["pkill", "-HUP", "-P", str(self.pid())], check=False)
 
     def send_signal(self, name):
-        """Sends SIG<name> to the program (the pane's shell's child)."""
-        subprocess.run(["pkill", "-" + name, "-P", str(self.pid())], check=False)
+        """Sends SIG<name> ("HUP", "RTMIN") to the program (the pane's shell's child)."""
+        number = int(getattr(signal, "SIG" + name))
+        children = subprocess.run(["pgrep", "-P", str(self.pid())], capture_output=True,
+                                  text=True).stdout.split()
+        for child in children:
+            os.kill(int(child), number)
 
     def pid(self):
         return int(self._tmux("display-message", "-p", "-t", "0", "#{pane_pid}").strip())

@@ -26,17 +26,30 @@ std::size_t gRestoreLength = 0;
 int gStderrCapture = -1;
 int gStderrSaved = -1;
 
+// Resizes and job control, handled by the loop.
+constexpr std::array<int, 3> kControl{SIGWINCH, SIGTSTP, SIGCONT};
 // Every signal whose default action ends the process, but for the crashes
-// below and SIGKILL: the program rescues the text and then ends by it.
-constexpr std::array<int, 12> kTerminating{SIGHUP,  SIGINT,  SIGQUIT,   SIGTERM, SIGUSR1, SIGUSR2,
-                                           SIGALRM, SIGPIPE, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ};
-constexpr std::array<int, 15> kRelayed{SIGWINCH, SIGTSTP,   SIGCONT, SIGHUP,  SIGINT,
-                                       SIGQUIT,  SIGTERM,   SIGUSR1, SIGUSR2, SIGALRM,
-                                       SIGPIPE,  SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ};
+// below and SIGKILL (the real-time signals too): the program rescues the
+// text and then ends by it.
+constexpr std::array<int, 15> kTerminating{SIGHUP,  SIGINT,  SIGQUIT,   SIGTERM,   SIGUSR1,
+                                           SIGUSR2, SIGALRM, SIGPIPE,   SIGVTALRM, SIGPROF,
+                                           SIGXCPU, SIGXFSZ, SIGSTKFLT, SIGIO,     SIGPWR};
 // Crashes: nothing may run but the terminal's restore.
-constexpr std::array<int, 5> kFatal{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
-std::array<struct sigaction, kRelayed.size()> gOldRelayed{};
-std::array<struct sigaction, kFatal.size()> gOldFatal{};
+constexpr std::array<int, 7> kFatal{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
+// The actions ours replaced, by signal number.
+std::array<struct sigaction, NSIG> gOld{};
+
+bool IsRealTime(int sig) { return sig >= SIGRTMIN && sig <= SIGRTMAX; }
+
+// Calls `f` for every signal the relay takes, relayed or fatal, in the
+// order they are installed.
+template <typename F>
+void ForEachSignal(F&& f) {
+  for (int sig : kControl) f(sig, false);
+  for (int sig : kTerminating) f(sig, false);
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) f(sig, false);
+  for (int sig : kFatal) f(sig, true);
+}
 
 // Enough ignored terminate requests: the program is stuck, so the user's
 // kill must still work.
@@ -92,14 +105,7 @@ void OnRelayed(int sig) {
   errno = saved;
 }
 
-void OnFatal(int sig) {
-  for (std::size_t i = 0; i < kFatal.size(); ++i) {
-    if (kFatal[i] == sig) {
-      DieOf(sig, gOldFatal[i]);
-      return;
-    }
-  }
-}
+void OnFatal(int sig) { DieOf(sig, gOld[std::size_t(sig)]); }
 
 void SetHandler(int sig, void (*handler)(int), struct sigaction* old) {
   struct sigaction sa {};
@@ -112,7 +118,8 @@ void SetHandler(int sig, void (*handler)(int), struct sigaction* old) {
 }  // namespace
 
 bool IsTerminatingSignal(int sig) {
-  return std::find(kTerminating.begin(), kTerminating.end(), sig) != kTerminating.end();
+  return IsRealTime(sig) ||
+         std::find(kTerminating.begin(), kTerminating.end(), sig) != kTerminating.end();
 }
 
 void EndBySignal(int sig) {
@@ -142,17 +149,15 @@ std::unique_ptr<TSignalRelay> TSignalRelay::Install(std::string& error) {
   std::unique_ptr<TSignalRelay> relay(new TSignalRelay(fds[0], fds[1]));
   gTerminateCount = 0;
   gWriteFd = fds[1];
-  for (std::size_t i = 0; i < kRelayed.size(); ++i)
-    SetHandler(kRelayed[i], OnRelayed, &gOldRelayed[i]);
-  for (std::size_t i = 0; i < kFatal.size(); ++i) SetHandler(kFatal[i], OnFatal, &gOldFatal[i]);
+  ForEachSignal([](int sig, bool fatal) {
+    SetHandler(sig, fatal ? OnFatal : OnRelayed, &gOld[std::size_t(sig)]);
+  });
   return relay;
 }
 
 TSignalRelay::~TSignalRelay() {
   DisarmEmergencyRestore();
-  for (std::size_t i = kFatal.size(); i-- > 0;) ::sigaction(kFatal[i], &gOldFatal[i], nullptr);
-  for (std::size_t i = kRelayed.size(); i-- > 0;)
-    ::sigaction(kRelayed[i], &gOldRelayed[i], nullptr);
+  ForEachSignal([](int sig, bool) { ::sigaction(sig, &gOld[std::size_t(sig)], nullptr); });
   gWriteFd = -1;
   ::close(writeFd_);
   ::close(readFd_);

@@ -12,9 +12,11 @@
 
 namespace tv {
 
-// HUP, INT, QUIT, TERM, USR1, USR2, ALRM, PIPE, VTALRM, PROF, XCPU and
-// XFSZ: the signals the relay turns into a request to end, after which
-// the program rescues what it can and ends by the same signal.
+// HUP, INT, QUIT, TERM, USR1, USR2, ALRM, PIPE, VTALRM, PROF, XCPU, XFSZ,
+// STKFLT, IO, PWR and the real-time signals: the signals the relay turns
+// into a request to end, after which the program rescues what it can and
+// ends by the same signal. SEGV, BUS, FPE, ILL, ABRT, TRAP and SYS only
+// restore the terminal.
 bool IsTerminatingSignal(int sig);
 
 // Ends the process by `sig` with its default action, so a shell or
