@@ -246,18 +246,23 @@ void ReplaceFile(std::string_view fromDos, std::string_view toDos) {
     int fd;
     ~FdCloser() { ::close(fd); }
   } closer{fd};
+  struct stat made {};
+  if (fstat(fd, &made) != 0) ThrowErrno(errno, FileOp::Replace, from);
+  if (!S_ISREG(made.st_mode)) throw DosError(deAccessDenied, FileOp::Replace, from);
   struct stat st {};
-  if (fstat(fd, &st) != 0) ThrowErrno(errno, FileOp::Replace, from);
-  if (!S_ISREG(st.st_mode)) throw DosError(deAccessDenied, FileOp::Replace, from);
   if (stat(toPath.c_str(), &st) == 0) {
     if (!S_ISREG(st.st_mode) || detail::IsReadOnly(st))
       throw DosError(deAccessDenied, FileOp::Replace, to);
     // The new file takes over the owner, group and mode of the one it
-    // replaces (the owner only where we may give it away: as root). The
-    // owner goes first, as changing it clears set-id bits.
-    if (geteuid() == 0 && fchown(fd, st.st_uid, st.st_gid) != 0)
+    // replaces (the owner only where we may give it away: as root; file
+    // systems with one owner for all files never differ). The owner goes
+    // first, as changing it clears set-id bits.
+    const bool otherOwner = st.st_uid != made.st_uid || st.st_gid != made.st_gid;
+    if (otherOwner && geteuid() == 0 && fchown(fd, st.st_uid, st.st_gid) != 0)
       ThrowErrno(errno, FileOp::Replace, to);
-    if (fchmod(fd, st.st_mode & 07777) != 0) ThrowErrno(errno, FileOp::Replace, to);
+    if ((st.st_mode & 07777) != (made.st_mode & 07777) || otherOwner) {
+      if (fchmod(fd, st.st_mode & 07777) != 0) ThrowErrno(errno, FileOp::Replace, to);
+    }
   }
   if (rename(fromPath.c_str(), toPath.c_str()) != 0) ThrowErrno(errno, FileOp::Replace, to);
 }
