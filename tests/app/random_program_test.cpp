@@ -165,6 +165,12 @@ TEST_F(RandomProgram, SurvivesRandomInputAndWritesOnlyInItsDrive) {
   setenv("BREVIUM_DRIVE_C", drive.c_str(), 1);
   setenv("COMSPEC", "/bin/true", 1);
   setenv("SHELL", "/bin/true", 1);
+  struct Unset {
+    ~Unset() {
+      unsetenv("COMSPEC");
+      unsetenv("SHELL");
+    }
+  } unsetLater;
 
   dos::FixedClock time{dos::DosDateTime{2026, 12, 22, 9, 5, 3, 0}};
   dos::ScopedClock useTime{time};
@@ -189,8 +195,6 @@ TEST_F(RandomProgram, SurvivesRandomInputAndWritesOnlyInItsDrive) {
   EXPECT_NE(menuBar.find("Utilities"), std::string::npos) << menuBar;
   EXPECT_NE(statusLine.find("F1 Help"), std::string::npos) << statusLine;
   EXPECT_EQ(NamesIn(Root), std::vector<std::string>{"drive"});
-  unsetenv("COMSPEC");
-  unsetenv("SHELL");
 
   const Tally& t = backend.Count;
   std::printf(
