@@ -17,6 +17,7 @@
 #include "edit_state.h"
 #include "headless_backend.h"
 #include "news_app.h"
+#include "path.h"
 #include "temp_dir.h"
 
 namespace {
@@ -163,6 +164,7 @@ TEST_F(RandomProgram, SurvivesRandomInputAndWritesOnlyInItsDrive) {
   const std::string drive = At("drive");
   ASSERT_EQ(chdir(drive.c_str()), 0);
   setenv("BREVIUM_DRIVE_C", drive.c_str(), 1);
+  ASSERT_EQ(dos::DriveRoot('C'), drive) << "the drive must hold every path the program can reach";
   setenv("COMSPEC", "/bin/true", 1);
   setenv("SHELL", "/bin/true", 1);
   struct Unset {

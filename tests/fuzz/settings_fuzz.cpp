@@ -20,6 +20,7 @@
 #include "config.h"
 #include "dos_error.h"
 #include "generator.h"
+#include "path.h"
 
 namespace {
 
@@ -55,6 +56,11 @@ const std::string& Scratch() {
     for (char letter = 'A'; letter <= 'Z'; ++letter)
       unsetenv((std::string("BREVIUM_DRIVE_") + letter).c_str());
     setenv("BREVIUM_DRIVE_C", real, 1);
+    // Should the mapping not take, output paths would reach the real "/".
+    if (dos::DriveRoot('C') != std::string(real)) {
+      std::fprintf(stderr, "drive C: is not the scratch directory %s\n", real);
+      std::abort();
+    }
     return std::string(real);
   }();
   return dir;
