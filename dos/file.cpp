@@ -48,6 +48,20 @@ void RefuseForeignLink(const std::string& path, FileOp op, const std::string& fu
     throw ForeignLinkError(op, full);
 }
 
+// The new file `fd` (its status `made`) takes over the owner, group and
+// mode of `old` (the owner only where we may give it away: as root; file
+// systems with one owner for all files never differ). The owner goes
+// first, as changing it clears set-id bits.
+void TakePermissions(int fd, const struct stat& made, const struct stat& old,
+                     const std::string& oldName) {
+  const bool otherOwner = old.st_uid != made.st_uid || old.st_gid != made.st_gid;
+  if (otherOwner && geteuid() == 0 && fchown(fd, old.st_uid, old.st_gid) != 0)
+    ThrowErrno(errno, FileOp::Replace, oldName);
+  if ((old.st_mode & 07777) != (made.st_mode & 07777) || otherOwner) {
+    if (fchmod(fd, old.st_mode & 07777) != 0) ThrowErrno(errno, FileOp::Replace, oldName);
+  }
+}
+
 // The name for the n-th try of a temporary file: the last two characters
 // of the extension become the number ("NEWSLTR.$BB", "NEWSLTR.$01", ...).
 std::string TemporaryVariant(std::string_view dosName, int n) {
@@ -155,6 +169,17 @@ DosFile DosFile::CreateTemporary(std::string_view dosName) {
   throw DosError(deAccessDenied, FileOp::Create, asked);
 }
 
+void DosFile::TakePermissionsOf(std::string_view modelDos) {
+  if (Handle < 0) throw DosError(deFileNotOpen, FileOp::Replace, Name);
+  const std::string full = ExpandDosName(modelDos);
+  const std::string path = Resolve(modelDos, FileOp::Replace, full);
+  struct stat made {};
+  struct stat old {};
+  if (fstat(Handle, &made) != 0) ThrowErrno(errno, FileOp::Replace, Name);
+  if (stat(path.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return;
+  TakePermissions(Handle, made, old, full);
+}
+
 std::size_t DosFile::Read(void* buffer, std::size_t size) {
   if (Handle < 0) throw DosError(deFileNotOpen, FileOp::Read, Name);
   CheckFault(FileOp::Read, Name);
@@ -253,22 +278,13 @@ void ReplaceFile(std::string_view fromDos, std::string_view toDos) {
   if (stat(toPath.c_str(), &st) == 0) {
     if (!S_ISREG(st.st_mode) || detail::IsReadOnly(st))
       throw DosError(deAccessDenied, FileOp::Replace, to);
-    // The new file takes over the owner, group and mode of the one it
-    // replaces (the owner only where we may give it away: as root; file
-    // systems with one owner for all files never differ). The owner goes
-    // first, as changing it clears set-id bits.
-    const bool otherOwner = st.st_uid != made.st_uid || st.st_gid != made.st_gid;
-    if (otherOwner && geteuid() == 0 && fchown(fd, st.st_uid, st.st_gid) != 0)
-      ThrowErrno(errno, FileOp::Replace, to);
-    if ((st.st_mode & 07777) != (made.st_mode & 07777) || otherOwner) {
-      if (fchmod(fd, st.st_mode & 07777) != 0) ThrowErrno(errno, FileOp::Replace, to);
-    }
+    TakePermissions(fd, made, st, to);
   }
   if (rename(fromPath.c_str(), toPath.c_str()) != 0) ThrowErrno(errno, FileOp::Replace, to);
 }
 
 void WriteWholeFile(std::string_view dosName, std::string_view temporaryName,
-                    std::string_view bytes) {
+                    std::string_view bytes, const std::function<void()>& beforeReplace) {
   std::string temporary;
   try {
     {
@@ -276,8 +292,10 @@ void WriteWholeFile(std::string_view dosName, std::string_view temporaryName,
       temporary = file.DosName();
       file.Write(bytes);
       file.Commit();
+      if (beforeReplace) file.TakePermissionsOf(dosName);
       file.Close();
     }
+    if (beforeReplace) beforeReplace();
     ReplaceFile(temporary, dosName);
   } catch (const DosError& e) {
     if (!temporary.empty()) {

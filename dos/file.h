@@ -4,6 +4,7 @@
 // name that is a symbolic link of another user is never followed, renamed,
 // replaced or deleted (ForeignLinkError); the user's own links are.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -32,6 +33,10 @@ class DosFile {
   // free variant with a number for the end of the extension ("NEWSLTR.$01").
   // DosName() tells which.
   static DosFile CreateTemporary(std::string_view dosName);
+  // Gives the file the mode bits, and as root the owner and group, of the
+  // existing file `modelDos` (nothing when there is none), as a
+  // replacement of it must have them.
+  void TakePermissionsOf(std::string_view modelDos);
 
   // Up to `size` bytes; 0 at the end of the file. Throws 100 on failure.
   std::size_t Read(void* buffer, std::size_t size);
@@ -68,9 +73,12 @@ void ReplaceFile(std::string_view fromDos, std::string_view toDos);
 // lies beside `dosName`), are forced to the disk and then replace the file
 // in one step (ReplaceFile). Failures name `dosName`, with the operation
 // that failed (Create when no temporary file could be made); no temporary
-// file is left behind.
+// file is left behind. `beforeReplace`, when given, runs once the new file
+// is complete and has the old one's mode and owner, just before it takes
+// the name (a step that moves the old file away, such as a backup; its
+// own failures are for it to handle).
 void WriteWholeFile(std::string_view dosName, std::string_view temporaryName,
-                    std::string_view bytes);
+                    std::string_view bytes, const std::function<void()>& beforeReplace = {});
 
 // Throws ForeignLinkError(op) when `dosName` is a symbolic link of
 // another user, the check every operation above makes first.

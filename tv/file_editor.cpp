@@ -67,22 +67,28 @@ bool TFileEditor::LoadFile() {
 
 bool TFileEditor::SaveFile() {
   const std::string backup = BackupName(FileName);
-  bool backedUp = false;
-  if (EditorFlags & efBackupFiles) {
-    // The backup is a courtesy: its failures are no reason not to save.
+  const bool backups = (EditorFlags & efBackupFiles) != 0;
+  // The backup is a courtesy: its failures are no reason not to save. A
+  // stale one goes first; the file becomes the backup only once the new
+  // text is complete beside it.
+  if (backups) {
     try {
       dos::DeleteFile(backup);
     } catch (const dos::DosError&) {
     }
+  }
+  bool backedUp = false;
+  auto makeBackup = [&] {
     try {
       dos::RenameFile(FileName, backup);
       backedUp = true;
     } catch (const dos::DosError&) {
     }
-  }
+  };
   int failed = -1;
   try {
-    dos::WriteWholeFile(FileName, TemporaryName(FileName), GetText());
+    dos::WriteWholeFile(FileName, TemporaryName(FileName), GetText(),
+                        backups ? std::function<void()>(makeBackup) : nullptr);
   } catch (const dos::DosError& e) {
     failed = e.Operation == dos::FileOp::Create ? edCreateError : edWriteError;
   }

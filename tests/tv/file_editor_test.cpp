@@ -105,6 +105,23 @@ TEST_F(FileEditorTest, SaveKeepsTheOldFileAsBackup) {
   EXPECT_EQ(ReadFile("BREVIUM.BAK"), "old");
 }
 
+TEST_F(FileEditorTest, SaveKeepsTheModeOfTheFileItReplaces) {
+  for (std::uint16_t flags :
+       {std::uint16_t(efBackupFiles | efPromptOnReplace), std::uint16_t(efPromptOnReplace)}) {
+    SCOPED_TRACE(flags);
+    TEditor::EditorFlags = flags;
+    fs::remove(Dir / "BREVIUM.BAK");
+    WriteFile("BREVIUM", "old");
+    fs::permissions(Dir / "BREVIUM", fs::perms::owner_read | fs::perms::owner_write);
+    TEditWindow* win = OpenWindow("BREVIUM");
+    Type("new ");
+    EXPECT_TRUE(win->Editor->SaveFile());
+    EXPECT_EQ(ReadFile("BREVIUM"), "new old");
+    EXPECT_EQ(fs::status(Dir / "BREVIUM").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+  }
+}
+
 TEST_F(FileEditorTest, WithoutBackupFlagNoBackupIsMade) {
   WriteFile("BREVIUM", "old");
   TEditor::EditorFlags = efPromptOnReplace;
