@@ -1,5 +1,6 @@
 // Any settings file through a whole generation: BREVIUM.CFG is the input
-// (its first 182 bytes; what follows is the newsletter text), the run
+// (its first 182 bytes; what follows is the newsletter text and the old
+// newsletters an appending run puts behind it), the run
 // writes into a scratch directory that is also drive C:, so no output
 // path can lead outside it. No crash, no overrun, and failures only as
 // dos::DosError.
@@ -112,12 +113,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::fwrite(data, 1, head, f);
     std::fclose(f);
   }
-  // An old newsletter to append to, as the sysop's would be.
-  if (std::FILE* f = std::fopen("NEWSLTR.BBS", "wb")) {
-    std::fputs("@CLS@\r\n@07@an earlier issue\r\n", f);
-    std::fclose(f);
-  }
   std::string text(reinterpret_cast<const char*>(data) + head, size - head);
+  // Old newsletters to append to: the same bytes, so long lines, lone CRs
+  // and missing line ends reach the copy of the previous issues too.
+  for (const char* name : {"NEWSLTR.BBS", "NEWSLTR.RIP"}) {
+    if (std::FILE* f = std::fopen(name, "wb")) {
+      std::fwrite(text.data(), 1, text.size(), f);
+      std::fclose(f);
+    }
+  }
   try {
     brevium::LoadConfig();
     brevium::GenerateOptions options;
