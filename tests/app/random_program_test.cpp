@@ -138,7 +138,11 @@ class RandomBackend : public tv::THeadlessBackend {
   bool Finished = false;
 };
 
-class RandomProgram : public testutil::TempDirTest {};
+// The program's own drive variables, BREVIUM_DRIVE_X.
+class RandomProgram : public testutil::TempDirTest {
+ public:
+  RandomProgram() : TempDirTest(std::string(brevium::DriveVariablePrefix)) {}
+};
 
 std::vector<std::string> NamesIn(const std::string& dir) {
   std::vector<std::string> names;
@@ -182,8 +186,7 @@ TEST_F(RandomProgram, SurvivesRandomInputAndWritesOnlyInItsDrive) {
   // Alt-X ends a run; the next one starts where it left off, as a sysop
   // starting the program again would.
   while (!backend.Done()) {
-    brevium::EditState = brevium::esNothingPending;
-    brevium::EditWindowClosed = false;
+    brevium::ResetEditState();
     brevium::TNewsApp app(backend);
     app.Run();
     ++backend.Count.Runs;

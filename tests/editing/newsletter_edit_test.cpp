@@ -604,9 +604,9 @@ TEST_F(NewsletterEditTest, AnotherUsersLinkedWorkingFileIsNeitherOfferedNorDelet
          EXPECT_EQ(OpenNewsletterWindow(*App), nullptr);
          EXPECT_TRUE(EditingCommandsOn());
        }});
-  EXPECT_FALSE(testutil::ShowsBoxText(box, KeptTextQuestion)) << box;
-  EXPECT_TRUE(
-      testutil::ShowsBoxText(box, FullName("BREVIUM") + " is a link that belongs to another user."))
+  EXPECT_EQ(box.find("was kept"), std::string::npos) << box;
+  EXPECT_TRUE(testutil::ShowsLines(
+      box, {FullName("BREVIUM"), "is a link that belongs to another", "user."}))
       << box;
   EXPECT_EQ(Get("secret"), "not for the callers\r\n");
   struct stat st {};

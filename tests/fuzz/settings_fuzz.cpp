@@ -54,9 +54,10 @@ const std::string& Scratch() {
     if (mkdtemp(pattern.data()) == nullptr) std::abort();
     char real[PATH_MAX];
     if (realpath(pattern.c_str(), real) == nullptr) std::abort();
-    for (char letter = 'A'; letter <= 'Z'; ++letter)
-      unsetenv((std::string("BREVIUM_DRIVE_") + letter).c_str());
-    setenv("BREVIUM_DRIVE_C", real, 1);
+    const std::string prefix(brevium::DriveVariablePrefix);
+    dos::SetDriveVariablePrefix(prefix);
+    for (char letter = 'A'; letter <= 'Z'; ++letter) unsetenv((prefix + letter).c_str());
+    setenv((prefix + 'C').c_str(), real, 1);
     // Should the mapping not take, output paths would reach the real "/".
     if (dos::DriveRoot('C') != std::string(real)) {
       std::fprintf(stderr, "drive C: is not the scratch directory %s\n", real);
