@@ -49,19 +49,22 @@ TPoint THelpViewer::PlaceOf(std::size_t position) const {
   return {0, 0};
 }
 
-int THelpViewer::RefAt(TPoint local) const {
-  const int row = Delta.y + local.y;
-  const int column = Delta.x + local.x;
-  if (row < 0 || row >= static_cast<int>(TopicLines.size()) || column < 0) return -1;
-  const THelpLine& line = TopicLines[std::size_t(row)];
-  if (std::size_t(column) >= line.Length) return -1;
-  const std::size_t position = line.Start + std::size_t(column);
+int THelpViewer::RefAtPosition(std::size_t position) const {
   const auto& refs = CurrentTopic.CrossRefs;
   for (std::size_t i = 0; i < refs.size(); ++i) {
     const std::size_t start = std::size_t(refs[i].Offset - 1);
     if (position >= start && position < start + refs[i].Length) return static_cast<int>(i);
   }
   return -1;
+}
+
+int THelpViewer::RefAt(TPoint local) const {
+  const int row = Delta.y + local.y;
+  const int column = Delta.x + local.x;
+  if (row < 0 || row >= static_cast<int>(TopicLines.size()) || column < 0) return -1;
+  const THelpLine& line = TopicLines[std::size_t(row)];
+  if (std::size_t(column) >= line.Length) return -1;
+  return RefAtPosition(line.Start + std::size_t(column));
 }
 
 void THelpViewer::SelectRef(int index) {
@@ -90,7 +93,6 @@ void THelpViewer::Draw() {
   const std::uint8_t normal = MapColor(1);
   const std::uint8_t reference = MapColor(2);
   const std::uint8_t selected = MapColor(3);
-  const auto& refs = CurrentTopic.CrossRefs;
   TDrawBuffer b(std::max(Size.x, 1));
   for (int y = 0; y < Size.y; ++y) {
     b.MoveChar(0, ' ', normal, Size.x);
@@ -103,14 +105,8 @@ void THelpViewer::Draw() {
         const std::size_t position = line.Start + column;
         std::uint8_t ch = static_cast<std::uint8_t>(TopicText[position]);
         if (ch == helpformat::HardBlank) ch = ' ';
-        std::uint8_t attr = normal;
-        for (std::size_t i = 0; i < refs.size(); ++i) {
-          const std::size_t start = std::size_t(refs[i].Offset - 1);
-          if (position >= start && position < start + refs[i].Length) {
-            attr = static_cast<int>(i) == SelectedRef ? selected : reference;
-            break;
-          }
-        }
+        const int ref = RefAtPosition(position);
+        const std::uint8_t attr = ref < 0 ? normal : ref == SelectedRef ? selected : reference;
         b.MoveChar(x, ch, attr, 1);
       }
     }

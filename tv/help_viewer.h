@@ -40,6 +40,7 @@ class THelpViewer : public TScroller {
   void FollowSelected();
   // The reference whose text lies under a cell of the view, or -1.
   int RefAt(TPoint local) const;
+  int RefAtPosition(std::size_t position) const;  // a position of the topic's text
   // The line and column where a text position is shown.
   TPoint PlaceOf(std::size_t position) const;
 
