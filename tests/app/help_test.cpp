@@ -152,6 +152,40 @@ TEST_F(HelpTest, F1InTheEditWindowThenTabAndEnterFollowAReference) {
   EXPECT_EQ(typedAfter.rfind("║Hi! ", 0), 0u) << typedAfter;
 }
 
+TEST_F(HelpTest, F1AndTheHelpButtonInTheColourDialog) {
+  PutHelpFile();
+  StartWithoutInstalledCopy();
+  Shot shown;
+  bool fromButton = false, dialogAfter = false;
+  Run({[&] {
+         Backend.PushKey(tv::kbAltO);
+         Backend.PushText("nnb");  // Newsletter options, Normal setup, Border Color
+       },
+       [&] {
+         Backend.PushKey(tv::kbAltC);  // the list has the focus: still the dialog's context
+         F1();
+       },
+       [&] {
+         shown = Take();
+         Esc();
+         Backend.PushKey(tv::kbTab);  // Discard
+         Backend.PushKey(tv::kbTab);  // Help
+         Backend.PushKey(tv::kbEnter, 13);
+       },
+       [&] {
+         fromButton = Screen().find("Colour dialog") != std::string::npos && HelpShown();
+         Esc();
+       },
+       [&] {
+         dialogAfter = !HelpShown() && Screen().find("Border Color") != std::string::npos;
+         Esc();
+       }});
+  ExpectShot(shown, testutil::HelpOverTheColourDialog);
+  EXPECT_TRUE(fromButton);
+  EXPECT_TRUE(dialogAfter);
+  EXPECT_FALSE(HelpBusy);
+}
+
 TEST_F(HelpTest, MissingHelpFileShowsTheErrorBox) {
   StartWithoutInstalledCopy();
   Shot box;

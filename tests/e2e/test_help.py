@@ -67,5 +67,34 @@ def test_help_on_a_menu_scrolls_with_the_keys():
         check(term.exit_status() == 0, "exit code")
 
 
+def test_help_in_the_setup_dialog_and_save_still_stores():
+    from test_options import record, save_configuration
+    cwd = scratch_directory()
+    with Terminal(BREVIUM, cwd) as term:
+        term.wait_for("Newsletter")
+        term.keys("M-o")
+        term.wait_for("Newsletter options")
+        term.keys("b")
+        term.wait_for("Brevium! Setup")
+        term.keys("M-t", "Space")  # Append Newsletter on
+        term.keys("F1")
+        term.wait_for("The general settings of the newsletter files.")
+        # From the first reference (the RIP style dialog) to the second.
+        term.keys("Tab", "Enter")
+        term.wait_for("The Options menu")
+        term.keys("Escape")
+        term.wait_until(lambda: "Online Help" not in term.screen(), "the help window to close")
+        check("Brevium! Setup" in term.screen(), "the setup dialog closed with the help")
+        term.keys("M-s")  # Save
+        term.wait_until(lambda: "Brevium! Setup" not in term.screen(), "the dialog to close")
+        save_configuration(term)
+        term.wait_until(lambda: os.path.exists(os.path.join(cwd, "BREVIUM.CFG")), "BREVIUM.CFG")
+        term.keys("M-x")
+        check(term.exit_status() == 0, "exit code")
+    with open(os.path.join(cwd, "BREVIUM.CFG"), "rb") as f:
+        cfg = f.read()
+    check(cfg == record(append=1), "BREVIUM.CFG:\n%r" % cfg)
+
+
 if __name__ == "__main__":
     run_scenarios(globals(), sys.argv[2] if len(sys.argv) > 2 else None)
