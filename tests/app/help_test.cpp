@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app_harness.h"
+#include "fault.h"
 #include "help_compiler.h"
 #include "help_snapshots.h"
 #include "news_commands.h"
@@ -224,6 +225,39 @@ TEST_F(HelpTest, UnreadableHelpFileShowsTheErrorBox) {
        }});
   EXPECT_TRUE(box);
   EXPECT_FALSE(HelpBusy);
+}
+
+TEST_F(HelpTest, AReadErrorFallsBackToTheInstalledCopyElseTheErrorBox) {
+  struct Case {
+    dos::FileOp Op;
+    bool Installed;
+    bool ErrorBox;
+  };
+  for (const Case c :
+       {Case{dos::FileOp::Open, false, true}, Case{dos::FileOp::Read, false, true},
+        Case{dos::FileOp::Open, true, false}, Case{dos::FileOp::Read, true, false}}) {
+    SCOPED_TRACE(int(c.Op) * 10 + c.Installed);
+    App.reset();
+    PutHelpFile();
+    if (c.Installed && !Exists("installed")) {
+      Dir("installed");
+      PutHelpFile("installed/BREVIUM.HLP");
+    }
+    Start().InstalledHelp = {c.Installed ? At("installed/BREVIUM.HLP") : At("none/BREVIUM.HLP")};
+    dos::ScopedFaults faults({{c.Op, "BREVIUM.HLP", 5, 0, -1}});
+    bool box = false, help = false;
+    Run({[&] { F1(); },
+         [&] {
+           box = testutil::ShowsBoxText(
+               Screen(), "Brevium! was not able to open its help file: \"BREVIUM.HLP\"");
+           help = HelpShown();
+           Backend.PushKey(tv::kbEnter, 13);
+           Esc();
+         }});
+    EXPECT_EQ(box, c.ErrorBox);
+    EXPECT_EQ(help, !c.ErrorBox);
+    EXPECT_FALSE(HelpBusy);
+  }
 }
 
 TEST_F(HelpTest, F1InsideTheHelpWindowDoesNothing) {
