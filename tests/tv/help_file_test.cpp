@@ -45,7 +45,8 @@ TEST(HelpFile, FirstGenerationTopicsAndExactLookup) {
   ASSERT_TRUE(file.ReadTopic(2));
   EXPECT_EQ(file.ReadTopic(2)->Paragraphs[0].Text, "Second");
   // A hole, and contexts past the last slot, have no topic.
-  for (int context : {0, 3, 4, 0xFFFF}) EXPECT_FALSE(file.ReadTopic(std::uint16_t(context))) << context;
+  for (int context : {0, 3, 4, 0xFFFF})
+    EXPECT_FALSE(file.ReadTopic(std::uint16_t(context))) << context;
 }
 
 TEST(HelpFile, NoTopicTextStandsInForAMissingTopic) {
@@ -90,7 +91,8 @@ TEST(HelpFile, TruncatedAtEveryByteHasNoTopics) {
   const std::string whole = TwoTopics();
   for (std::size_t n = 0; n < whole.size(); ++n) {
     THelpFile file(whole.substr(0, n));
-    for (int context : {0, 1, 2}) EXPECT_FALSE(file.ReadTopic(std::uint16_t(context))) << "cut at " << n;
+    for (int context : {0, 1, 2})
+      EXPECT_FALSE(file.ReadTopic(std::uint16_t(context))) << "cut at " << n;
   }
 }
 
