@@ -260,6 +260,46 @@ TEST_F(HelpTest, AReadErrorFallsBackToTheInstalledCopyElseTheErrorBox) {
   }
 }
 
+TEST_F(HelpTest, AResizeKeepsTheHelpWindowOnTheScreenAndWrapsAgain) {
+  PutHelpFile();
+  StartWithoutInstalledCopy();
+  std::vector<std::string> seen;
+  auto look = [&] {
+    const std::string screen = Screen();
+    seen.push_back(screen.find("Online Help") != std::string::npos &&
+                           screen.find("Creates a newsletter in the editor;") != std::string::npos
+                       ? "shown"
+                       : screen);
+  };
+  Run({[&] {
+         Backend.PushKey(tv::kbAltN);
+         F1();
+       },
+       [&] {
+         look();
+         Backend.PushResize(100, 30);
+         Backend.PushTimeout();
+       },
+       [&] {
+         look();
+         Backend.PushResize(40, 14);
+         Backend.PushTimeout();
+       },
+       [&] {
+         // 20 columns of text now: the paragraph is wrapped anew.
+         const std::string screen = Screen();
+         seen.push_back(screen.find("in the editor; also") != std::string::npos &&
+                                screen.find("Creates a newsletter in the editor;") ==
+                                    std::string::npos
+                            ? "rewrapped"
+                            : screen);
+         Esc();
+         Esc();
+       }});
+  EXPECT_EQ(seen, (std::vector<std::string>{"shown", "shown", "rewrapped"}));
+  EXPECT_FALSE(HelpBusy);
+}
+
 TEST_F(HelpTest, F1InsideTheHelpWindowDoesNothing) {
   PutHelpFile();
   StartWithoutInstalledCopy();
