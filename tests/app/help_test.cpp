@@ -187,6 +187,31 @@ TEST_F(HelpTest, F1AndTheHelpButtonInTheColourDialog) {
   EXPECT_FALSE(HelpBusy);
 }
 
+TEST_F(HelpTest, TheEditorTopicFromTheWarningOnAndNoTopicAfterTheEdit) {
+  PutHelpFile();
+  StartWithoutInstalledCopy();
+  bool onWarning = false, afterEdit = false;
+  Run({[&] {
+         Backend.PushKey(tv::kbAltN);
+         Backend.PushText("c");
+         F1();  // on the line-length warning
+       },
+       [&] {
+         onWarning = HelpShown() && Screen().find("Newsletter editor") != std::string::npos;
+         Esc();
+         Backend.PushKey(tv::kbEnter, 13);  // OK on the warning
+         Backend.PushKey(tv::kbF5);         // nothing typed: closes at once
+       },
+       [&] { F1(); },
+       [&] {
+         afterEdit =
+             Screen().find(" There is no help available for this item!") != std::string::npos;
+         Esc();
+       }});
+  EXPECT_TRUE(onWarning);
+  EXPECT_TRUE(afterEdit);
+}
+
 TEST_F(HelpTest, MissingHelpFileShowsTheErrorBox) {
   StartWithoutInstalledCopy();
   Shot box;
