@@ -11,6 +11,7 @@
 #include "file.h"
 #include "help_window.h"
 #include "message_box.h"
+#include "path.h"
 #include "program.h"
 
 namespace brevium {
@@ -37,6 +38,11 @@ std::string Capped(std::string bytes) {
 
 std::optional<std::string> ReadCurrentDirectoryCopy() {
   try {
+    // Only an ordinary file: opening a pipe or a device of that name could
+    // wait for ever.
+    struct stat st {};
+    const std::string path = dos::ResolvePath(HelpFileName, dos::FileOp::Open);
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return std::nullopt;
     dos::DosFile file = dos::DosFile::OpenRead(HelpFileName);
     std::string bytes;
     char buffer[8192];

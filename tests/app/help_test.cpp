@@ -325,6 +325,19 @@ TEST_F(HelpTest, AResizeKeepsTheHelpWindowOnTheScreenAndWrapsAgain) {
   EXPECT_FALSE(HelpBusy);
 }
 
+TEST_F(HelpTest, APipeOfThatNameIsNotWaitedOn) {
+  ASSERT_EQ(mkfifo(At("BREVIUM.HLP").c_str(), 0644), 0);
+  StartWithoutInstalledCopy();
+  bool box = false;
+  Run({[&] { F1(); },
+       [&] {
+         box = testutil::ShowsBoxText(
+             Screen(), "Brevium! was not able to open its help file: \"BREVIUM.HLP\"");
+         Backend.PushKey(tv::kbEnter, 13);
+       }});
+  EXPECT_TRUE(box);
+}
+
 TEST_F(HelpTest, F1InsideTheHelpWindowDoesNothing) {
   PutHelpFile();
   StartWithoutInstalledCopy();
