@@ -212,6 +212,39 @@ TEST_F(HelpTest, TheEditorTopicFromTheWarningOnAndNoTopicAfterTheEdit) {
   EXPECT_TRUE(afterEdit);
 }
 
+TEST_F(HelpTest, ChangeDirectoryShowsItsTopicInTheDialogAndAfterwards) {
+  PutHelpFile();
+  StartWithoutInstalledCopy();
+  bool fromF1 = false, fromButton = false;
+  Shot after;
+  auto showsTopic = [&] {
+    return HelpShown() && Screen().find("Change directory") != std::string::npos;
+  };
+  Run({[&] {
+         Backend.PushKey(tv::kbAltU);
+         Backend.PushText("c");  // Change Directory
+       },
+       [&] { F1(); },
+       [&] {
+         fromF1 = showsTopic();
+         Esc();
+         Backend.PushKey(tv::kbAltH);  // the dialog's Help button
+       },
+       [&] {
+         fromButton = showsTopic();
+         Esc();
+         Esc();  // the dialog, changing nothing
+       },
+       [&] { F1(); },  // the bare desktop keeps the context
+       [&] {
+         after = Take();
+         Esc();
+       }});
+  EXPECT_TRUE(fromF1);
+  EXPECT_TRUE(fromButton);
+  ExpectShot(after, testutil::HelpAfterChangeDirectory);
+}
+
 TEST_F(HelpTest, MissingHelpFileShowsTheErrorBox) {
   StartWithoutInstalledCopy();
   Shot box;
