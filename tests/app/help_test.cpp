@@ -79,6 +79,11 @@ class HelpTest : public testutil::AppTest {
     Backend.PushText("c");
     Backend.PushKey(tv::kbEnter, 13);
   }
+  // The error box's text, as the box wraps it.
+  bool ShowsHelpFileError() const {
+    return testutil::ShowsLines(
+        Screen(), {"Brevium! was not able to open its", "help file: \"BREVIUM.HLP\""});
+  }
   bool HelpShown() const { return Screen().find("Brevium! Online Help") != std::string::npos; }
 
   // The whole screen now, characters and attributes.
@@ -277,8 +282,7 @@ TEST_F(HelpTest, UnreadableHelpFileShowsTheErrorBox) {
   bool box = false;
   Run({[&] { F1(); },
        [&] {
-         box = testutil::ShowsBoxText(
-             Screen(), "Brevium! was not able to open its help file: \"BREVIUM.HLP\"");
+         box = ShowsHelpFileError();
          Backend.PushKey(tv::kbEnter, 13);
        }});
   EXPECT_TRUE(box);
@@ -306,8 +310,7 @@ TEST_F(HelpTest, AReadErrorFallsBackToTheInstalledCopyElseTheErrorBox) {
     bool box = false, help = false;
     Run({[&] { F1(); },
          [&] {
-           box = testutil::ShowsBoxText(
-               Screen(), "Brevium! was not able to open its help file: \"BREVIUM.HLP\"");
+           box = ShowsHelpFileError();
            help = HelpShown();
            Backend.PushKey(tv::kbEnter, 13);
            Esc();
@@ -364,8 +367,7 @@ TEST_F(HelpTest, APipeOfThatNameIsNotWaitedOn) {
   bool box = false;
   Run({[&] { F1(); },
        [&] {
-         box = testutil::ShowsBoxText(
-             Screen(), "Brevium! was not able to open its help file: \"BREVIUM.HLP\"");
+         box = ShowsHelpFileError();
          Backend.PushKey(tv::kbEnter, 13);
        }});
   EXPECT_TRUE(box);
@@ -468,7 +470,7 @@ TEST_F(HelpTest, LowMemoryShowsTheMessageAndClearsHelpBusy) {
          F1();
        },
        [&] {
-         message = testutil::ShowsBoxText(Screen(), "Not enough memory for this operation.");
+         message = testutil::ShowsLines(Screen(), {"Not enough memory for this", "operation."});
          window = HelpShown();
          App->SimulatedLowMemory = false;
          Backend.PushKey(tv::kbEnter, 13);
