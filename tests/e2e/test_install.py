@@ -51,6 +51,10 @@ def test_installed_program_finds_its_help():
     subprocess.run(["cmake", "--install", BUILD_DIR, "--prefix", prefix], check=True,
                    capture_output=True)
     check(os.path.exists(os.path.join(prefix, "bin", "BREVIUM.HLP")), "no BREVIUM.HLP beside brevium")
+    check(os.path.exists(os.path.join(prefix, "bin", "brevium-hlpc")), "no brevium-hlpc installed")
+    page = os.path.join(prefix, "share", "man", "man1", "brevium-hlpc.1.gz")
+    with gzip.open(page, "rt") as f:
+        check("brevium-hlpc \\- compile a help source" in f.read(), "brevium-hlpc.1 lacks its NAME line")
     # Started in a directory without a help file of its own.
     with Terminal(os.path.join(prefix, "bin", "brevium"), scratch_directory()) as term:
         term.wait_for("Newsletter")
