@@ -12,6 +12,7 @@
 #include "message_box.h"
 #include "news_commands.h"
 #include "news_menus.h"
+#include "open_help.h"
 #include "output_names.h"
 #include "run_dos_shell.h"
 #include "save_config_command.h"
@@ -27,7 +28,8 @@ constexpr char HelpColours[] = "\x37\x3F\x3A\x13\x13\x30\x3E\x1E";
 constexpr char HelpMonochrome[] = "\x07\x0F\x07\x70\x70\x07\x0F\x70";
 }  // namespace
 
-TNewsApp::TNewsApp(tv::TBackend& backend) : tv::TApplication(backend) {
+TNewsApp::TNewsApp(tv::TBackend& backend)
+    : tv::TApplication(backend), InstalledHelp(InstalledHelpFiles()) {
   InitViews();
   DisableCommands({tv::cmClose, tv::cmSave, tv::cmSaveAs});
   if (Config.RipEnabled == 0)
@@ -61,6 +63,8 @@ std::unique_ptr<tv::TStatusLine> TNewsApp::InitStatusLine(const tv::TRect& bound
 
 void TNewsApp::GetEvent(tv::TEvent& event) {
   tv::TApplication::GetEvent(event);
+  if (event.what == tv::evCommand && event.message.command == tv::cmHelp && !HelpBusy)
+    OpenHelp(*this, event, InstalledHelp);
   // Only the left button acts on views; the status line has already had
   // its presses.
   if (event.what == tv::evMouseDown && event.mouse.buttons != tv::mbLeftButton)

@@ -2,6 +2,7 @@
 // The application object: menu bar, status line, clock, command states and
 // the dispatch of the program's commands.
 #include <string>
+#include <vector>
 
 #include "newsletter_presence.h"
 #include "program.h"
@@ -29,6 +30,9 @@ class TNewsApp : public tv::TApplication {
   tv::TClockView* Clock = nullptr;
   // Formed anew from OutputPath at the start of every event.
   std::string OutputPrefix;
+  // The installed copies of the help file, for when the current directory
+  // has none.
+  std::vector<std::string> InstalledHelp;
 
  private:
   TNewsletterPresence NewsletterFiles;

@@ -46,6 +46,28 @@ def test_installed_viewer_and_its_manual():
     check(os.path.exists(manual), "no manual page at %s" % manual)
 
 
+def test_installed_program_finds_its_help():
+    prefix = tempfile.mkdtemp(prefix="brevium-install-")
+    subprocess.run(["cmake", "--install", BUILD_DIR, "--prefix", prefix], check=True,
+                   capture_output=True)
+    check(os.path.exists(os.path.join(prefix, "bin", "BREVIUM.HLP")), "no BREVIUM.HLP beside brevium")
+    check(os.path.exists(os.path.join(prefix, "bin", "brevium-hlpc")), "no brevium-hlpc installed")
+    page = os.path.join(prefix, "share", "man", "man1", "brevium-hlpc.1.gz")
+    with gzip.open(page, "rt") as f:
+        check("brevium-hlpc \\- compile a help source" in f.read(), "brevium-hlpc.1 lacks its NAME line")
+    # Started in a directory without a help file of its own.
+    with Terminal(os.path.join(prefix, "bin", "brevium"), scratch_directory()) as term:
+        term.wait_for("Newsletter")
+        term.keys("M-u")
+        term.wait_for("Change Directory")
+        term.keys("F1")
+        term.wait_for("The Utilities menu")
+        term.keys("Escape", "Escape", "Escape")
+        term.wait_until(lambda: "Online Help" not in term.screen(), "the help window to close")
+        term.keys("M-x")
+        check(term.exit_status() == 0, "exit code")
+
+
 def altered_copies():
     with open(BREVIUM, "rb") as f:
         data = f.read()

@@ -1,0 +1,62 @@
+// The program's help file as the build made it: one topic for each help
+// context 1 to 9, readable in the help window's 46 columns, linked to
+// each other.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "help_file.h"
+#include "help_layout.h"
+
+namespace {
+
+constexpr int ViewerWidth = 46;
+
+tv::THelpFile BuiltHelpFile() {
+  std::ifstream in(BREVIUM_HLP, std::ios::binary);
+  EXPECT_TRUE(in.good()) << BREVIUM_HLP;
+  return tv::THelpFile(std::string(std::istreambuf_iterator<char>(in), {}));
+}
+
+TEST(HelpTopics, OneTopicForEachContextOneToNine) {
+  const tv::THelpFile file = BuiltHelpFile();
+  EXPECT_EQ(file.IndexKind(), tv::THelpFile::TIndexKind::FirstGeneration);
+  EXPECT_EQ(file.Contexts(), (std::vector<std::uint16_t>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_FALSE(file.ReadTopic(0));
+}
+
+TEST(HelpTopics, FitTheViewerAndLinkToEachOther) {
+  const tv::THelpFile file = BuiltHelpFile();
+  std::set<std::uint16_t> referenced;
+  for (std::uint16_t context = 1; context <= 9; ++context) {
+    SCOPED_TRACE(context);
+    const auto topic = file.ReadTopic(context);
+    ASSERT_TRUE(topic);
+    const auto lines = tv::LayOutTopic(*topic, ViewerWidth);
+    EXPECT_GE(lines.size(), 25u);
+    EXPECT_LE(lines.size(), 60u);
+    // Lines written as they are must not need the horizontal scroll bar.
+    for (const tv::THelpParagraph& p : topic->Paragraphs) {
+      if (!p.Wrap) {
+        std::size_t from = 0;
+        while (from < p.Text.size()) {
+          const std::size_t cr = std::min(p.Text.find('\r', from), p.Text.size());
+          EXPECT_LE(cr - from, std::size_t(ViewerWidth)) << p.Text.substr(from, cr - from);
+          from = cr + 1;
+        }
+      }
+    }
+    EXPECT_FALSE(topic->CrossRefs.empty());
+    for (const tv::THelpCrossRef& r : topic->CrossRefs) {
+      EXPECT_GE(r.Ref, 1);
+      EXPECT_LE(r.Ref, 9);
+      EXPECT_NE(r.Ref, context);
+      referenced.insert(r.Ref);
+    }
+  }
+  EXPECT_EQ(referenced.size(), 9u);
+}
+
+}  // namespace
