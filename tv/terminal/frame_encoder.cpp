@@ -5,9 +5,6 @@
 namespace tv {
 namespace {
 
-// The widest gap of unchanged cells rewritten rather than jumped over.
-constexpr int kMaxBridge = 3;
-
 void AppendNumber(std::string& out, int n) { out += std::to_string(n); }
 
 // A relative move along one axis: "\e[B" for one step, "\e[5B" for five.
@@ -125,87 +122,221 @@ std::string AttributeChange(const TCellLook* from, const TCellLook& to,
   return profile.colors >= 8 ? ColorChange(from, to) : MonochromeChange(from, to, profile);
 }
 
+namespace {
+
+// Where the cursor is brought back to after the changes of a frame.
+enum class TReturn {
+  Move,       // moved there from the last change
+  SaveThere,  // saved (with the attributes) when it stands there, restored at the end
+  GoFirst,    // taken there before the first change, saved, restored at the end
+};
+
+// One frame in one order: the changed cells top to bottom, then the cursor.
+class TFrameWriter {
+ public:
+  TFrameWriter(TShownScreen& shown, const TScreenBuffer& screen, const TOutputProfile& profile,
+               int width, int height, TReturn how)
+      : shown_(shown),
+        screen_(screen),
+        profile_(profile),
+        width_(width),
+        height_(height),
+        how_(how) {}
+
+  std::string Write(const TCursorState& cursor);
+
+ private:
+  const TScreenCell& Wanted(int x, int y) const;
+  bool Differs(int x, int y);
+  void MoveTo(int x, int y);
+  std::string Bridge(int x, std::size_t limit) const;
+  void SetLook(const TCellLook& look);
+  void Put(int x, int y);
+  void Save();
+  void PlaceCursor(const TCursorState& cursor);
+
+  TShownScreen& shown_;
+  const TScreenBuffer& screen_;
+  const TOutputProfile& profile_;
+  const int width_, height_;
+  const TReturn how_;
+  std::string out_;
+  bool all_ = false;  // every cell is sent
+  bool target_ = false;
+  TPoint where_;  // of the cursor, when target_
+  bool moved_ = false;
+  bool saved_ = false;
+  bool savedLookKnown_ = false;
+  TCellLook savedLook_;
+};
+
+const TScreenCell& TFrameWriter::Wanted(int x, int y) const {
+  static const TScreenCell kBlank{};
+  return x < screen_.width && y < screen_.height ? screen_.at(x, y) : kBlank;
+}
+
+// Whether the cell must be sent. A change the terminal cannot show (a
+// colour of the same look in monochrome) is only taken note of.
+bool TFrameWriter::Differs(int x, int y) {
+  if (profile_.lastCellScrolls && x == width_ - 1 && y == height_ - 1) return false;
+  const TScreenCell& cell = Wanted(x, y);
+  TScreenCell& old = shown_.cells.at(x, y);
+  if (all_) return true;
+  if (old == cell) return false;
+  if (profile_.glyph[old.ch] == profile_.glyph[cell.ch] &&
+      LookOfAttribute(old.attr, profile_.colors) == LookOfAttribute(cell.attr, profile_.colors)) {
+    old = cell;
+    return false;
+  }
+  return true;
+}
+
+// The cells from the cursor up to x on its row, rewritten as shown, when
+// that is shorter than `limit` bytes and needs no attribute change.
+std::string TFrameWriter::Bridge(int x, std::size_t limit) const {
+  std::string bridge;
+  if (!shown_.lookKnown || shown_.cursorY < 0 || x <= shown_.cursorX) return bridge;
+  for (int g = shown_.cursorX; g < x; ++g) {
+    const TScreenCell& same = shown_.cells.at(g, shown_.cursorY);
+    if (LookOfAttribute(same.attr, profile_.colors) != shown_.look) return {};
+    bridge += profile_.glyph[same.ch];
+    if (bridge.size() >= limit) return {};
+  }
+  return bridge;
+}
+
+void TFrameWriter::MoveTo(int x, int y) {
+  int& cx = shown_.cursorX;
+  int& cy = shown_.cursorY;
+  const bool first = !moved_;
+  moved_ = true;
+  if (cx == x && cy == y) return;
+  if (target_ && !saved_ && cx >= 0) {
+    if (first && how_ == TReturn::GoFirst && (cx != where_.x || cy != where_.y)) {
+      out_ += CursorMotion(cx, cy, where_.x, where_.y);
+      cx = where_.x;
+      cy = where_.y;
+    }
+    if (how_ != TReturn::Move && cx == where_.x && cy == where_.y) Save();
+    if (cx == x && cy == y) return;
+  }
+  const std::string motion = CursorMotion(cx, cy, x, y);
+  const std::string bridge = cy == y ? Bridge(x, motion.size()) : std::string();
+  out_ += bridge.empty() ? motion : bridge;
+  cx = x;
+  cy = y;
+}
+
+void TFrameWriter::Save() {
+  out_ += profile_.saveCursor;
+  saved_ = true;
+  savedLookKnown_ = shown_.lookKnown;
+  savedLook_ = shown_.look;
+}
+
+void TFrameWriter::SetLook(const TCellLook& look) {
+  if (shown_.lookKnown && shown_.look == look) return;
+  out_ += AttributeChange(shown_.lookKnown ? &shown_.look : nullptr, look, profile_);
+  shown_.look = look;
+  shown_.lookKnown = true;
+}
+
+void TFrameWriter::Put(int x, int y) {
+  const TScreenCell& cell = Wanted(x, y);
+  MoveTo(x, y);
+  SetLook(LookOfAttribute(cell.attr, profile_.colors));
+  out_ += profile_.glyph[cell.ch];
+  shown_.cells.at(x, y) = cell;
+  // After the last column the cursor waits to wrap, which terminals do
+  // not agree on: its place is unknown until the next absolute move.
+  const bool wraps = x + 1 >= width_;
+  shown_.cursorX = wraps ? -1 : x + 1;
+  shown_.cursorY = wraps ? -1 : y;
+}
+
+void TFrameWriter::PlaceCursor(const TCursorState& cursor) {
+  if (!target_) return;
+  int& cx = shown_.cursorX;
+  int& cy = shown_.cursorY;
+  if (saved_ && (cx != where_.x || cy != where_.y)) {
+    out_ += profile_.restoreCursor;
+    shown_.lookKnown = savedLookKnown_;
+    shown_.look = savedLook_;
+  } else {
+    out_ += CursorMotion(cx, cy, where_.x, where_.y);
+  }
+  cx = where_.x;
+  cy = where_.y;
+  const bool canShape = !profile_.blockShape.empty();
+  const int shape = cursor.block ? 1 : 0;
+  if (canShape && shown_.shape != shape) {
+    out_ += cursor.block ? profile_.blockShape : profile_.normalShape;
+    shown_.shape = shape;
+  }
+  // Without a shape sequence, the very visible cursor stands for the block.
+  const int visibility = !canShape && cursor.block && !profile_.veryVisibleCursor.empty() ? 2 : 1;
+  if (shown_.visibility != visibility) {
+    out_ += visibility == 2 ? profile_.veryVisibleCursor : profile_.showCursor;
+    shown_.visibility = visibility;
+  }
+}
+
+std::string TFrameWriter::Write(const TCursorState& cursor) {
+  all_ = !shown_.cellsKnown || shown_.cells.width != width_ || shown_.cells.height != height_;
+  if (all_) shown_.cells.Resize(width_, height_);
+  shown_.cellsKnown = true;
+  target_ = cursor.visible && cursor.where.x >= 0 && cursor.where.y >= 0 &&
+            cursor.where.x < width_ && cursor.where.y < height_;
+  where_ = cursor.where;
+  // Hidden first, so that it is not seen running over the changes.
+  if (!target_ && shown_.visibility != 0 && !profile_.hideCursor.empty()) {
+    out_ += profile_.hideCursor;
+    shown_.visibility = 0;
+  }
+  for (int y = 0; y < height_; ++y)
+    for (int x = 0; x < width_; ++x)
+      if (Differs(x, y)) Put(x, y);
+  PlaceCursor(cursor);
+  return std::move(out_);
+}
+
+// What the next character typed at the cursor would add: the change from
+// the attributes the frame ends in to those of the cell under the cursor.
+std::size_t NextKeyCost(const TShownScreen& shown, const TScreenBuffer& screen,
+                        const TCursorState& cursor, const TOutputProfile& profile) {
+  const TPoint w = cursor.where;
+  if (!cursor.visible || w.x < 0 || w.y < 0 || w.x >= screen.width || w.y >= screen.height)
+    return 0;
+  const TCellLook look = LookOfAttribute(screen.at(w.x, w.y).attr, profile.colors);
+  return AttributeChange(shown.lookKnown ? &shown.look : nullptr, look, profile).size();
+}
+
+}  // namespace
+
 std::string EncodeFrame(TShownScreen& shown, const TScreenBuffer& screen,
                         const TCursorState& cursor, int width, int height,
                         const TOutputProfile& profile) {
-  std::string out;
-  if (width <= 0 || height <= 0) return out;
-  const bool all = !shown.cellsKnown || shown.cells.width != width || shown.cells.height != height;
-  if (all) shown.cells.Resize(width, height);
-  shown.cellsKnown = true;
-
-  const bool show = cursor.visible && cursor.where.x >= 0 && cursor.where.y >= 0 &&
-                    cursor.where.x < width && cursor.where.y < height;
-  // Hidden first, so that it is not seen running over the changes.
-  if (!show && shown.visibility != 0 && !profile.hideCursor.empty()) {
-    out += profile.hideCursor;
-    shown.visibility = 0;
-  }
-
-  static const TScreenCell kBlank{};
-  int& cx = shown.cursorX;
-  int& cy = shown.cursorY;
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      if (profile.lastCellScrolls && x == width - 1 && y == height - 1) continue;
-      const TScreenCell& cell = (x < screen.width && y < screen.height) ? screen.at(x, y) : kBlank;
-      TScreenCell& old = shown.cells.at(x, y);
-      if (!all && old == cell) continue;
-      const TCellLook look = LookOfAttribute(cell.attr, profile.colors);
-      if (!all) {
-        // A change the terminal cannot show (a colour of the same look
-        // in monochrome) costs nothing.
-        if (profile.glyph[old.ch] == profile.glyph[cell.ch] &&
-            LookOfAttribute(old.attr, profile.colors) == look) {
-          old = cell;
-          continue;
-        }
-      }
-      if (cx != x || cy != y) {
-        const std::string motion = CursorMotion(cx, cy, x, y);
-        // A short gap of cells already in the current attribute is
-        // cheaper rewritten than jumped over.
-        std::string bridge;
-        bool bridged = cy == y && cx >= 0 && x > cx && x - cx <= kMaxBridge && shown.lookKnown;
-        for (int g = cx; bridged && g < x; ++g) {
-          const TScreenCell& same = shown.cells.at(g, y);
-          bridged = LookOfAttribute(same.attr, profile.colors) == shown.look;
-          bridge += profile.glyph[same.ch];
-        }
-        out += bridged && bridge.size() < motion.size() ? bridge : motion;
-      }
-      if (!shown.lookKnown || shown.look != look) {
-        out += AttributeChange(shown.lookKnown ? &shown.look : nullptr, look, profile);
-        shown.look = look;
-        shown.lookKnown = true;
-      }
-      out += profile.glyph[cell.ch];
-      old = cell;
-      // After the last column the cursor waits to wrap, which terminals
-      // do not agree on: its place is unknown until the next absolute move.
-      cx = x + 1 < width ? x + 1 : -1;
-      cy = x + 1 < width ? y : -1;
+  if (width <= 0 || height <= 0) return {};
+  const bool canSave = !profile.saveCursor.empty() && !profile.restoreCursor.empty() &&
+                       cursor.visible && shown.cursorX >= 0;
+  if (!canSave)
+    return TFrameWriter(shown, screen, profile, width, height, TReturn::Move).Write(cursor);
+  TShownScreen best = shown;
+  std::string bytes =
+      TFrameWriter(best, screen, profile, width, height, TReturn::Move).Write(cursor);
+  std::size_t cost = bytes.size() + NextKeyCost(best, screen, cursor, profile);
+  for (TReturn how : {TReturn::SaveThere, TReturn::GoFirst}) {
+    TShownScreen trial = shown;
+    std::string other = TFrameWriter(trial, screen, profile, width, height, how).Write(cursor);
+    const std::size_t otherCost = other.size() + NextKeyCost(trial, screen, cursor, profile);
+    if (otherCost < cost) {
+      cost = otherCost;
+      bytes = std::move(other);
+      best = std::move(trial);
     }
   }
-
-  if (show) {
-    out += CursorMotion(cx, cy, cursor.where.x, cursor.where.y);
-    cx = cursor.where.x;
-    cy = cursor.where.y;
-    const bool canShape = !profile.blockShape.empty();
-    const int shape = cursor.block ? 1 : 0;
-    if (canShape && shown.shape != shape) {
-      out += cursor.block ? profile.blockShape : profile.normalShape;
-      shown.shape = shape;
-    }
-    // Without a shape sequence, the very visible cursor stands for the block.
-    const int visibility = !canShape && cursor.block && !profile.veryVisibleCursor.empty() ? 2 : 1;
-    if (shown.visibility != visibility) {
-      out += visibility == 2 ? profile.veryVisibleCursor : profile.showCursor;
-      shown.visibility = visibility;
-    }
-  }
-  return out;
+  shown = std::move(best);
+  return bytes;
 }
 
 }  // namespace tv

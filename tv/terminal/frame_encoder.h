@@ -24,6 +24,10 @@ struct TOutputProfile {
   // Cursor shape (DECSCUSR and the like); empty when it cannot be set.
   // The underline is for a command interpreter run from the program.
   std::string blockShape, normalShape, underlineShape;
+  // Saving and restoring the cursor's place together with the current
+  // attributes (ESC 7, ESC 8); empty where the terminal's save and restore
+  // are other sequences, which may keep the place only.
+  std::string saveCursor, restoreCursor;
 };
 
 // The glyph table: UTF-8 of each CP437 byte, or its ASCII stand-in where
@@ -48,6 +52,9 @@ struct TShownScreen {
 
 // The bytes that bring a width x height terminal showing `shown` to
 // `screen` (blank beyond its edges) with `cursor`; `shown` is updated.
+// Of the orders it knows, the encoder sends the one that costs least,
+// counting the attribute change the next character typed at the cursor
+// would need.
 std::string EncodeFrame(TShownScreen& shown, const TScreenBuffer& screen,
                         const TCursorState& cursor, int width, int height,
                         const TOutputProfile& profile);

@@ -247,6 +247,20 @@ void TTerminalBackend::TakeProfile() {
   profile_.hideCursor = WithoutPadding(Capability("civis"));
   profile_.showCursor = WithoutPadding(Capability("cnorm"));
   profile_.veryVisibleCursor = WithoutPadding(Capability("cvvis"));
+  // Only the DEC pair brings the attributes back with the place.
+  if (Capability("sc") ==
+          "\x1b"
+          "7" &&
+      Capability("rc") ==
+          "\x1b"
+          "8") {
+    profile_.saveCursor =
+        "\x1b"
+        "7";
+    profile_.restoreCursor =
+        "\x1b"
+        "8";
+  }
   const std::string ss = Capability("Ss");
   if (!ss.empty()) {
     // Steady block for overwrite; otherwise the shape the user chose for

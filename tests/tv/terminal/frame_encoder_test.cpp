@@ -149,6 +149,117 @@ TEST(FrameEncoder, TypingNextToTheCursorNeedsNoMotion) {
             "\x1b[1;31H\x1b[30;46m7\x1b[5;7H\x1b[93;44mb");
 }
 
+TOutputProfile SavingProfile() {
+  TOutputProfile p = ColourProfile();
+  p.saveCursor =
+      "\x1b"
+      "7";
+  p.restoreCursor =
+      "\x1b"
+      "8";
+  return p;
+}
+
+struct ReturnCase {
+  const char* name;
+  bool saving;           // the terminal saves the cursor with its attributes
+  TPoint textAt;         // where a character is typed (x < 0: none)
+  TPoint indicatorAt;    // a digit in another colour (x < 0: none)
+  TPoint before, after;  // the cursor
+  std::string expected;
+};
+
+// An edit window's text in yellow on blue with a white-on-blue column
+// counter on its bottom line; the terminal last wrote in the text's colour.
+TEST(FrameEncoder, TheCursorComesBackTheCheapestWay) {
+  const std::vector<ReturnCase> cases = {
+      {"typed at a line end: saved after the character, restored with its colour",
+       true,
+       {5, 2},
+       {11, 8},
+       {5, 2},
+       {6, 2},
+       "h\x1b"
+       "7\x1b[9;12H\x1b[97m3\x1b"
+       "8"},
+      {"the same without saving: moved back, in the counter's colour",
+       false,
+       {5, 2},
+       {11, 8},
+       {5, 2},
+       {6, 2},
+       "h\x1b[9;12H\x1b[97m3\x1b[3;7H"},
+      {"an arrow: the cursor goes first, then is saved",
+       true,
+       {-1, 0},
+       {11, 8},
+       {6, 2},
+       {5, 2},
+       "\b\x1b"
+       "7\x1b[9;12H\x1b[97m3\x1b"
+       "8"},
+      {"a far jump: still cheaper than a colour for the next character",
+       true,
+       {-1, 0},
+       {11, 8},
+       {25, 2},
+       {2, 7},
+       "\x1b[8;3H\x1b"
+       "7\x1b[9;12H\x1b[97m3\x1b"
+       "8"},
+      {"to a cell in the counter's colour: the plain order",
+       true,
+       {-1, 0},
+       {11, 8},
+       {25, 2},
+       {12, 8},
+       "\x1b[9;12H\x1b[97m3"},
+      {"the counter only, cursor still: saved where it stands",
+       true,
+       {-1, 0},
+       {11, 8},
+       {6, 2},
+       {6, 2},
+       "\x1b"
+       "7\x1b[9;12H\x1b[97m3\x1b"
+       "8"},
+      {"typing beside the cursor: no saving", true, {5, 2}, {-1, 0}, {5, 2}, {6, 2}, "h"},
+  };
+  for (const auto& c : cases) {
+    const TOutputProfile p = c.saving ? SavingProfile() : ColourProfile();
+    TScreenBuffer s = Screen(30, 10, 0x1E);
+    Put(s, 10, 8, "1:2", 0x1F);
+    TShownScreen shown;
+    EncodeFrame(shown, s, At(c.before.x, c.before.y), 30, 10, p);
+    shown.look = LookOfAttribute(0x1E, 16);
+    if (c.textAt.x >= 0) Put(s, c.textAt.x, c.textAt.y, "h", 0x1E);
+    if (c.indicatorAt.x >= 0) Put(s, c.indicatorAt.x, c.indicatorAt.y, "3", 0x1F);
+    const TCursorState cursor = At(c.after.x, c.after.y);
+    EXPECT_EQ(EncodeFrame(shown, s, cursor, 30, 10, p), c.expected) << c.name;
+    // The terminal now shows the screen: nothing more to send.
+    EXPECT_EQ(EncodeFrame(shown, s, cursor, 30, 10, p), "") << c.name;
+  }
+}
+
+TEST(FrameEncoder, TheNextCharacterAfterARestoreNeedsNoAttribute) {
+  const TOutputProfile p = SavingProfile();
+  TScreenBuffer s = Screen(30, 10, 0x1E);
+  TShownScreen shown;
+  EncodeFrame(shown, s, At(5, 2), 30, 10, p);
+  Put(s, 5, 2, "a", 0x1E);
+  Put(s, 11, 8, "6", 0x1F);
+  EXPECT_EQ(EncodeFrame(shown, s, At(6, 2), 30, 10, p),
+            "a\x1b"
+            "7\x1b[9;12H\x1b[97m6\x1b"
+            "8");
+  Put(s, 6, 2, "b", 0x1E);
+  Put(s, 11, 8, "7", 0x1F);
+  EXPECT_EQ(EncodeFrame(shown, s, At(7, 2), 30, 10, p),
+            "b\x1b"
+            "7\x1b[9;12H\x1b[97m7\x1b"
+            "8");
+}
+
 TEST(FrameEncoder, WritingTheLastColumnForgetsWhereTheCursorIs) {
   const TOutputProfile p = ColourProfile();
   const TScreenBuffer before = Screen(5, 3);
