@@ -1,5 +1,7 @@
 #include "frame_encoder.h"
 
+#include <vector>
+
 #include "cp437.h"
 
 namespace tv {
@@ -131,23 +133,82 @@ enum class TReturn {
   GoFirst,    // taken there before the first change, saved, restored at the end
 };
 
-// One frame in one order: the changed cells top to bottom, then the cursor.
-class TFrameWriter {
- public:
-  TFrameWriter(TShownScreen& shown, const TScreenBuffer& screen, const TOutputProfile& profile,
-               int width, int height, TReturn how)
-      : shown_(shown),
-        screen_(screen),
-        profile_(profile),
-        width_(width),
-        height_(height),
-        how_(how) {}
+// What a frame changes in the terminal besides its cells.
+struct TPen {
+  int x = -1, y = -1;
+  bool lookKnown = false;
+  TCellLook look;
+  int visibility = -1;
+  int shape = -1;
+};
 
-  std::string Write(const TCursorState& cursor);
+TPen PenOf(const TShownScreen& shown) {
+  return {shown.cursorX, shown.cursorY, shown.lookKnown, shown.look, shown.visibility, shown.shape};
+}
+
+void KeepPen(TShownScreen& shown, const TPen& pen) {
+  shown.cursorX = pen.x;
+  shown.cursorY = pen.y;
+  shown.lookKnown = pen.lookKnown;
+  shown.look = pen.look;
+  shown.visibility = pen.visibility;
+  shown.shape = pen.shape;
+}
+
+// The screen the terminal is to show: `screen`, blank beyond its edges.
+class TWanted {
+ public:
+  TWanted(const TScreenBuffer& screen, int width) : screen_(screen), width_(width) {}
+  const TScreenCell& At(int index) const { return At(index % width_, index / width_); }
+  const TScreenCell& At(int x, int y) const {
+    static const TScreenCell kBlank{};
+    return x < screen_.width && y < screen_.height ? screen_.at(x, y) : kBlank;
+  }
+  int Width() const { return width_; }
 
  private:
-  const TScreenCell& Wanted(int x, int y) const;
-  bool Differs(int x, int y);
+  const TScreenBuffer& screen_;
+  int width_;
+};
+
+// The cells to send, as row-major indexes. A change the terminal cannot
+// show (a colour of the same look in monochrome) is only taken note of.
+std::vector<int> CellsToSend(TShownScreen& shown, const TWanted& wanted, int height,
+                             const TOutputProfile& profile) {
+  const int width = wanted.Width();
+  const bool all = !shown.cellsKnown || shown.cells.width != width || shown.cells.height != height;
+  if (all) shown.cells.Resize(width, height);
+  shown.cellsKnown = true;
+  std::vector<int> send;
+  for (int y = 0; y < height; ++y) {
+    const TScreenCell* old = &shown.cells.at(0, y);
+    for (int x = 0; x < width; ++x) {
+      if (profile.lastCellScrolls && x == width - 1 && y == height - 1) continue;
+      const TScreenCell& cell = wanted.At(x, y);
+      if (!all && old[x] == cell) continue;
+      if (!all && profile.glyph[old[x].ch] == profile.glyph[cell.ch] &&
+          LookOfAttribute(old[x].attr, profile.colors) ==
+              LookOfAttribute(cell.attr, profile.colors)) {
+        shown.cells.at(x, y) = cell;
+        continue;
+      }
+      send.push_back(y * width + x);
+    }
+  }
+  return send;
+}
+
+// One frame in one order: the cells to send top to bottom, then the cursor.
+class TFrameWriter {
+ public:
+  TFrameWriter(const TWanted& wanted, const TOutputProfile& profile, TPen pen, TReturn how)
+      : wanted_(wanted), profile_(profile), pen_(pen), how_(how) {}
+
+  std::string Write(const std::vector<int>& cells, const TCursorState& cursor, int height);
+  const TPen& Pen() const { return pen_; }
+
+ private:
+  void Travel(int x, int y);
   void MoveTo(int x, int y);
   std::string Bridge(int x, std::size_t limit) const;
   void SetLook(const TCellLook& look);
@@ -155,160 +216,126 @@ class TFrameWriter {
   void Save();
   void PlaceCursor(const TCursorState& cursor);
 
-  TShownScreen& shown_;
-  const TScreenBuffer& screen_;
+  const TWanted& wanted_;
   const TOutputProfile& profile_;
-  const int width_, height_;
+  TPen pen_;
   const TReturn how_;
   std::string out_;
-  bool all_ = false;  // every cell is sent
   bool target_ = false;
   TPoint where_;  // of the cursor, when target_
   bool moved_ = false;
   bool saved_ = false;
-  bool savedLookKnown_ = false;
-  TCellLook savedLook_;
+  TPen savedPen_;
 };
 
-const TScreenCell& TFrameWriter::Wanted(int x, int y) const {
-  static const TScreenCell kBlank{};
-  return x < screen_.width && y < screen_.height ? screen_.at(x, y) : kBlank;
-}
-
-// Whether the cell must be sent. A change the terminal cannot show (a
-// colour of the same look in monochrome) is only taken note of.
-bool TFrameWriter::Differs(int x, int y) {
-  if (profile_.lastCellScrolls && x == width_ - 1 && y == height_ - 1) return false;
-  const TScreenCell& cell = Wanted(x, y);
-  TScreenCell& old = shown_.cells.at(x, y);
-  if (all_) return true;
-  if (old == cell) return false;
-  if (profile_.glyph[old.ch] == profile_.glyph[cell.ch] &&
-      LookOfAttribute(old.attr, profile_.colors) == LookOfAttribute(cell.attr, profile_.colors)) {
-    old = cell;
-    return false;
-  }
-  return true;
-}
-
-// The cells from the cursor up to x on its row, rewritten as shown, when
-// that is shorter than `limit` bytes and needs no attribute change.
+// The cells from the cursor up to x on its row, rewritten as they are
+// (they do not change), when that is shorter than `limit` bytes and needs
+// no attribute change.
 std::string TFrameWriter::Bridge(int x, std::size_t limit) const {
   std::string bridge;
-  if (!shown_.lookKnown || shown_.cursorY < 0 || x <= shown_.cursorX) return bridge;
-  for (int g = shown_.cursorX; g < x; ++g) {
-    const TScreenCell& same = shown_.cells.at(g, shown_.cursorY);
-    if (LookOfAttribute(same.attr, profile_.colors) != shown_.look) return {};
+  if (!pen_.lookKnown || pen_.y < 0 || x <= pen_.x) return bridge;
+  for (int g = pen_.x; g < x; ++g) {
+    const TScreenCell& same = wanted_.At(g, pen_.y);
+    if (LookOfAttribute(same.attr, profile_.colors) != pen_.look) return {};
     bridge += profile_.glyph[same.ch];
     if (bridge.size() >= limit) return {};
   }
   return bridge;
 }
 
+// The cursor to (x, y) by the shorter of a motion and the cells between.
+void TFrameWriter::Travel(int x, int y) {
+  const std::string motion = CursorMotion(pen_.x, pen_.y, x, y);
+  const std::string bridge = pen_.y == y ? Bridge(x, motion.size()) : std::string();
+  out_ += bridge.empty() ? motion : bridge;
+  pen_.x = x;
+  pen_.y = y;
+}
+
 void TFrameWriter::MoveTo(int x, int y) {
-  int& cx = shown_.cursorX;
-  int& cy = shown_.cursorY;
   const bool first = !moved_;
   moved_ = true;
-  if (cx == x && cy == y) return;
-  if (target_ && !saved_ && cx >= 0) {
-    if (first && how_ == TReturn::GoFirst && (cx != where_.x || cy != where_.y)) {
-      out_ += CursorMotion(cx, cy, where_.x, where_.y);
-      cx = where_.x;
-      cy = where_.y;
-    }
-    if (how_ != TReturn::Move && cx == where_.x && cy == where_.y) Save();
-    if (cx == x && cy == y) return;
+  if (pen_.x == x && pen_.y == y) return;
+  if (target_ && !saved_ && pen_.x >= 0) {
+    if (first && how_ == TReturn::GoFirst) Travel(where_.x, where_.y);
+    if (how_ != TReturn::Move && pen_.x == where_.x && pen_.y == where_.y) Save();
+    if (pen_.x == x && pen_.y == y) return;
   }
-  const std::string motion = CursorMotion(cx, cy, x, y);
-  const std::string bridge = cy == y ? Bridge(x, motion.size()) : std::string();
-  out_ += bridge.empty() ? motion : bridge;
-  cx = x;
-  cy = y;
+  Travel(x, y);
 }
 
 void TFrameWriter::Save() {
   out_ += profile_.saveCursor;
   saved_ = true;
-  savedLookKnown_ = shown_.lookKnown;
-  savedLook_ = shown_.look;
+  savedPen_ = pen_;
 }
 
 void TFrameWriter::SetLook(const TCellLook& look) {
-  if (shown_.lookKnown && shown_.look == look) return;
-  out_ += AttributeChange(shown_.lookKnown ? &shown_.look : nullptr, look, profile_);
-  shown_.look = look;
-  shown_.lookKnown = true;
+  if (pen_.lookKnown && pen_.look == look) return;
+  out_ += AttributeChange(pen_.lookKnown ? &pen_.look : nullptr, look, profile_);
+  pen_.look = look;
+  pen_.lookKnown = true;
 }
 
 void TFrameWriter::Put(int x, int y) {
-  const TScreenCell& cell = Wanted(x, y);
+  const TScreenCell& cell = wanted_.At(x, y);
   MoveTo(x, y);
   SetLook(LookOfAttribute(cell.attr, profile_.colors));
   out_ += profile_.glyph[cell.ch];
-  shown_.cells.at(x, y) = cell;
   // After the last column the cursor waits to wrap, which terminals do
   // not agree on: its place is unknown until the next absolute move.
-  const bool wraps = x + 1 >= width_;
-  shown_.cursorX = wraps ? -1 : x + 1;
-  shown_.cursorY = wraps ? -1 : y;
+  const bool wraps = x + 1 >= wanted_.Width();
+  pen_.x = wraps ? -1 : x + 1;
+  pen_.y = wraps ? -1 : y;
 }
 
 void TFrameWriter::PlaceCursor(const TCursorState& cursor) {
   if (!target_) return;
-  int& cx = shown_.cursorX;
-  int& cy = shown_.cursorY;
-  if (saved_ && (cx != where_.x || cy != where_.y)) {
+  if (saved_ && (pen_.x != where_.x || pen_.y != where_.y)) {
     out_ += profile_.restoreCursor;
-    shown_.lookKnown = savedLookKnown_;
-    shown_.look = savedLook_;
+    pen_.lookKnown = savedPen_.lookKnown;
+    pen_.look = savedPen_.look;
   } else {
-    out_ += CursorMotion(cx, cy, where_.x, where_.y);
+    Travel(where_.x, where_.y);
   }
-  cx = where_.x;
-  cy = where_.y;
+  pen_.x = where_.x;
+  pen_.y = where_.y;
   const bool canShape = !profile_.blockShape.empty();
   const int shape = cursor.block ? 1 : 0;
-  if (canShape && shown_.shape != shape) {
+  if (canShape && pen_.shape != shape) {
     out_ += cursor.block ? profile_.blockShape : profile_.normalShape;
-    shown_.shape = shape;
+    pen_.shape = shape;
   }
   // Without a shape sequence, the very visible cursor stands for the block.
   const int visibility = !canShape && cursor.block && !profile_.veryVisibleCursor.empty() ? 2 : 1;
-  if (shown_.visibility != visibility) {
+  if (pen_.visibility != visibility) {
     out_ += visibility == 2 ? profile_.veryVisibleCursor : profile_.showCursor;
-    shown_.visibility = visibility;
+    pen_.visibility = visibility;
   }
 }
 
-std::string TFrameWriter::Write(const TCursorState& cursor) {
-  all_ = !shown_.cellsKnown || shown_.cells.width != width_ || shown_.cells.height != height_;
-  if (all_) shown_.cells.Resize(width_, height_);
-  shown_.cellsKnown = true;
+std::string TFrameWriter::Write(const std::vector<int>& cells, const TCursorState& cursor,
+                                int height) {
   target_ = cursor.visible && cursor.where.x >= 0 && cursor.where.y >= 0 &&
-            cursor.where.x < width_ && cursor.where.y < height_;
+            cursor.where.x < wanted_.Width() && cursor.where.y < height;
   where_ = cursor.where;
   // Hidden first, so that it is not seen running over the changes.
-  if (!target_ && shown_.visibility != 0 && !profile_.hideCursor.empty()) {
+  if (!target_ && pen_.visibility != 0 && !profile_.hideCursor.empty()) {
     out_ += profile_.hideCursor;
-    shown_.visibility = 0;
+    pen_.visibility = 0;
   }
-  for (int y = 0; y < height_; ++y)
-    for (int x = 0; x < width_; ++x)
-      if (Differs(x, y)) Put(x, y);
+  for (int index : cells) Put(index % wanted_.Width(), index / wanted_.Width());
   PlaceCursor(cursor);
   return std::move(out_);
 }
 
 // What the next character typed at the cursor would add: the change from
 // the attributes the frame ends in to those of the cell under the cursor.
-std::size_t NextKeyCost(const TShownScreen& shown, const TScreenBuffer& screen,
-                        const TCursorState& cursor, const TOutputProfile& profile) {
-  const TPoint w = cursor.where;
-  if (!cursor.visible || w.x < 0 || w.y < 0 || w.x >= screen.width || w.y >= screen.height)
-    return 0;
-  const TCellLook look = LookOfAttribute(screen.at(w.x, w.y).attr, profile.colors);
-  return AttributeChange(shown.lookKnown ? &shown.look : nullptr, look, profile).size();
+std::size_t NextKeyCost(const TPen& pen, const TWanted& wanted, const TCursorState& cursor,
+                        const TOutputProfile& profile) {
+  if (!cursor.visible || pen.x != cursor.where.x || pen.y != cursor.where.y) return 0;
+  const TCellLook look = LookOfAttribute(wanted.At(pen.x, pen.y).attr, profile.colors);
+  return AttributeChange(pen.lookKnown ? &pen.look : nullptr, look, profile).size();
 }
 
 }  // namespace
@@ -317,25 +344,30 @@ std::string EncodeFrame(TShownScreen& shown, const TScreenBuffer& screen,
                         const TCursorState& cursor, int width, int height,
                         const TOutputProfile& profile) {
   if (width <= 0 || height <= 0) return {};
+  const TWanted wanted(screen, width);
+  const std::vector<int> cells = CellsToSend(shown, wanted, height, profile);
+  const TPen start = PenOf(shown);
+  TFrameWriter plain(wanted, profile, start, TReturn::Move);
+  std::string bytes = plain.Write(cells, cursor, height);
+  TPen pen = plain.Pen();
   const bool canSave = !profile.saveCursor.empty() && !profile.restoreCursor.empty() &&
-                       cursor.visible && shown.cursorX >= 0;
-  if (!canSave)
-    return TFrameWriter(shown, screen, profile, width, height, TReturn::Move).Write(cursor);
-  TShownScreen best = shown;
-  std::string bytes =
-      TFrameWriter(best, screen, profile, width, height, TReturn::Move).Write(cursor);
-  std::size_t cost = bytes.size() + NextKeyCost(best, screen, cursor, profile);
-  for (TReturn how : {TReturn::SaveThere, TReturn::GoFirst}) {
-    TShownScreen trial = shown;
-    std::string other = TFrameWriter(trial, screen, profile, width, height, how).Write(cursor);
-    const std::size_t otherCost = other.size() + NextKeyCost(trial, screen, cursor, profile);
-    if (otherCost < cost) {
-      cost = otherCost;
-      bytes = std::move(other);
-      best = std::move(trial);
+                       cursor.visible && start.x >= 0 && !cells.empty();
+  if (canSave) {
+    std::size_t cost = bytes.size() + NextKeyCost(pen, wanted, cursor, profile);
+    for (TReturn how : {TReturn::SaveThere, TReturn::GoFirst}) {
+      TFrameWriter other(wanted, profile, start, how);
+      std::string otherBytes = other.Write(cells, cursor, height);
+      const std::size_t otherCost =
+          otherBytes.size() + NextKeyCost(other.Pen(), wanted, cursor, profile);
+      if (otherCost < cost) {
+        cost = otherCost;
+        bytes = std::move(otherBytes);
+        pen = other.Pen();
+      }
     }
   }
-  shown = std::move(best);
+  for (int index : cells) shown.cells.cells[std::size_t(index)] = wanted.At(index);
+  KeepPen(shown, pen);
   return bytes;
 }
 

@@ -223,6 +223,15 @@ TEST(FrameEncoder, TheCursorComesBackTheCheapestWay) {
        "\x1b"
        "7\x1b[9;12H\x1b[97m3\x1b"
        "8"},
+      {"a space over a blank: the space is cheaper than a move",
+       true,
+       {-1, 0},
+       {11, 8},
+       {5, 2},
+       {6, 2},
+       " \x1b"
+       "7\x1b[9;12H\x1b[97m3\x1b"
+       "8"},
       {"typing beside the cursor: no saving", true, {5, 2}, {-1, 0}, {5, 2}, {6, 2}, "h"},
   };
   for (const auto& c : cases) {
