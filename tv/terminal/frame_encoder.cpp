@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "cp437.h"
+#include "row_shift.h"
 
 namespace tv {
 namespace {
@@ -174,7 +175,7 @@ class TWanted {
 // The cells to send, as row-major indexes. A change the terminal cannot
 // show (a colour of the same look in monochrome) is only taken note of.
 std::vector<int> CellsToSend(TShownScreen& shown, const TWanted& wanted, int height,
-                             const TOutputProfile& profile) {
+                             const TOutputProfile& profile, const std::vector<bool>& unknownRows) {
   const int width = wanted.Width();
   const bool all = !shown.cellsKnown || shown.cells.width != width || shown.cells.height != height;
   if (all) shown.cells.Resize(width, height);
@@ -182,11 +183,12 @@ std::vector<int> CellsToSend(TShownScreen& shown, const TWanted& wanted, int hei
   std::vector<int> send;
   for (int y = 0; y < height; ++y) {
     const TScreenCell* old = &shown.cells.at(0, y);
+    const bool whole = all || unknownRows[std::size_t(y)];
     for (int x = 0; x < width; ++x) {
       if (profile.lastCellScrolls && x == width - 1 && y == height - 1) continue;
       const TScreenCell& cell = wanted.At(x, y);
-      if (!all && old[x] == cell) continue;
-      if (!all && profile.glyph[old[x].ch] == profile.glyph[cell.ch] &&
+      if (!whole && old[x] == cell) continue;
+      if (!whole && profile.glyph[old[x].ch] == profile.glyph[cell.ch] &&
           LookOfAttribute(old[x].attr, profile.colors) ==
               LookOfAttribute(cell.attr, profile.colors)) {
         shown.cells.at(x, y) = cell;
@@ -196,6 +198,34 @@ std::vector<int> CellsToSend(TShownScreen& shown, const TWanted& wanted, int hei
     }
   }
   return send;
+}
+
+// Rows that moved together are scrolled within a region rather than sent
+// again; the terminal's cursor is then at an unknown place.
+std::string ScrollShiftedRows(TShownScreen& shown, const TScreenBuffer& screen, int width,
+                              int height, const TOutputProfile& profile,
+                              std::vector<bool>& unknownRows) {
+  // The region, the move to its edge, the reset: about this many cells.
+  constexpr int kScrollCost = 20;
+  if (!profile.scrollRegions || !shown.cellsKnown || screen.width != width ||
+      screen.height != height || shown.cells.width != width || shown.cells.height != height)
+    return {};
+  const TRowShift shift = FindRowShift(shown.cells, screen, kScrollCost);
+  if (shift.by == 0) return {};
+  std::string out =
+      "\x1b[" + std::to_string(shift.top + 1) + ';' + std::to_string(shift.bottom + 1) + 'r';
+  if (shift.by > 0) {
+    out += CursorMotion(-1, -1, 0, shift.bottom);
+    out.append(std::size_t(shift.by), '\n');
+  } else {
+    out += CursorMotion(-1, -1, 0, shift.top);
+    for (int i = 0; i < -shift.by; ++i) out += "\x1bM";
+  }
+  out += "\x1b[r";
+  ApplyRowShift(shown.cells, shift, unknownRows);
+  shown.cursorX = -1;
+  shown.cursorY = -1;
+  return out;
 }
 
 // One frame in one order: the cells to send top to bottom, then the cursor.
@@ -345,7 +375,9 @@ std::string EncodeFrame(TShownScreen& shown, const TScreenBuffer& screen,
                         const TOutputProfile& profile) {
   if (width <= 0 || height <= 0) return {};
   const TWanted wanted(screen, width);
-  const std::vector<int> cells = CellsToSend(shown, wanted, height, profile);
+  std::vector<bool> unknownRows(std::size_t(height), false);
+  const std::string scroll = ScrollShiftedRows(shown, screen, width, height, profile, unknownRows);
+  const std::vector<int> cells = CellsToSend(shown, wanted, height, profile, unknownRows);
   const TPen start = PenOf(shown);
   TFrameWriter plain(wanted, profile, start, TReturn::Move);
   std::string bytes = plain.Write(cells, cursor, height);
@@ -368,7 +400,7 @@ std::string EncodeFrame(TShownScreen& shown, const TScreenBuffer& screen,
   }
   for (int index : cells) shown.cells.cells[std::size_t(index)] = wanted.At(index);
   KeepPen(shown, pen);
-  return bytes;
+  return scroll + bytes;
 }
 
 }  // namespace tv

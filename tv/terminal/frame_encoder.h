@@ -28,6 +28,9 @@ struct TOutputProfile {
   // attributes (ESC 7, ESC 8); empty where the terminal's save and restore
   // are other sequences, which may keep the place only.
   std::string saveCursor, restoreCursor;
+  // Scrolling regions (ESC [ top ; bottom r), line feed at a region's
+  // bottom and reverse index (ESC M) at its top scroll it.
+  bool scrollRegions = false;
 };
 
 // The glyph table: UTF-8 of each CP437 byte, or its ASCII stand-in where

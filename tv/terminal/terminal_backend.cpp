@@ -247,6 +247,8 @@ void TTerminalBackend::TakeProfile() {
   profile_.hideCursor = WithoutPadding(Capability("civis"));
   profile_.showCursor = WithoutPadding(Capability("cnorm"));
   profile_.veryVisibleCursor = WithoutPadding(Capability("cvvis"));
+  profile_.scrollRegions = Capability("csr") == "\x1b[%i%p1%d;%p2%dr" &&
+                           Capability("ind") == "\n" && Capability("ri") == "\x1bM";
   // Only the DEC pair brings the attributes back with the place.
   if (Capability("sc") ==
           "\x1b"

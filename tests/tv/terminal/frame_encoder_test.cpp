@@ -269,6 +269,54 @@ TEST(FrameEncoder, TheNextCharacterAfterARestoreNeedsNoAttribute) {
             "8");
 }
 
+struct ShiftCase {
+  const char* name;
+  bool regions;  // the terminal scrolls regions
+  std::vector<std::string> before, after;
+  std::string expected;
+};
+
+// Rows of a text window between a title and a status row, 20 columns.
+TEST(FrameEncoder, RowsThatMovedTogetherAreScrolled) {
+  const std::string blank(20, ' ');
+  const std::vector<ShiftCase> cases = {
+      {"a line closed: the rows below move up",
+       true,
+       {"title", "aaaaaaaaaaaaaaaaaa", "bbbbbbbbbbbbbbbbbb", "cccccccccccccccccc",
+        "dddddddddddddddddd", "status"},
+       {"title", "bbbbbbbbbbbbbbbbbb", "cccccccccccccccccc", "dddddddddddddddddd", "", "status"},
+       "\x1b[2;5r\x1b[5H\n\x1b[r\x1b[5H" + blank},
+      {"a line opened: the rows below move down, the new one is written",
+       true,
+       {"title", "aaaaaaaaaaaaaaaaaa", "bbbbbbbbbbbbbbbbbb", "cccccccccccccccccc",
+        "dddddddddddddddddd", "status"},
+       {"title", "aaaaaaaaaaaaaaaaaa", "new", "bbbbbbbbbbbbbbbbbb", "cccccccccccccccccc", "status"},
+       "\x1b[3;5r\x1b[3H\x1bM\x1b[r\x1b[3Hnew" + std::string(17, ' ')},
+      {"a thumb that moved in the last column is sent after the scroll",
+       true,
+       {"title", "aaaaaaaaaaaaaaaaaa #", "bbbbbbbbbbbbbbbbbb", "cccccccccccccccccc",
+        "dddddddddddddddddd", "status"},
+       {"title", "bbbbbbbbbbbbbbbbbb", "cccccccccccccccccc #", "dddddddddddddddddd", "", "status"},
+       "\x1b[2;5r\x1b[5H\n\x1b[r\x1b[3;20H#\x1b[5H" + blank},
+      {"without regions: the rows are written",
+       false,
+       {"title", "aaaa", "bbbb", "cccc", "dddd", "status"},
+       {"title", "bbbb", "cccc", "dddd", "", "status"},
+       "\x1b[2Hbbbb\x1b[3Hcccc\x1b[4Hdddd\x1b[5H    "},
+  };
+  for (const auto& c : cases) {
+    TOutputProfile p = ColourProfile();
+    p.scrollRegions = c.regions;
+    TScreenBuffer before = Screen(20, 6);
+    for (int y = 0; y < 6; ++y) Put(before, 0, y, c.before[std::size_t(y)]);
+    TShownScreen shown = Shown(before, p);
+    TScreenBuffer after = Screen(20, 6);
+    for (int y = 0; y < 6; ++y) Put(after, 0, y, c.after[std::size_t(y)]);
+    EXPECT_EQ(EncodeFrame(shown, after, kHidden, 20, 6, p), c.expected) << c.name;
+    EXPECT_EQ(EncodeFrame(shown, after, kHidden, 20, 6, p), "") << c.name;
+  }
+}
+
 TEST(FrameEncoder, WritingTheLastColumnForgetsWhereTheCursorIs) {
   const TOutputProfile p = ColourProfile();
   const TScreenBuffer before = Screen(5, 3);
