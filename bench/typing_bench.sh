@@ -15,14 +15,16 @@ brevium="$here/build/app/brevium"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-# 60 KB of text in numbered lines of 60 characters, each line different
-# so that a page down shows new text.
+# 60 KB of text in numbered lines of 60 characters, words drawn at
+# random (a fixed seed), so that no two pages look alike.
 python3 - "$work/big.txt" <<'PY'
-import sys
-words = "the quick brown fox jumps over the lazy dog again and again".split()
+import random, sys
+words = ("the quick brown fox jumps over lazy dog sysop board callers files "
+         "message upload download door night modem bulletin").split()
+rng = random.Random(1994)
 with open(sys.argv[1], "wb") as f:
     for n in range(60 * 1024 // 62):
-        text = " ".join(words[n % len(words):] + words[:n % len(words)])
+        text = " ".join(rng.choice(words) for _ in range(14))
         f.write(("%5d " % (n + 1) + text)[:60].ljust(60).encode() + b"\r\n")
 PY
 

@@ -1,5 +1,6 @@
 #include "frame_encoder.h"
 
+#include <cstring>
 #include <vector>
 
 #include "cp437.h"
@@ -166,6 +167,11 @@ class TWanted {
     return x < screen_.width && y < screen_.height ? screen_.at(x, y) : kBlank;
   }
   int Width() const { return width_; }
+  // Whether row y is `cells` (Width() of them), in one comparison.
+  bool SameRow(int y, const TScreenCell* cells) const {
+    return screen_.width == width_ && y < screen_.height &&
+           std::memcmp(&screen_.at(0, y), cells, std::size_t(width_) * sizeof(TScreenCell)) == 0;
+  }
 
  private:
   const TScreenBuffer& screen_;
@@ -184,6 +190,7 @@ std::vector<int> CellsToSend(TShownScreen& shown, const TWanted& wanted, int hei
   for (int y = 0; y < height; ++y) {
     const TScreenCell* old = &shown.cells.at(0, y);
     const bool whole = all || unknownRows[std::size_t(y)];
+    if (!whole && wanted.SameRow(y, old)) continue;
     for (int x = 0; x < width; ++x) {
       if (profile.lastCellScrolls && x == width - 1 && y == height - 1) continue;
       const TScreenCell& cell = wanted.At(x, y);

@@ -2,13 +2,19 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace tv {
 namespace {
 
 constexpr int kWidestShift = 4;
 
+bool RowsEqual(const TScreenBuffer& a, int ya, const TScreenBuffer& b, int yb) {
+  return std::memcmp(&a.at(0, ya), &b.at(0, yb), std::size_t(a.width) * sizeof(TScreenCell)) == 0;
+}
+
 int CellsDiffering(const TScreenBuffer& a, int ya, const TScreenBuffer& b, int yb) {
+  if (RowsEqual(a, ya, b, yb)) return 0;
   int n = 0;
   for (int x = 0; x < a.width; ++x) n += a.at(x, ya) == b.at(x, yb) ? 0 : 1;
   return n;
@@ -58,13 +64,12 @@ TRowShift BestRunFor(const TScreenBuffer& shown, const TScreenBuffer& wanted,
 TRowShift FindRowShift(const TScreenBuffer& shown, const TScreenBuffer& wanted, int overhead) {
   const int h = wanted.height;
   if (shown.width != wanted.width || shown.height != h || h < 3) return {};
-  std::vector<int> unshifted(static_cast<std::size_t>(h));
   int changedRows = 0;
-  for (int y = 0; y < h; ++y) {
-    unshifted[std::size_t(y)] = CellsDiffering(wanted, y, shown, y);
-    changedRows += unshifted[std::size_t(y)] > 0 ? 1 : 0;
-  }
+  for (int y = 0; y < h && changedRows < 3; ++y)
+    changedRows += RowsEqual(wanted, y, shown, y) ? 0 : 1;
   if (changedRows < 3) return {};
+  std::vector<int> unshifted(static_cast<std::size_t>(h));
+  for (int y = 0; y < h; ++y) unshifted[std::size_t(y)] = CellsDiffering(wanted, y, shown, y);
   TRowShift best;
   int bestSaving = 0;
   for (int by = -kWidestShift; by <= kWidestShift; ++by) {
