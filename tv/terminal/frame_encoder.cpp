@@ -1,5 +1,6 @@
 #include "frame_encoder.h"
 
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -207,6 +208,29 @@ std::vector<int> CellsToSend(TShownScreen& shown, const TWanted& wanted, int hei
   return send;
 }
 
+// A row the scrolling uncovered, erased in the colour most of its cells
+// will have: what remains to send is only what differs from that.
+std::string EraseRow(TShownScreen& shown, const TScreenBuffer& screen, int y,
+                     const TOutputProfile& profile, std::vector<bool>& unknownRows) {
+  std::array<int, 256> count{};
+  std::uint8_t attr = 0;
+  for (int x = 0; x < screen.width; ++x) {
+    const std::uint8_t a = screen.at(x, y).attr;
+    if (++count[a] > count[attr]) attr = a;
+  }
+  const TCellLook look = LookOfAttribute(attr, profile.colors);
+  std::string out = CursorMotion(shown.cursorX, shown.cursorY, 0, y);
+  out += AttributeChange(shown.lookKnown ? &shown.look : nullptr, look, profile);
+  out += "\x1b[2K";
+  shown.cursorX = 0;
+  shown.cursorY = y;
+  shown.look = look;
+  shown.lookKnown = true;
+  for (int x = 0; x < shown.cells.width; ++x) shown.cells.at(x, y) = TScreenCell{' ', attr};
+  unknownRows[std::size_t(y)] = false;
+  return out;
+}
+
 // Rows that moved together are scrolled within a region rather than sent
 // again; the terminal's cursor is then at an unknown place.
 std::string ScrollShiftedRows(TShownScreen& shown, const TScreenBuffer& screen, int width,
@@ -228,10 +252,14 @@ std::string ScrollShiftedRows(TShownScreen& shown, const TScreenBuffer& screen, 
     out += CursorMotion(-1, -1, 0, shift.top);
     for (int i = 0; i < -shift.by; ++i) out += "\x1bM";
   }
+  // Resetting the region takes the cursor home.
   out += "\x1b[r";
   ApplyRowShift(shown.cells, shift, unknownRows);
-  shown.cursorX = -1;
-  shown.cursorY = -1;
+  shown.cursorX = 0;
+  shown.cursorY = 0;
+  if (profile.backColorErase && profile.colors >= 8)
+    for (int y = 0; y < height; ++y)
+      if (unknownRows[std::size_t(y)]) out += EraseRow(shown, screen, y, profile, unknownRows);
   return out;
 }
 
@@ -389,8 +417,11 @@ std::string EncodeFrame(TShownScreen& shown, const TScreenBuffer& screen,
   TFrameWriter plain(wanted, profile, start, TReturn::Move);
   std::string bytes = plain.Write(cells, cursor, height);
   TPen pen = plain.Pen();
+  // The other orders pay where a frame is a few cells, as after a key.
+  constexpr std::size_t kFewCells = 256;
   const bool canSave = !profile.saveCursor.empty() && !profile.restoreCursor.empty() &&
-                       cursor.visible && start.x >= 0 && !cells.empty();
+                       cursor.visible && start.x >= 0 && !cells.empty() &&
+                       cells.size() <= kFewCells;
   if (canSave) {
     std::size_t cost = bytes.size() + NextKeyCost(pen, wanted, cursor, profile);
     for (TReturn how : {TReturn::SaveThere, TReturn::GoFirst}) {

@@ -31,6 +31,8 @@ struct TOutputProfile {
   // Scrolling regions (ESC [ top ; bottom r), line feed at a region's
   // bottom and reverse index (ESC M) at its top scroll it.
   bool scrollRegions = false;
+  // Erasing fills with the current background colour (bce).
+  bool backColorErase = false;
 };
 
 // The glyph table: UTF-8 of each CP437 byte, or its ASCII stand-in where

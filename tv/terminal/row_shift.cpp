@@ -13,10 +13,12 @@ bool RowsEqual(const TScreenBuffer& a, int ya, const TScreenBuffer& b, int yb) {
   return std::memcmp(&a.at(0, ya), &b.at(0, yb), std::size_t(a.width) * sizeof(TScreenCell)) == 0;
 }
 
-int CellsDiffering(const TScreenBuffer& a, int ya, const TScreenBuffer& b, int yb) {
+// The cells that differ, counted up to `limit` (more are not told apart).
+int CellsDiffering(const TScreenBuffer& a, int ya, const TScreenBuffer& b, int yb,
+                   int limit = 1 << 30) {
   if (RowsEqual(a, ya, b, yb)) return 0;
   int n = 0;
-  for (int x = 0; x < a.width; ++x) n += a.at(x, ya) == b.at(x, yb) ? 0 : 1;
+  for (int x = 0; x < a.width && n < limit; ++x) n += a.at(x, ya) == b.at(x, yb) ? 0 : 1;
   return n;
 }
 
@@ -38,7 +40,16 @@ TRowShift BestRunFor(const TScreenBuffer& shown, const TScreenBuffer& wanted,
       runGain = 0;
       continue;
     }
-    const int gain = unshifted[std::size_t(y)] - CellsDiffering(wanted, y, shown, from);
+    // Only rows that moved nearly unchanged (a scroll bar's thumb, say,
+    // may differ) take part; any other ends the run.
+    const int nearly = wanted.width / 8 + 1;
+    const int shifted = CellsDiffering(wanted, y, shown, from, nearly + 1);
+    if (shifted > nearly) {
+      runStart = -1;
+      runGain = 0;
+      continue;
+    }
+    const int gain = unshifted[std::size_t(y)] - shifted;
     if (runStart < 0 || runGain <= 0) {
       runStart = y;
       runGain = 0;

@@ -249,6 +249,7 @@ void TTerminalBackend::TakeProfile() {
   profile_.veryVisibleCursor = WithoutPadding(Capability("cvvis"));
   profile_.scrollRegions = Capability("csr") == "\x1b[%i%p1%d;%p2%dr" &&
                            Capability("ind") == "\n" && Capability("ri") == "\x1bM";
+  profile_.backColorErase = tigetflag("bce") > 0;
   // Only the DEC pair brings the attributes back with the place.
   if (Capability("sc") ==
           "\x1b"

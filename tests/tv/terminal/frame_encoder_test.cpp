@@ -272,6 +272,7 @@ TEST(FrameEncoder, TheNextCharacterAfterARestoreNeedsNoAttribute) {
 struct ShiftCase {
   const char* name;
   bool regions;  // the terminal scrolls regions
+  bool erase;    // and erases in the current colour
   std::vector<std::string> before, after;
   std::string expected;
 };
@@ -282,23 +283,34 @@ TEST(FrameEncoder, RowsThatMovedTogetherAreScrolled) {
   const std::vector<ShiftCase> cases = {
       {"a line closed: the rows below move up",
        true,
+       false,
        {"title", "aaaaaaaaaaaaaaaaaa", "bbbbbbbbbbbbbbbbbb", "cccccccccccccccccc",
         "dddddddddddddddddd", "status"},
        {"title", "bbbbbbbbbbbbbbbbbb", "cccccccccccccccccc", "dddddddddddddddddd", "", "status"},
        "\x1b[2;5r\x1b[5H\n\x1b[r\x1b[5H" + blank},
       {"a line opened: the rows below move down, the new one is written",
        true,
+       false,
        {"title", "aaaaaaaaaaaaaaaaaa", "bbbbbbbbbbbbbbbbbb", "cccccccccccccccccc",
         "dddddddddddddddddd", "status"},
        {"title", "aaaaaaaaaaaaaaaaaa", "new", "bbbbbbbbbbbbbbbbbb", "cccccccccccccccccc", "status"},
        "\x1b[3;5r\x1b[3H\x1bM\x1b[r\x1b[3Hnew" + std::string(17, ' ')},
       {"a thumb that moved in the last column is sent after the scroll",
        true,
+       false,
        {"title", "aaaaaaaaaaaaaaaaaa #", "bbbbbbbbbbbbbbbbbb", "cccccccccccccccccc",
         "dddddddddddddddddd", "status"},
        {"title", "bbbbbbbbbbbbbbbbbb", "cccccccccccccccccc #", "dddddddddddddddddd", "", "status"},
        "\x1b[2;5r\x1b[5H\n\x1b[r\x1b[3;20H#\x1b[5H" + blank},
+      {"erasing in colour: the uncovered row is erased, not written",
+       true,
+       true,
+       {"title", "aaaaaaaaaaaaaaaaaa", "bbbbbbbbbbbbbbbbbb", "cccccccccccccccccc",
+        "dddddddddddddddddd", "status"},
+       {"title", "bbbbbbbbbbbbbbbbbb", "cccccccccccccccccc", "dddddddddddddddddd", "x", "status"},
+       "\x1b[2;5r\x1b[5H\n\x1b[r\x1b[5H\x1b[2Kx"},
       {"without regions: the rows are written",
+       false,
        false,
        {"title", "aaaa", "bbbb", "cccc", "dddd", "status"},
        {"title", "bbbb", "cccc", "dddd", "", "status"},
@@ -307,6 +319,7 @@ TEST(FrameEncoder, RowsThatMovedTogetherAreScrolled) {
   for (const auto& c : cases) {
     TOutputProfile p = ColourProfile();
     p.scrollRegions = c.regions;
+    p.backColorErase = c.erase;
     TScreenBuffer before = Screen(20, 6);
     for (int y = 0; y < 6; ++y) Put(before, 0, y, c.before[std::size_t(y)]);
     TShownScreen shown = Shown(before, p);
