@@ -115,7 +115,15 @@ std::size_t TEditor::PosAt(TPoint local) {
 
 // ---- drawing ----
 
-void TEditor::Draw() { DrawLines(0, Size.y); }
+// Only the rows being composed: after a key, mostly the one line it changed.
+void TEditor::Draw() {
+  const TRect clip = DrawClip();
+  DrawLines(clip.a.y, clip.b.y - clip.a.y);
+}
+
+void TEditor::DrawRows(int firstRow, int rows) {
+  if (rows > 0) DrawArea(TRect(0, firstRow, Size.x, firstRow + rows));
+}
 
 void TEditor::DrawLines(int firstRow, int rows) {
   firstRow = std::max(firstRow, 0);
@@ -224,9 +232,9 @@ void TEditor::Changed() {
     const TEditChange& change = Model.LastChange();
     const int row = static_cast<int>(change.Line) - Delta.y;
     if (change.LinesChanged)
-      DrawLines(row, Size.y - row);
+      DrawRows(row, Size.y - row);
     else
-      DrawLines(row, 1);
+      DrawRows(row, 1);
   }
   UpdateStatus();
 }
@@ -240,7 +248,7 @@ void TEditor::Moved(std::size_t oldLine, bool hadSelection) {
     } else if (Model.HasSelection()) {
       const long a = static_cast<long>(std::min(oldLine, Model.CurLine())) - Delta.y;
       const long b = static_cast<long>(std::max(oldLine, Model.CurLine())) - Delta.y;
-      DrawLines(static_cast<int>(std::max(a, 0L)), static_cast<int>(b - std::max(a, 0L) + 1));
+      DrawRows(static_cast<int>(std::max(a, 0L)), static_cast<int>(b - std::max(a, 0L) + 1));
     }
   }
   UpdateStatus();

@@ -149,7 +149,8 @@ class TEditor : public TView {
   void RunEdit(bool ok);
   std::size_t PosOfLine(long line);
   std::size_t PosAt(TPoint local);
-  void DrawLines(int firstRow, int rows);
+  void DrawLines(int firstRow, int rows);  // writes them now
+  void DrawRows(int firstRow, int rows);   // asks for them to be drawn
   bool Search(const std::string& findStr, std::uint16_t opts);
   void SetCommand(std::uint16_t command, bool enable);
 

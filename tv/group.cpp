@@ -49,7 +49,7 @@ TView* TGroup::Attach(TSubview entry, TView* target) {
   if (CanBeCurrent(p) && (Current == nullptr || (p->Options & ofTopSelect)))
     SetCurrent(p, normalSelect);
   if (Program()) p->Awaken();
-  DrawView();
+  RecomposeAll();
   return p;
 }
 
@@ -74,7 +74,7 @@ void TGroup::Detach(int index) {
     view->SetState(sfSelected, false);
     Current = nullptr;
   }
-  DrawView();
+  RecomposeAll();
   Subviews.erase(Subviews.begin() + index);
   view->Owner = nullptr;
   if (wasCurrent) ResetCurrent();
@@ -293,9 +293,14 @@ void TGroup::EndModal(std::uint16_t command) {
     TView::EndModal(command);
 }
 
+// A view opening or closing changes what every view behind it shows.
+void TGroup::RecomposeAll() {
+  if (TProgram* p = Program()) p->Invalidate();
+}
+
 void TGroup::Draw() {
   for (TView* v : Snapshot(false)) {
-    if (!(v->State & sfVisible)) continue;
+    if (!(v->State & sfVisible) || !InDrawClip(v->AreaInOwner())) continue;
     v->Draw();
     if (v->State & sfShadow) {
       const TRect b = v->GetBounds();
@@ -309,6 +314,7 @@ void TGroup::Redraw() { DrawView(); }
 
 void TGroup::ChangeBounds(const TRect& bounds) {
   const TPoint d = (bounds.b - bounds.a) - Size;
+  if (Owner && (State & sfVisible)) Owner->DrawArea(AreaInOwner());
   Origin = bounds.a;
   Size = bounds.b - bounds.a;
   if (d.x != 0 || d.y != 0) {

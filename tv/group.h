@@ -101,6 +101,7 @@ class TGroup : public TView {
   void Detach(int index);
   void ReturnLent(TView* view);
   void MoveView(TView* view, int newIndex);
+  void RecomposeAll();
   std::vector<TView*> Snapshot(bool frontFirst) const;
   void FocusView(TView* view, bool enable);
   bool TakesPart(const TView* view, const TEvent& event) const;

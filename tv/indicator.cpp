@@ -41,9 +41,7 @@ void TIndicator::SetValue(TPoint location, bool modified) {
   if (Location == location && Modified == modified) return;
   Location = location;
   Modified = modified;
-  // It changes with every key: write its cells at once rather than have
-  // the whole screen composed again.
-  if (Exposed()) Draw();
+  DrawView();
 }
 
 }  // namespace tv

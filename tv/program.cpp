@@ -1,12 +1,21 @@
 #include "program.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <typeinfo>
 
 #include "clock.h"
 
 namespace tv {
 
 namespace {
+
+#ifdef BREVIUM_CHECK_DAMAGE
+constexpr bool kCheckDamage = true;
+#else
+constexpr bool kCheckDamage = false;
+#endif
 
 int PaletteFor(TColorMode mode) {
   switch (mode) {
@@ -45,6 +54,8 @@ TProgram::TProgram(TBackend& backend) : TGroup(LayoutRect(backend)), Backend(bac
   AppPalette = PaletteFor(backend.ColorMode());
   const TRect s = ScreenRect(backend);
   Screen.Resize(s.b.x, s.b.y);
+  Damage.Resize(s.b.x, s.b.y);
+  CheckDamage = kCheckDamage;
   CurCommandSet = TCommandSet::All();
   for (std::uint16_t c : {cmZoom, cmClose, cmResize, cmNext, cmPrev}) CurCommandSet.DisableCmd(c);
 }
@@ -138,11 +149,7 @@ void TProgram::WaitForInput(TEvent& event) {
     TakeInput(event);
   else
     event = AutoRepeat();
-  // Input nearly always changes something on the screen.
-  if (event.what != evNothing) {
-    Invalidate();
-    IdlePassDue = true;
-  }
+  if (event.what != evNothing) IdlePassDue = true;
 }
 
 // A button held still repeats, for scroll arrows and drag scrolling; a
@@ -267,18 +274,71 @@ void TProgram::Resume() {
 
 void TProgram::FlushScreen() {
   if (ScreenDirty) {
-    std::fill(Screen.cells.begin(), Screen.cells.end(), TScreenCell{});
-    Draw();
-    // Views that ask again while being drawn are already on the screen.
-    ScreenDirty = false;
+    Compose(TRect(0, 0, Screen.width, Screen.height));
+  } else {
+    for (const TRect& band : Damage.Bands()) Compose(band);
+    if (CheckDamage) VerifyComposition();
   }
+  // Views that ask again while being drawn are already on the screen.
+  ScreenDirty = false;
+  Damage.Clear();
   Backend.Flush(Screen, CursorState());
+}
+
+// Blank, then every view that reaches into the rectangle, back to front,
+// its writes clipped to the rectangle: there, the screen becomes what a
+// composition of the whole screen would give.
+void TProgram::Compose(const TRect& screenRect) {
+  Clip = screenRect;
+  Clip.intersect(TRect(0, 0, Screen.width, Screen.height));
+  for (int y = Clip.a.y; y < Clip.b.y; ++y)
+    for (int x = Clip.a.x; x < Clip.b.x; ++x) Screen.at(x, y) = TScreenCell{};
+  Composing = true;
+  Draw();
+  Composing = false;
+}
+
+void TProgram::VerifyComposition() {
+  const std::vector<TScreenCell> partial = Screen.cells;
+  Compose(TRect(0, 0, Screen.width, Screen.height));
+  if (partial == Screen.cells) return;
+  const std::string report = DescribeMismatch(partial);
+  if (OnDamageMismatch) {
+    OnDamageMismatch(report);
+  } else {
+    std::fprintf(stderr, "%s\n", report.c_str());
+    std::abort();
+  }
+}
+
+std::string TProgram::DescribeMismatch(const std::vector<TScreenCell>& partial) {
+  std::size_t at = 0;
+  while (partial[at] == Screen.cells[at]) ++at;
+  const TPoint p{static_cast<int>(at % std::size_t(Screen.width)),
+                 static_cast<int>(at / std::size_t(Screen.width))};
+  // The front-most view at that cell, the one most likely to have changed.
+  TView* v = this;
+  while (auto* g = dynamic_cast<TGroup*>(v)) {
+    TView* front = g->FirstThat([&](TView* c) {
+      return (c->State & sfVisible) && c->GetExtent().contains(c->MakeLocal(p));
+    });
+    if (front == nullptr) break;
+    v = front;
+  }
+  char text[200];
+  std::snprintf(text, sizeof text,
+                "screen composed from damage differs at column %d, row %d: %02X/%02X where a "
+                "full composition gives %02X/%02X, under a %s",
+                p.x, p.y, partial[at].ch, partial[at].attr, Screen.cells[at].ch,
+                Screen.cells[at].attr, typeid(*v).name());
+  return text;
 }
 
 void TProgram::Resize() {
   const TRect s = ScreenRect(Backend);
   AppPalette = PaletteFor(Backend.ColorMode());
   Screen.Resize(s.b.x, s.b.y);
+  Damage.Resize(s.b.x, s.b.y);
   ChangeBounds(LayoutRect(Backend));
   Invalidate();
 }
@@ -295,8 +355,8 @@ void TProgram::SetCommandState(const TCommandSet& commands, bool enable) {
 void TProgram::ReplaceCommands(const TCommandSet& commands) {
   if (commands == CurCommandSet) return;
   CurCommandSet = commands;
+  // The views that show command states draw again on the broadcast.
   CommandSetChanged = true;
-  Invalidate();
 }
 
 TCursorState TProgram::CursorState() {

@@ -2,9 +2,13 @@
 // TProgram / TApplication: the root group that owns the screen buffer,
 // the command set and the event loop, over one backend.
 #include <deque>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "backend.h"
+#include "damage.h"
 #include "desktop.h"
 #include "group.h"
 #include "history_list.h"
@@ -80,9 +84,18 @@ class TProgram : public TGroup {
   void Suspend();
   void Resume();
 
-  // Composes the screen if a view asked for it and sends it.
+  // Composes the screen where views asked for it and sends it.
   void FlushScreen();
+  // The whole screen composed again at the next flush: after a resize,
+  // a child process, a view opening or closing.
   void Invalidate() { ScreenDirty = true; }
+  // A rectangle of the screen composed again at the next flush.
+  void DamageScreen(const TRect& screenRect) { Damage.Add(screenRect); }
+  // Every composition from damage is checked against a full one (on in
+  // debug builds); a difference means a view changed without asking to
+  // be drawn. It is reported here, or else on standard error, fatally.
+  bool CheckDamage = false;
+  std::function<void(const std::string&)> OnDamageMismatch;
   // Relays out to the backend's screen size and redraws.
   void Resize();
 
@@ -100,6 +113,7 @@ class TProgram : public TGroup {
 
   TProgram* Program() override { return this; }
   TScreenBuffer* ScreenBuffer() override { return &Screen; }
+  const TRect* ComposeClip() const override { return Composing ? &Clip : nullptr; }
   TBackend& Backend;
   TCursorState CursorState();  // where the focused view wants the cursor
 
@@ -107,6 +121,12 @@ class TProgram : public TGroup {
   TScreenBuffer Screen;
   std::deque<TEvent> Pending;
   bool ScreenDirty = true;
+  TDamage Damage;
+  bool Composing = false;
+  TRect Clip;  // of the composition under way
+  void Compose(const TRect& screenRect);
+  void VerifyComposition();
+  std::string DescribeMismatch(const std::vector<TScreenCell>& partial);
   bool IdlePassDue = true;  // one empty pass before the loop blocks
   void RunIdlePass();
   void WaitForInput(TEvent& event);

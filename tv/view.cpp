@@ -11,24 +11,35 @@ namespace tv {
 
 namespace {
 
-// Maps a rectangle of view v's own coordinates to the screen, clipped by
-// v and every owner. False when nothing of it shows.
-bool ClipToScreen(TView* v, TRect& r, TPoint& offset, TScreenBuffer*& screen) {
+// Clips a rectangle of view v's own coordinates by v and every owner and
+// moves it to the root's coordinates; the root, or nullptr when nothing
+// of it shows.
+const TView* MapToRoot(const TView* v, TRect& r, TPoint& offset) {
   r.intersect(v->GetExtent());
   offset = {0, 0};
-  for (TView* p = v;; p = p->Owner) {
-    if (!(p->State & sfVisible) || r.empty()) return false;
+  for (const TView* p = v;; p = p->Owner) {
+    if (!(p->State & sfVisible) || r.empty()) return nullptr;
     r.move(p->Origin.x, p->Origin.y);
     offset = offset + p->Origin;
-    if (p->Owner == nullptr) {
-      screen = p->ScreenBuffer();
-      break;
-    }
+    if (p->Owner == nullptr) return p;
     r.intersect(p->Owner->GetExtent());
   }
+}
+
+// As MapToRoot, then clipped to the screen and to the part being composed.
+bool ClipToScreen(TView* v, TRect& r, TPoint& offset, TScreenBuffer*& screen) {
+  const TView* root = MapToRoot(v, r, offset);
+  if (root == nullptr) return false;
+  screen = const_cast<TView*>(root)->ScreenBuffer();
   if (screen == nullptr) return false;
   r.intersect(TRect(0, 0, screen->width, screen->height));
+  if (const TRect* clip = root->ComposeClip()) r.intersect(*clip);
   return !r.empty();
+}
+
+const TView* RootOf(const TView* v) {
+  while (v->Owner) v = v->Owner;
+  return v;
 }
 
 int Range(int value, int lo, int hi) { return value < lo ? lo : (value > hi ? hi : value); }
@@ -46,7 +57,46 @@ void TView::Draw() {
 }
 
 void TView::DrawView() {
-  if (TProgram* p = Program()) p->Invalidate();
+  if (!(State & sfVisible)) return;
+  if (Owner)
+    Owner->DrawArea(AreaInOwner());
+  else if (TProgram* p = Program())
+    p->Invalidate();
+}
+
+void TView::DrawArea(const TRect& area) {
+  TProgram* p = Program();
+  if (p == nullptr) return;
+  TRect r = area;
+  TPoint offset;
+  if (MapToRoot(this, r, offset) == p) p->DamageScreen(r);
+}
+
+TRect TView::AreaInOwner() const {
+  TRect r = GetBounds();
+  if (State & sfShadow) {
+    r.b.x += ShadowSize.x;
+    r.b.y += ShadowSize.y;
+  }
+  return r;
+}
+
+TRect TView::DrawClip() const {
+  TRect r = GetClipRect();
+  if (const TRect* clip = RootOf(this)->ComposeClip()) {
+    const TPoint g = MakeGlobal({0, 0});
+    TRect c = *clip;
+    r.intersect(c.move(-g.x, -g.y));
+  }
+  return r;
+}
+
+bool TView::InDrawClip(const TRect& area) const {
+  const TRect* clip = RootOf(this)->ComposeClip();
+  if (clip == nullptr) return true;
+  const TPoint g = MakeGlobal({0, 0});
+  TRect r = area;
+  return !r.move(g.x, g.y).intersect(*clip).empty();
 }
 
 bool TView::Exposed() const {
@@ -171,7 +221,7 @@ void TView::SetState(std::uint16_t aState, bool enable) {
   if (State == old || Owner == nullptr) return;
   if (aState & sfVisible) {
     if (Options & ofSelectable) Owner->ResetCurrent();
-    Owner->DrawView();
+    Owner->DrawArea(AreaInOwner());
   }
   if (aState & sfFocused) {
     TEvent e;
@@ -270,8 +320,10 @@ TRect TView::GetClipRect() const {
 }
 
 void TView::ChangeBounds(const TRect& bounds) {
+  const TRect before = AreaInOwner();
   Origin = bounds.a;
   Size = bounds.b - bounds.a;
+  if (Owner && (State & sfVisible)) Owner->DrawArea(before);
   DrawView();
 }
 

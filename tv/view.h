@@ -91,11 +91,21 @@ class TView {
   std::uint16_t EventMask = evMouseDown | evKeyDown | evCommand;
   TGroup* Owner = nullptr;  // back link; the owner holds the view
 
-  // Drawing. Draw fills the view through the Write* calls; DrawView asks
-  // for the screen to be composed again before the next flush.
+  // Drawing. Draw fills the view through the Write* calls. A view that
+  // changes its look asks to be drawn again: DrawView for all of it (and
+  // its shadow), DrawArea for a part (own coordinates); the screen is then
+  // composed again there, and only there, before the next flush.
   virtual void Draw();
   void DrawView();
+  void DrawArea(const TRect& area);
   bool Exposed() const;
+  // The part of the view that the composition under way covers, in own
+  // coordinates: Draw may leave out what lies outside it.
+  TRect DrawClip() const;
+  // Whether any of `area` (own coordinates) is being composed.
+  bool InDrawClip(const TRect& area) const;
+  // The bounds with the shadow, in the owner's coordinates.
+  TRect AreaInOwner() const;
   // Writes clip to the view, then to every owner, then to the screen.
   // Colours given as a palette index are mapped through the owners.
   void WriteBuf(int x, int y, int w, int h, const TScreenCell* cells);  // w*h cells, row-major
@@ -189,6 +199,8 @@ class TView {
 
   // The screen buffer at the root (the program's); nullptr for others.
   virtual TScreenBuffer* ScreenBuffer() { return nullptr; }
+  // The screen rectangle being composed, at the root; nullptr for others.
+  virtual const TRect* ComposeClip() const { return nullptr; }
 
  private:
   TRect KeptOnOwner() const;

@@ -983,7 +983,9 @@ TEST_F(NewsletterEditTest, TheCutFollowsAStyleChosenWhileEditing) {
        },
        [&] {
          before = Backend.Attr(1 + 69, 2);  // column 69 of the first line
+         // As after the style dialog: the settings change, the screen is redrawn.
          Config.BbsStyle = 7;
+         App->Redraw();
          Backend.PushKey(tv::kbEnd);
          Backend.PushTimeout();
        },

@@ -60,6 +60,8 @@ TEST_F(ClockViewTest, ShowsTheTimeInTheLastNineColumnsOfTheTopLine) {
 }
 
 TEST_F(ClockViewTest, RedrawsOnlyWhenTheTextChanges) {
+  // Draw calls are counted: the check's second composition would count too.
+  App.CheckDamage = false;
   View->Update();
   Show();
   const int drawn = View->Draws;

@@ -372,8 +372,9 @@ TEST_F(EditorViewTest, TextPastTheMarginTakesItsOwnColour) {
     got += hex;
   }
   EXPECT_EQ(got, expected);
-  // Asked again at every draw: the owner may move it.
+  // Asked again at every draw: the owner that moves it has the editor drawn.
   margin = 0;
+  Ed->DrawView();
   Key(kbEnd);
   EXPECT_EQ(AttrAt(5, 0), 0x1E);
 }

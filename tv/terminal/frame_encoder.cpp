@@ -1,12 +1,14 @@
 #include "frame_encoder.h"
 
+#include <array>
+#include <cstring>
+#include <vector>
+
 #include "cp437.h"
+#include "row_shift.h"
 
 namespace tv {
 namespace {
-
-// The widest gap of unchanged cells rewritten rather than jumped over.
-constexpr int kMaxBridge = 3;
 
 void AppendNumber(std::string& out, int n) { out += std::to_string(n); }
 
@@ -125,87 +127,318 @@ std::string AttributeChange(const TCellLook* from, const TCellLook& to,
   return profile.colors >= 8 ? ColorChange(from, to) : MonochromeChange(from, to, profile);
 }
 
-std::string EncodeFrame(TShownScreen& shown, const TScreenBuffer& screen,
-                        const TCursorState& cursor, int width, int height,
-                        const TOutputProfile& profile) {
-  std::string out;
-  if (width <= 0 || height <= 0) return out;
+namespace {
+
+// Where the cursor is brought back to after the changes of a frame.
+enum class TReturn {
+  Move,       // moved there from the last change
+  SaveThere,  // saved (with the attributes) when it stands there, restored at the end
+  GoFirst,    // taken there before the first change, saved, restored at the end
+};
+
+// What a frame changes in the terminal besides its cells.
+struct TPen {
+  int x = -1, y = -1;
+  bool lookKnown = false;
+  TCellLook look;
+  int visibility = -1;
+  int shape = -1;
+};
+
+TPen PenOf(const TShownScreen& shown) {
+  return {shown.cursorX, shown.cursorY, shown.lookKnown, shown.look, shown.visibility, shown.shape};
+}
+
+void KeepPen(TShownScreen& shown, const TPen& pen) {
+  shown.cursorX = pen.x;
+  shown.cursorY = pen.y;
+  shown.lookKnown = pen.lookKnown;
+  shown.look = pen.look;
+  shown.visibility = pen.visibility;
+  shown.shape = pen.shape;
+}
+
+// The screen the terminal is to show: `screen`, blank beyond its edges.
+class TWanted {
+ public:
+  TWanted(const TScreenBuffer& screen, int width) : screen_(screen), width_(width) {}
+  const TScreenCell& At(int index) const { return At(index % width_, index / width_); }
+  const TScreenCell& At(int x, int y) const {
+    static const TScreenCell kBlank{};
+    return x < screen_.width && y < screen_.height ? screen_.at(x, y) : kBlank;
+  }
+  int Width() const { return width_; }
+  // Whether row y is `cells` (Width() of them), in one comparison.
+  bool SameRow(int y, const TScreenCell* cells) const {
+    return screen_.width == width_ && y < screen_.height &&
+           std::memcmp(&screen_.at(0, y), cells, std::size_t(width_) * sizeof(TScreenCell)) == 0;
+  }
+
+ private:
+  const TScreenBuffer& screen_;
+  int width_;
+};
+
+// The cells to send, as row-major indexes. A change the terminal cannot
+// show (a colour of the same look in monochrome) is only taken note of.
+std::vector<int> CellsToSend(TShownScreen& shown, const TWanted& wanted, int height,
+                             const TOutputProfile& profile, const std::vector<bool>& unknownRows) {
+  const int width = wanted.Width();
   const bool all = !shown.cellsKnown || shown.cells.width != width || shown.cells.height != height;
   if (all) shown.cells.Resize(width, height);
   shown.cellsKnown = true;
-
-  const bool show = cursor.visible && cursor.where.x >= 0 && cursor.where.y >= 0 &&
-                    cursor.where.x < width && cursor.where.y < height;
-  // Hidden first, so that it is not seen running over the changes.
-  if (!show && shown.visibility != 0 && !profile.hideCursor.empty()) {
-    out += profile.hideCursor;
-    shown.visibility = 0;
-  }
-
-  static const TScreenCell kBlank{};
-  int& cx = shown.cursorX;
-  int& cy = shown.cursorY;
+  std::vector<int> send;
   for (int y = 0; y < height; ++y) {
+    const TScreenCell* old = &shown.cells.at(0, y);
+    const bool whole = all || unknownRows[std::size_t(y)];
+    if (!whole && wanted.SameRow(y, old)) continue;
     for (int x = 0; x < width; ++x) {
       if (profile.lastCellScrolls && x == width - 1 && y == height - 1) continue;
-      const TScreenCell& cell = (x < screen.width && y < screen.height) ? screen.at(x, y) : kBlank;
-      TScreenCell& old = shown.cells.at(x, y);
-      if (!all && old == cell) continue;
-      const TCellLook look = LookOfAttribute(cell.attr, profile.colors);
-      if (!all) {
-        // A change the terminal cannot show (a colour of the same look
-        // in monochrome) costs nothing.
-        if (profile.glyph[old.ch] == profile.glyph[cell.ch] &&
-            LookOfAttribute(old.attr, profile.colors) == look) {
-          old = cell;
-          continue;
-        }
+      const TScreenCell& cell = wanted.At(x, y);
+      if (!whole && old[x] == cell) continue;
+      if (!whole && profile.glyph[old[x].ch] == profile.glyph[cell.ch] &&
+          LookOfAttribute(old[x].attr, profile.colors) ==
+              LookOfAttribute(cell.attr, profile.colors)) {
+        shown.cells.at(x, y) = cell;
+        continue;
       }
-      if (cx != x || cy != y) {
-        const std::string motion = CursorMotion(cx, cy, x, y);
-        // A short gap of cells already in the current attribute is
-        // cheaper rewritten than jumped over.
-        std::string bridge;
-        bool bridged = cy == y && cx >= 0 && x > cx && x - cx <= kMaxBridge && shown.lookKnown;
-        for (int g = cx; bridged && g < x; ++g) {
-          const TScreenCell& same = shown.cells.at(g, y);
-          bridged = LookOfAttribute(same.attr, profile.colors) == shown.look;
-          bridge += profile.glyph[same.ch];
-        }
-        out += bridged && bridge.size() < motion.size() ? bridge : motion;
-      }
-      if (!shown.lookKnown || shown.look != look) {
-        out += AttributeChange(shown.lookKnown ? &shown.look : nullptr, look, profile);
-        shown.look = look;
-        shown.lookKnown = true;
-      }
-      out += profile.glyph[cell.ch];
-      old = cell;
-      // After the last column the cursor waits to wrap, which terminals
-      // do not agree on: its place is unknown until the next absolute move.
-      cx = x + 1 < width ? x + 1 : -1;
-      cy = x + 1 < width ? y : -1;
+      send.push_back(y * width + x);
     }
   }
+  return send;
+}
 
-  if (show) {
-    out += CursorMotion(cx, cy, cursor.where.x, cursor.where.y);
-    cx = cursor.where.x;
-    cy = cursor.where.y;
-    const bool canShape = !profile.blockShape.empty();
-    const int shape = cursor.block ? 1 : 0;
-    if (canShape && shown.shape != shape) {
-      out += cursor.block ? profile.blockShape : profile.normalShape;
-      shown.shape = shape;
-    }
-    // Without a shape sequence, the very visible cursor stands for the block.
-    const int visibility = !canShape && cursor.block && !profile.veryVisibleCursor.empty() ? 2 : 1;
-    if (shown.visibility != visibility) {
-      out += visibility == 2 ? profile.veryVisibleCursor : profile.showCursor;
-      shown.visibility = visibility;
+// A row the scrolling uncovered, erased in the colour most of its cells
+// will have: what remains to send is only what differs from that.
+std::string EraseRow(TShownScreen& shown, const TScreenBuffer& screen, int y,
+                     const TOutputProfile& profile, std::vector<bool>& unknownRows) {
+  std::array<int, 256> count{};
+  std::uint8_t attr = 0;
+  for (int x = 0; x < screen.width; ++x) {
+    const std::uint8_t a = screen.at(x, y).attr;
+    if (++count[a] > count[attr]) attr = a;
+  }
+  const TCellLook look = LookOfAttribute(attr, profile.colors);
+  std::string out = CursorMotion(shown.cursorX, shown.cursorY, 0, y);
+  out += AttributeChange(shown.lookKnown ? &shown.look : nullptr, look, profile);
+  out += "\x1b[2K";
+  shown.cursorX = 0;
+  shown.cursorY = y;
+  shown.look = look;
+  shown.lookKnown = true;
+  for (int x = 0; x < shown.cells.width; ++x) shown.cells.at(x, y) = TScreenCell{' ', attr};
+  unknownRows[std::size_t(y)] = false;
+  return out;
+}
+
+// Rows that moved together are scrolled within a region rather than sent
+// again; the terminal's cursor is then at an unknown place.
+std::string ScrollShiftedRows(TShownScreen& shown, const TScreenBuffer& screen, int width,
+                              int height, const TOutputProfile& profile,
+                              std::vector<bool>& unknownRows) {
+  // The region, the move to its edge, the reset: about this many cells.
+  constexpr int kScrollCost = 20;
+  if (!profile.scrollRegions || !shown.cellsKnown || screen.width != width ||
+      screen.height != height || shown.cells.width != width || shown.cells.height != height)
+    return {};
+  const TRowShift shift = FindRowShift(shown.cells, screen, kScrollCost);
+  if (shift.by == 0) return {};
+  std::string out =
+      "\x1b[" + std::to_string(shift.top + 1) + ';' + std::to_string(shift.bottom + 1) + 'r';
+  if (shift.by > 0) {
+    out += CursorMotion(-1, -1, 0, shift.bottom);
+    out.append(std::size_t(shift.by), '\n');
+  } else {
+    out += CursorMotion(-1, -1, 0, shift.top);
+    for (int i = 0; i < -shift.by; ++i) out += "\x1bM";
+  }
+  // Resetting the region takes the cursor home.
+  out += "\x1b[r";
+  ApplyRowShift(shown.cells, shift, unknownRows);
+  shown.cursorX = 0;
+  shown.cursorY = 0;
+  if (profile.backColorErase && profile.colors >= 8)
+    for (int y = 0; y < height; ++y)
+      if (unknownRows[std::size_t(y)]) out += EraseRow(shown, screen, y, profile, unknownRows);
+  return out;
+}
+
+// One frame in one order: the cells to send top to bottom, then the cursor.
+class TFrameWriter {
+ public:
+  TFrameWriter(const TWanted& wanted, const TOutputProfile& profile, TPen pen, TReturn how)
+      : wanted_(wanted), profile_(profile), pen_(pen), how_(how) {}
+
+  std::string Write(const std::vector<int>& cells, const TCursorState& cursor, int height);
+  const TPen& Pen() const { return pen_; }
+
+ private:
+  void Travel(int x, int y);
+  void MoveTo(int x, int y);
+  std::string Bridge(int x, std::size_t limit) const;
+  void SetLook(const TCellLook& look);
+  void Put(int x, int y);
+  void Save();
+  void PlaceCursor(const TCursorState& cursor);
+
+  const TWanted& wanted_;
+  const TOutputProfile& profile_;
+  TPen pen_;
+  const TReturn how_;
+  std::string out_;
+  bool target_ = false;
+  TPoint where_;  // of the cursor, when target_
+  bool moved_ = false;
+  bool saved_ = false;
+  TPen savedPen_;
+};
+
+// The cells from the cursor up to x on its row, rewritten as they are
+// (they do not change), when that is shorter than `limit` bytes and needs
+// no attribute change.
+std::string TFrameWriter::Bridge(int x, std::size_t limit) const {
+  std::string bridge;
+  if (!pen_.lookKnown || pen_.y < 0 || x <= pen_.x) return bridge;
+  for (int g = pen_.x; g < x; ++g) {
+    const TScreenCell& same = wanted_.At(g, pen_.y);
+    if (LookOfAttribute(same.attr, profile_.colors) != pen_.look) return {};
+    bridge += profile_.glyph[same.ch];
+    if (bridge.size() >= limit) return {};
+  }
+  return bridge;
+}
+
+// The cursor to (x, y) by the shorter of a motion and the cells between.
+void TFrameWriter::Travel(int x, int y) {
+  const std::string motion = CursorMotion(pen_.x, pen_.y, x, y);
+  const std::string bridge = pen_.y == y ? Bridge(x, motion.size()) : std::string();
+  out_ += bridge.empty() ? motion : bridge;
+  pen_.x = x;
+  pen_.y = y;
+}
+
+void TFrameWriter::MoveTo(int x, int y) {
+  const bool first = !moved_;
+  moved_ = true;
+  if (pen_.x == x && pen_.y == y) return;
+  if (target_ && !saved_ && pen_.x >= 0) {
+    if (first && how_ == TReturn::GoFirst) Travel(where_.x, where_.y);
+    if (how_ != TReturn::Move && pen_.x == where_.x && pen_.y == where_.y) Save();
+    if (pen_.x == x && pen_.y == y) return;
+  }
+  Travel(x, y);
+}
+
+void TFrameWriter::Save() {
+  out_ += profile_.saveCursor;
+  saved_ = true;
+  savedPen_ = pen_;
+}
+
+void TFrameWriter::SetLook(const TCellLook& look) {
+  if (pen_.lookKnown && pen_.look == look) return;
+  out_ += AttributeChange(pen_.lookKnown ? &pen_.look : nullptr, look, profile_);
+  pen_.look = look;
+  pen_.lookKnown = true;
+}
+
+void TFrameWriter::Put(int x, int y) {
+  const TScreenCell& cell = wanted_.At(x, y);
+  MoveTo(x, y);
+  SetLook(LookOfAttribute(cell.attr, profile_.colors));
+  out_ += profile_.glyph[cell.ch];
+  // After the last column the cursor waits to wrap, which terminals do
+  // not agree on: its place is unknown until the next absolute move.
+  const bool wraps = x + 1 >= wanted_.Width();
+  pen_.x = wraps ? -1 : x + 1;
+  pen_.y = wraps ? -1 : y;
+}
+
+void TFrameWriter::PlaceCursor(const TCursorState& cursor) {
+  if (!target_) return;
+  if (saved_ && (pen_.x != where_.x || pen_.y != where_.y)) {
+    out_ += profile_.restoreCursor;
+    pen_.lookKnown = savedPen_.lookKnown;
+    pen_.look = savedPen_.look;
+  } else {
+    Travel(where_.x, where_.y);
+  }
+  pen_.x = where_.x;
+  pen_.y = where_.y;
+  const bool canShape = !profile_.blockShape.empty();
+  const int shape = cursor.block ? 1 : 0;
+  if (canShape && pen_.shape != shape) {
+    out_ += cursor.block ? profile_.blockShape : profile_.normalShape;
+    pen_.shape = shape;
+  }
+  // Without a shape sequence, the very visible cursor stands for the block.
+  const int visibility = !canShape && cursor.block && !profile_.veryVisibleCursor.empty() ? 2 : 1;
+  if (pen_.visibility != visibility) {
+    out_ += visibility == 2 ? profile_.veryVisibleCursor : profile_.showCursor;
+    pen_.visibility = visibility;
+  }
+}
+
+std::string TFrameWriter::Write(const std::vector<int>& cells, const TCursorState& cursor,
+                                int height) {
+  target_ = cursor.visible && cursor.where.x >= 0 && cursor.where.y >= 0 &&
+            cursor.where.x < wanted_.Width() && cursor.where.y < height;
+  where_ = cursor.where;
+  // Hidden first, so that it is not seen running over the changes.
+  if (!target_ && pen_.visibility != 0 && !profile_.hideCursor.empty()) {
+    out_ += profile_.hideCursor;
+    pen_.visibility = 0;
+  }
+  for (int index : cells) Put(index % wanted_.Width(), index / wanted_.Width());
+  PlaceCursor(cursor);
+  return std::move(out_);
+}
+
+// What the next character typed at the cursor would add: the change from
+// the attributes the frame ends in to those of the cell under the cursor.
+std::size_t NextKeyCost(const TPen& pen, const TWanted& wanted, const TCursorState& cursor,
+                        const TOutputProfile& profile) {
+  if (!cursor.visible || pen.x != cursor.where.x || pen.y != cursor.where.y) return 0;
+  const TCellLook look = LookOfAttribute(wanted.At(pen.x, pen.y).attr, profile.colors);
+  return AttributeChange(pen.lookKnown ? &pen.look : nullptr, look, profile).size();
+}
+
+}  // namespace
+
+std::string EncodeFrame(TShownScreen& shown, const TScreenBuffer& screen,
+                        const TCursorState& cursor, int width, int height,
+                        const TOutputProfile& profile) {
+  if (width <= 0 || height <= 0) return {};
+  const TWanted wanted(screen, width);
+  std::vector<bool> unknownRows(std::size_t(height), false);
+  const std::string scroll = ScrollShiftedRows(shown, screen, width, height, profile, unknownRows);
+  const std::vector<int> cells = CellsToSend(shown, wanted, height, profile, unknownRows);
+  const TPen start = PenOf(shown);
+  TFrameWriter plain(wanted, profile, start, TReturn::Move);
+  std::string bytes = plain.Write(cells, cursor, height);
+  TPen pen = plain.Pen();
+  // The other orders pay where a frame is a few cells, as after a key.
+  constexpr std::size_t kFewCells = 256;
+  const bool canSave = !profile.saveCursor.empty() && !profile.restoreCursor.empty() &&
+                       cursor.visible && start.x >= 0 && !cells.empty() &&
+                       cells.size() <= kFewCells;
+  if (canSave) {
+    std::size_t cost = bytes.size() + NextKeyCost(pen, wanted, cursor, profile);
+    for (TReturn how : {TReturn::SaveThere, TReturn::GoFirst}) {
+      TFrameWriter other(wanted, profile, start, how);
+      std::string otherBytes = other.Write(cells, cursor, height);
+      const std::size_t otherCost =
+          otherBytes.size() + NextKeyCost(other.Pen(), wanted, cursor, profile);
+      if (otherCost < cost) {
+        cost = otherCost;
+        bytes = std::move(otherBytes);
+        pen = other.Pen();
+      }
     }
   }
-  return out;
+  for (int index : cells) shown.cells.cells[std::size_t(index)] = wanted.At(index);
+  KeepPen(shown, pen);
+  return scroll + bytes;
 }
 
 }  // namespace tv

@@ -24,6 +24,15 @@ struct TOutputProfile {
   // Cursor shape (DECSCUSR and the like); empty when it cannot be set.
   // The underline is for a command interpreter run from the program.
   std::string blockShape, normalShape, underlineShape;
+  // Saving and restoring the cursor's place together with the current
+  // attributes (ESC 7, ESC 8); empty where the terminal's save and restore
+  // are other sequences, which may keep the place only.
+  std::string saveCursor, restoreCursor;
+  // Scrolling regions (ESC [ top ; bottom r), line feed at a region's
+  // bottom and reverse index (ESC M) at its top scroll it.
+  bool scrollRegions = false;
+  // Erasing fills with the current background colour (bce).
+  bool backColorErase = false;
 };
 
 // The glyph table: UTF-8 of each CP437 byte, or its ASCII stand-in where
@@ -48,6 +57,9 @@ struct TShownScreen {
 
 // The bytes that bring a width x height terminal showing `shown` to
 // `screen` (blank beyond its edges) with `cursor`; `shown` is updated.
+// Of the orders it knows, the encoder sends the one that costs least,
+// counting the attribute change the next character typed at the cursor
+// would need.
 std::string EncodeFrame(TShownScreen& shown, const TScreenBuffer& screen,
                         const TCursorState& cursor, int width, int height,
                         const TOutputProfile& profile);

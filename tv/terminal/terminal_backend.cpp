@@ -247,6 +247,23 @@ void TTerminalBackend::TakeProfile() {
   profile_.hideCursor = WithoutPadding(Capability("civis"));
   profile_.showCursor = WithoutPadding(Capability("cnorm"));
   profile_.veryVisibleCursor = WithoutPadding(Capability("cvvis"));
+  profile_.scrollRegions = Capability("csr") == "\x1b[%i%p1%d;%p2%dr" &&
+                           Capability("ind") == "\n" && Capability("ri") == "\x1bM";
+  profile_.backColorErase = tigetflag("bce") > 0;
+  // Only the DEC pair brings the attributes back with the place.
+  if (Capability("sc") ==
+          "\x1b"
+          "7" &&
+      Capability("rc") ==
+          "\x1b"
+          "8") {
+    profile_.saveCursor =
+        "\x1b"
+        "7";
+    profile_.restoreCursor =
+        "\x1b"
+        "8";
+  }
   const std::string ss = Capability("Ss");
   if (!ss.empty()) {
     // Steady block for overwrite; otherwise the shape the user chose for

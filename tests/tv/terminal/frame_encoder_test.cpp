@@ -149,6 +149,187 @@ TEST(FrameEncoder, TypingNextToTheCursorNeedsNoMotion) {
             "\x1b[1;31H\x1b[30;46m7\x1b[5;7H\x1b[93;44mb");
 }
 
+TOutputProfile SavingProfile() {
+  TOutputProfile p = ColourProfile();
+  p.saveCursor =
+      "\x1b"
+      "7";
+  p.restoreCursor =
+      "\x1b"
+      "8";
+  return p;
+}
+
+struct ReturnCase {
+  const char* name;
+  bool saving;           // the terminal saves the cursor with its attributes
+  TPoint textAt;         // where a character is typed (x < 0: none)
+  TPoint indicatorAt;    // a digit in another colour (x < 0: none)
+  TPoint before, after;  // the cursor
+  std::string expected;
+};
+
+// An edit window's text in yellow on blue with a white-on-blue column
+// counter on its bottom line; the terminal last wrote in the text's colour.
+TEST(FrameEncoder, TheCursorComesBackTheCheapestWay) {
+  const std::vector<ReturnCase> cases = {
+      {"typed at a line end: saved after the character, restored with its colour",
+       true,
+       {5, 2},
+       {11, 8},
+       {5, 2},
+       {6, 2},
+       "h\x1b"
+       "7\x1b[9;12H\x1b[97m3\x1b"
+       "8"},
+      {"the same without saving: moved back, in the counter's colour",
+       false,
+       {5, 2},
+       {11, 8},
+       {5, 2},
+       {6, 2},
+       "h\x1b[9;12H\x1b[97m3\x1b[3;7H"},
+      {"an arrow: the cursor goes first, then is saved",
+       true,
+       {-1, 0},
+       {11, 8},
+       {6, 2},
+       {5, 2},
+       "\b\x1b"
+       "7\x1b[9;12H\x1b[97m3\x1b"
+       "8"},
+      {"a far jump: still cheaper than a colour for the next character",
+       true,
+       {-1, 0},
+       {11, 8},
+       {25, 2},
+       {2, 7},
+       "\x1b[8;3H\x1b"
+       "7\x1b[9;12H\x1b[97m3\x1b"
+       "8"},
+      {"to a cell in the counter's colour: the plain order",
+       true,
+       {-1, 0},
+       {11, 8},
+       {25, 2},
+       {12, 8},
+       "\x1b[9;12H\x1b[97m3"},
+      {"the counter only, cursor still: saved where it stands",
+       true,
+       {-1, 0},
+       {11, 8},
+       {6, 2},
+       {6, 2},
+       "\x1b"
+       "7\x1b[9;12H\x1b[97m3\x1b"
+       "8"},
+      {"a space over a blank: the space is cheaper than a move",
+       true,
+       {-1, 0},
+       {11, 8},
+       {5, 2},
+       {6, 2},
+       " \x1b"
+       "7\x1b[9;12H\x1b[97m3\x1b"
+       "8"},
+      {"typing beside the cursor: no saving", true, {5, 2}, {-1, 0}, {5, 2}, {6, 2}, "h"},
+  };
+  for (const auto& c : cases) {
+    const TOutputProfile p = c.saving ? SavingProfile() : ColourProfile();
+    TScreenBuffer s = Screen(30, 10, 0x1E);
+    Put(s, 10, 8, "1:2", 0x1F);
+    TShownScreen shown;
+    EncodeFrame(shown, s, At(c.before.x, c.before.y), 30, 10, p);
+    shown.look = LookOfAttribute(0x1E, 16);
+    if (c.textAt.x >= 0) Put(s, c.textAt.x, c.textAt.y, "h", 0x1E);
+    if (c.indicatorAt.x >= 0) Put(s, c.indicatorAt.x, c.indicatorAt.y, "3", 0x1F);
+    const TCursorState cursor = At(c.after.x, c.after.y);
+    EXPECT_EQ(EncodeFrame(shown, s, cursor, 30, 10, p), c.expected) << c.name;
+    // The terminal now shows the screen: nothing more to send.
+    EXPECT_EQ(EncodeFrame(shown, s, cursor, 30, 10, p), "") << c.name;
+  }
+}
+
+TEST(FrameEncoder, TheNextCharacterAfterARestoreNeedsNoAttribute) {
+  const TOutputProfile p = SavingProfile();
+  TScreenBuffer s = Screen(30, 10, 0x1E);
+  TShownScreen shown;
+  EncodeFrame(shown, s, At(5, 2), 30, 10, p);
+  Put(s, 5, 2, "a", 0x1E);
+  Put(s, 11, 8, "6", 0x1F);
+  EXPECT_EQ(EncodeFrame(shown, s, At(6, 2), 30, 10, p),
+            "a\x1b"
+            "7\x1b[9;12H\x1b[97m6\x1b"
+            "8");
+  Put(s, 6, 2, "b", 0x1E);
+  Put(s, 11, 8, "7", 0x1F);
+  EXPECT_EQ(EncodeFrame(shown, s, At(7, 2), 30, 10, p),
+            "b\x1b"
+            "7\x1b[9;12H\x1b[97m7\x1b"
+            "8");
+}
+
+struct ShiftCase {
+  const char* name;
+  bool regions;  // the terminal scrolls regions
+  bool erase;    // and erases in the current colour
+  std::vector<std::string> before, after;
+  std::string expected;
+};
+
+// Rows of a text window between a title and a status row, 20 columns.
+TEST(FrameEncoder, RowsThatMovedTogetherAreScrolled) {
+  const std::string blank(20, ' ');
+  const std::vector<ShiftCase> cases = {
+      {"a line closed: the rows below move up",
+       true,
+       false,
+       {"title", "aaaaaaaaaaaaaaaaaa", "bbbbbbbbbbbbbbbbbb", "cccccccccccccccccc",
+        "dddddddddddddddddd", "status"},
+       {"title", "bbbbbbbbbbbbbbbbbb", "cccccccccccccccccc", "dddddddddddddddddd", "", "status"},
+       "\x1b[2;5r\x1b[5H\n\x1b[r\x1b[5H" + blank},
+      {"a line opened: the rows below move down, the new one is written",
+       true,
+       false,
+       {"title", "aaaaaaaaaaaaaaaaaa", "bbbbbbbbbbbbbbbbbb", "cccccccccccccccccc",
+        "dddddddddddddddddd", "status"},
+       {"title", "aaaaaaaaaaaaaaaaaa", "new", "bbbbbbbbbbbbbbbbbb", "cccccccccccccccccc", "status"},
+       "\x1b[3;5r\x1b[3H\x1bM\x1b[r\x1b[3Hnew" + std::string(17, ' ')},
+      {"a thumb that moved in the last column is sent after the scroll",
+       true,
+       false,
+       {"title", "aaaaaaaaaaaaaaaaaa #", "bbbbbbbbbbbbbbbbbb", "cccccccccccccccccc",
+        "dddddddddddddddddd", "status"},
+       {"title", "bbbbbbbbbbbbbbbbbb", "cccccccccccccccccc #", "dddddddddddddddddd", "", "status"},
+       "\x1b[2;5r\x1b[5H\n\x1b[r\x1b[3;20H#\x1b[5H" + blank},
+      {"erasing in colour: the uncovered row is erased, not written",
+       true,
+       true,
+       {"title", "aaaaaaaaaaaaaaaaaa", "bbbbbbbbbbbbbbbbbb", "cccccccccccccccccc",
+        "dddddddddddddddddd", "status"},
+       {"title", "bbbbbbbbbbbbbbbbbb", "cccccccccccccccccc", "dddddddddddddddddd", "x", "status"},
+       "\x1b[2;5r\x1b[5H\n\x1b[r\x1b[5H\x1b[2Kx"},
+      {"without regions: the rows are written",
+       false,
+       false,
+       {"title", "aaaa", "bbbb", "cccc", "dddd", "status"},
+       {"title", "bbbb", "cccc", "dddd", "", "status"},
+       "\x1b[2Hbbbb\x1b[3Hcccc\x1b[4Hdddd\x1b[5H    "},
+  };
+  for (const auto& c : cases) {
+    TOutputProfile p = ColourProfile();
+    p.scrollRegions = c.regions;
+    p.backColorErase = c.erase;
+    TScreenBuffer before = Screen(20, 6);
+    for (int y = 0; y < 6; ++y) Put(before, 0, y, c.before[std::size_t(y)]);
+    TShownScreen shown = Shown(before, p);
+    TScreenBuffer after = Screen(20, 6);
+    for (int y = 0; y < 6; ++y) Put(after, 0, y, c.after[std::size_t(y)]);
+    EXPECT_EQ(EncodeFrame(shown, after, kHidden, 20, 6, p), c.expected) << c.name;
+    EXPECT_EQ(EncodeFrame(shown, after, kHidden, 20, 6, p), "") << c.name;
+  }
+}
+
 TEST(FrameEncoder, WritingTheLastColumnForgetsWhereTheCursorIs) {
   const TOutputProfile p = ColourProfile();
   const TScreenBuffer before = Screen(5, 3);

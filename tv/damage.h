@@ -1,0 +1,28 @@
+#pragma once
+// The parts of the screen that must be composed again before the next
+// flush: per row one span of columns. Composing goes by bands, runs of
+// neighbouring damaged rows, each as wide as the spans it joins.
+#include <vector>
+
+#include "geometry.h"
+
+namespace tv {
+
+class TDamage {
+ public:
+  void Resize(int width, int height);
+  void Add(TRect screenRect);  // clipped to the screen
+  void Clear();
+  bool Empty() const { return !any_; }
+  std::vector<TRect> Bands() const;
+
+ private:
+  struct TSpan {
+    int from = 0, to = 0;  // [from, to); empty when from >= to
+  };
+  int width_ = 0;
+  std::vector<TSpan> rows_;
+  bool any_ = false;
+};
+
+}  // namespace tv

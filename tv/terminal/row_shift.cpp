@@ -1,0 +1,114 @@
+#include "row_shift.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace tv {
+namespace {
+
+constexpr int kWidestShift = 4;
+
+bool RowsEqual(const TScreenBuffer& a, int ya, const TScreenBuffer& b, int yb) {
+  return std::memcmp(&a.at(0, ya), &b.at(0, yb), std::size_t(a.width) * sizeof(TScreenCell)) == 0;
+}
+
+// The cells that differ, counted up to `limit` (more are not told apart).
+int CellsDiffering(const TScreenBuffer& a, int ya, const TScreenBuffer& b, int yb,
+                   int limit = 1 << 30) {
+  if (RowsEqual(a, ya, b, yb)) return 0;
+  int n = 0;
+  for (int x = 0; x < a.width && n < limit; ++x) n += a.at(x, ya) == b.at(x, yb) ? 0 : 1;
+  return n;
+}
+
+// The rows that shifting by `by` uncovers: they must be sent whole.
+int Uncovered(const TRowShift& s) { return std::abs(s.by); }
+
+// The best region for one shift: the run of rows whose cells to send
+// shrink the most, widened by the rows the shift uncovers.
+TRowShift BestRunFor(const TScreenBuffer& shown, const TScreenBuffer& wanted,
+                     const std::vector<int>& unshifted, int by, int& saving) {
+  const int h = wanted.height;
+  TRowShift best;
+  saving = 0;
+  int runStart = -1, runGain = 0;
+  for (int y = 0; y < h; ++y) {
+    const int from = y + by;
+    if (from < 0 || from >= h) {
+      runStart = -1;
+      runGain = 0;
+      continue;
+    }
+    // Only rows that moved nearly unchanged (a scroll bar's thumb, say,
+    // may differ) take part; any other ends the run.
+    const int nearly = wanted.width / 8 + 1;
+    const int shifted = CellsDiffering(wanted, y, shown, from, nearly + 1);
+    if (shifted > nearly) {
+      runStart = -1;
+      runGain = 0;
+      continue;
+    }
+    const int gain = unshifted[std::size_t(y)] - shifted;
+    if (runStart < 0 || runGain <= 0) {
+      runStart = y;
+      runGain = 0;
+    }
+    runGain += gain;
+    TRowShift s{by > 0 ? runStart : runStart + by, by > 0 ? y + by : y, by};
+    if (s.top < 0 || s.bottom >= h) continue;
+    // The uncovered rows are sent whole instead of as they differ now.
+    const int first = by > 0 ? s.bottom - by + 1 : s.top;
+    int net = runGain;
+    for (int u = first; u < first + Uncovered(s); ++u)
+      net += unshifted[std::size_t(u)] - wanted.width;
+    if (net > saving) {
+      saving = net;
+      best = s;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+TRowShift FindRowShift(const TScreenBuffer& shown, const TScreenBuffer& wanted, int overhead) {
+  const int h = wanted.height;
+  if (shown.width != wanted.width || shown.height != h || h < 3) return {};
+  int changedRows = 0;
+  for (int y = 0; y < h && changedRows < 3; ++y)
+    changedRows += RowsEqual(wanted, y, shown, y) ? 0 : 1;
+  if (changedRows < 3) return {};
+  std::vector<int> unshifted(static_cast<std::size_t>(h));
+  for (int y = 0; y < h; ++y) unshifted[std::size_t(y)] = CellsDiffering(wanted, y, shown, y);
+  TRowShift best;
+  int bestSaving = 0;
+  for (int by = -kWidestShift; by <= kWidestShift; ++by) {
+    if (by == 0 || std::abs(by) >= h) continue;
+    int saving = 0;
+    const TRowShift s = BestRunFor(shown, wanted, unshifted, by, saving);
+    saving -= overhead + std::abs(by);
+    if (saving > bestSaving) {
+      bestSaving = saving;
+      best = s;
+    }
+  }
+  return best;
+}
+
+void ApplyRowShift(TScreenBuffer& shown, const TRowShift& s, std::vector<bool>& unknown) {
+  if (s.by == 0) return;
+  const std::size_t w = std::size_t(shown.width);
+  auto row = [&](int y) { return shown.cells.begin() + std::ptrdiff_t(std::size_t(y) * w); };
+  if (s.by > 0) {
+    for (int y = s.top; y + s.by <= s.bottom; ++y)
+      std::copy(row(y + s.by), row(y + s.by) + std::ptrdiff_t(w), row(y));
+    for (int y = s.bottom - s.by + 1; y <= s.bottom; ++y) unknown[std::size_t(y)] = true;
+  } else {
+    for (int y = s.bottom; y + s.by >= s.top; --y)
+      std::copy(row(y + s.by), row(y + s.by) + std::ptrdiff_t(w), row(y));
+    for (int y = s.top; y < s.top - s.by; ++y) unknown[std::size_t(y)] = true;
+  }
+}
+
+}  // namespace tv
