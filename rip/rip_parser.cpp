@@ -136,6 +136,7 @@ bool TRipParser::Pop(TRipCommand& command) {
 }
 
 void TRipParser::TakeLine(std::string_view physical, std::string_view lineEnd) {
+  physical = physical.substr(0, kMaxLine);
   if (continuing_) {
     const bool fits = joined_.size() + physical.size() <= kMaxLine;
     if (fits) joined_.append(physical);
