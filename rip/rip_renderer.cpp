@@ -260,11 +260,9 @@ bool TRipRenderer::DrawLevel1(const std::string& name, const std::vector<int>& n
     textRegionY_ = n[1];
   } else if (name == "1t") {
     if (!inTextRegion_) return true;
-    const TTextMetric m = MetricOf({textStyle_.font, 0, textStyle_.size});
-    const int lineHeight = m.drop + 1;
+    const int lineHeight = MetricOf({textStyle_.font, 0, textStyle_.size}).drop + 1;
     if (textRegionY_ + lineHeight - 1 > textRegion_.y1) return true;  // no scrolling
-    DrawText(canvas_, {textStyle_.font, 0, textStyle_.size}, {textRegion_.x0, textRegionY_}, text,
-             colour_, writeMode_);
+    DrawRegionLine(n[0] == 1, text);
     textRegionY_ += lineHeight;
   } else if (name == "1E") {
     inTextRegion_ = false;
@@ -274,6 +272,32 @@ bool TRipRenderer::DrawLevel1(const std::string& name, const std::vector<int>& n
     return false;
   }
   return true;
+}
+
+void TRipRenderer::DrawRegionLine(bool justify, std::string_view text) {
+  // Region text is always horizontal.
+  const TTextStyle style{textStyle_.font, 0, textStyle_.size};
+  const int room = textRegion_.x1 - textRegion_.x0 + 1;
+  std::vector<std::string_view> words;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find(' ', at), text.size());
+    if (end > at) words.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  if (!justify || words.size() < 2 || TextWidth(style, text) >= room) {
+    DrawText(canvas_, style, {textRegion_.x0, textRegionY_}, text, colour_, writeMode_);
+    return;
+  }
+  // The spaces between words grow evenly until the line meets both edges.
+  int wordsWidth = 0;
+  for (std::string_view word : words) wordsWidth += TextWidth(style, word);
+  const int gaps = static_cast<int>(words.size()) - 1;
+  const int spare = room - wordsWidth;
+  int x = textRegion_.x0;
+  for (int i = 0; i <= gaps; ++i) {
+    DrawText(canvas_, style, {x, textRegionY_}, words[i], colour_, writeMode_);
+    x += TextWidth(style, words[i]) + spare / gaps + (i < spare % gaps ? 1 : 0);
+  }
 }
 
 TRipImage RenderRip(std::string_view scene) {

@@ -42,6 +42,7 @@ class TRipRenderer {
   bool DrawCurve(const std::string& name, const std::vector<int>& n);
   bool DrawLevel1(const std::string& name, const std::vector<int>& n, const std::string& text);
   void DrawTextAt(TPoint at, std::string_view text);
+  void DrawRegionLine(bool justify, std::string_view text);
   void AddMouseField(TRect viewportArea, std::string hostCommand);
   void SetViewport(const std::vector<int>& n);
   std::vector<TPoint> Points(const std::vector<int>& n) const;

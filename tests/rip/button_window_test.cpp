@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "glyph_check.h"
 #include "rip_renderer.h"
 
 namespace rip {
@@ -82,10 +83,7 @@ TEST(Button, MouseButtonsAndRegionsDrawNothingButAreKept) {
 TEST(TextWindow, RawLinesAreWrittenInCells) {
   // "B" (FC 66 66 7C 66 66 FC 00) at the home cell, light grey.
   const TRipImage image = RenderRip("B\r\n");
-  const std::uint8_t rows[8] = {0xFC, 0x66, 0x66, 0x7C, 0x66, 0x66, 0xFC, 0x00};
-  for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 8; ++x)
-      EXPECT_EQ(image.At(x, y), ((rows[y] >> (7 - x)) & 1) ? 7 : 0) << x << "," << y;
+  ExpectGlyph(image, 0, 0, {0xFC, 0x66, 0x66, 0x7C, 0x66, 0x66, 0xFC, 0x00}, 7);
 }
 
 TEST(TextWindow, ScrollsWhenFullAndWraps) {

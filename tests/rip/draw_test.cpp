@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "glyph_check.h"
 #include "rip_renderer.h"
 
 namespace rip {
@@ -223,15 +224,25 @@ TEST(Draw, PaletteChangesShowAtOnce) {
 TEST(Draw, BitmapTextAtAPosition) {
   // "A" of the 8x8 font: 38 6C C6 FE C6 C6 C6 00, at (10,20) in yellow.
   const TRipImage image = RenderRip("!|*|c0E|@0A0KA\r\n");
-  const std::uint8_t rows[8] = {0x38, 0x6C, 0xC6, 0xFE, 0xC6, 0xC6, 0xC6, 0x00};
-  for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 8; ++x)
-      EXPECT_EQ(image.At(10 + x, 20 + y), ((rows[y] >> (7 - x)) & 1) ? 14 : 0) << x << "," << y;
+  ExpectGlyph(image, 10, 20, {0x38, 0x6C, 0xC6, 0xFE, 0xC6, 0xC6, 0xC6, 0x00}, 14);
   // Size 2 doubles every pixel.
   const TRipImage big = RenderRip("!|*|c0E|Y00000200|@0A0KA\r\n");
   EXPECT_EQ(big.At(10 + 4, 20), 14);
   EXPECT_EQ(big.At(10 + 5, 21), 14);
   EXPECT_EQ(big.At(10 + 3, 20), 0);
+}
+
+TEST(Draw, RegionTextJustifiedToBothEdges) {
+  // Region x 10..190: "A B" justified puts "B" in the last 8 pixels.
+  const std::uint8_t a[8] = {0x38, 0x6C, 0xC6, 0xFE, 0xC6, 0xC6, 0xC6, 0x00};
+  const std::uint8_t b[8] = {0xFC, 0x66, 0x66, 0x7C, 0x66, 0x66, 0xFC, 0x00};
+  const TRipImage justified = RenderRip("!|*|1T0A0A5A1400|1t1A B|1E\r\n");
+  ExpectGlyph(justified, 10, 10, a, 15);
+  ExpectGlyph(justified, 183, 10, b, 15);
+  // Left only: "B" right after "A ", and the next line 8 pixels lower.
+  const TRipImage left = RenderRip("!|*|1T0A0A5A1400|1t0A B|1t0B|1E\r\n");
+  ExpectGlyph(left, 26, 10, b, 15);
+  ExpectGlyph(left, 10, 18, b, 15);
 }
 
 TEST(Draw, StrokeTextSitsOnItsBaseline) {
