@@ -33,10 +33,16 @@ void TBgiCanvas::FillPixel(int x, int y, const TFillStyle& fill) {
 
 void TBgiCanvas::HorizontalSpan(int y, int xa, int xb, const TFillStyle& fill) {
   if (xa > xb) std::swap(xa, xb);
-  // Clip first so that a huge span costs nothing.
-  xa = std::max(xa, -1);
-  xb = std::min(xb, viewport_.x1 - viewport_.x0 + 1);
-  for (int x = xa; x <= xb; ++x) FillPixel(x, y, fill);
+  // Clipped to the viewport and the screen first, then written a row at a
+  // time: a screen of bars costs a screen of bytes.
+  const int sy = viewport_.y0 + y;
+  if (sy < std::max(viewport_.y0, 0) || sy > std::min(viewport_.y1, kScreenHeight - 1)) return;
+  const int from = std::max({viewport_.x0 + xa, viewport_.x0, 0});
+  const int to = std::min({viewport_.x0 + xb, viewport_.x1, kScreenWidth - 1});
+  const std::uint8_t bits = fill.pattern[sy & 7];
+  const auto on = static_cast<std::uint8_t>(fill.colour & 15);
+  std::uint8_t* row = &image_.pixels[sy * kScreenWidth];
+  for (int sx = from; sx <= to; ++sx) row[sx] = ((bits >> (7 - (sx & 7))) & 1) ? on : 0;
 }
 
 void TBgiCanvas::ThinLine(TPoint from, TPoint to, const TOutline& outline, int offsetX,
@@ -139,6 +145,7 @@ void TBgiCanvas::FloodFill(TPoint seed, int border, const TFillStyle& fill) {
     return x >= 0 && y >= 0 && x < width && y < height && !inside[y * width + x] &&
            PixelAt(x, y) != (border & 15);
   };
+  TRect box{seed.x, seed.y, seed.x, seed.y};
   std::vector<TPoint> stack{seed};
   while (!stack.empty()) {
     const TPoint p = stack.back();
@@ -148,6 +155,8 @@ void TBgiCanvas::FloodFill(TPoint seed, int border, const TFillStyle& fill) {
     while (open(left - 1, p.y)) --left;
     int right = p.x;
     while (open(right + 1, p.y)) ++right;
+    box = {std::min(box.x0, left), std::min(box.y0, p.y), std::max(box.x1, right),
+           std::max(box.y1, p.y)};
     for (int x = left; x <= right; ++x) {
       inside[p.y * width + x] = 1;
       for (int dy : {-1, 1})
@@ -155,8 +164,8 @@ void TBgiCanvas::FloodFill(TPoint seed, int border, const TFillStyle& fill) {
           stack.push_back({x, p.y + dy});
     }
   }
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x)
+  for (int y = box.y0; y <= box.y1; ++y)
+    for (int x = box.x0; x <= box.x1; ++x)
       if (inside[y * width + x]) FillPixel(x, y, fill);
 }
 
