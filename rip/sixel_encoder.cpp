@@ -41,4 +41,19 @@ std::string EncodeSixel(const TRipImage& image) {
   return out;
 }
 
+bool ReportsSixel(std::string_view reply) {
+  const std::size_t start = reply.find("\x1B[?");
+  if (start == std::string_view::npos) return false;
+  const std::size_t end = reply.find('c', start);
+  if (end == std::string_view::npos) return false;
+  std::string_view list = reply.substr(start + 3, end - start - 3);
+  while (!list.empty()) {
+    const std::size_t semicolon = list.find(';');
+    if (list.substr(0, semicolon) == "4") return true;
+    if (semicolon == std::string_view::npos) break;
+    list.remove_prefix(semicolon + 1);
+  }
+  return false;
+}
+
 }  // namespace rip

@@ -96,5 +96,23 @@ TEST(Output, SixelDecodesToTheSamePicture) {
   free(palette);
 }
 
+TEST(Output, SixelTerminalsAreKnownByTheirAttributes) {
+  struct Case {
+    std::string reply;
+    bool sixel;
+  };
+  const Case cases[] = {
+      {"\x1B[?62;4;6;22c", true},  // xterm -ti vt340
+      {"\x1B[?64;1;2;4;6;9;15;16;17;18;21;22;28c", true},
+      {"\x1B[?4c", true},
+      {"\x1B[?1;2c", false},  // xterm's default
+      {"\x1B[?62;44;c", false},
+      {"\x1B[?62;14c", false},
+      {"", false},            // no answer
+      {"\x1B[?62;4", false},  // cut short
+  };
+  for (const Case& c : cases) EXPECT_EQ(ReportsSixel(c.reply), c.sixel) << c.reply.substr(1);
+}
+
 }  // namespace
 }  // namespace rip
