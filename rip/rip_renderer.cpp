@@ -64,7 +64,10 @@ void TRipRenderer::Execute(const TRipCommand& command) {
   if (DrawStyle(name, n)) return;
   if (DrawShape(name, n)) return;
   if (DrawCurve(name, n)) return;
-  DrawLevel1(name, n, command.text);
+  if (DrawButtonsAndImages(name, n, command.text)) return;
+  // Icons, scene files, file queries, variables and queries need files or
+  // a host: nothing is drawn for them.
+  DrawTextRegion(name, n, command.text);
 }
 
 void TRipRenderer::SetViewport(const std::vector<int>& n) {
@@ -226,8 +229,8 @@ void TRipRenderer::AddMouseField(TRect area, std::string hostCommand) {
       {{area.x0 + v.x0, area.y0 + v.y0, area.x1 + v.x0, area.y1 + v.y0}, std::move(hostCommand)});
 }
 
-bool TRipRenderer::DrawLevel1(const std::string& name, const std::vector<int>& n,
-                              const std::string& text) {
+bool TRipRenderer::DrawButtonsAndImages(const std::string& name, const std::vector<int>& n,
+                                        const std::string& text) {
   if (name == "1K") {
     mouseFields_.clear();
   } else if (name == "1M") {
@@ -237,6 +240,11 @@ bool TRipRenderer::DrawLevel1(const std::string& name, const std::vector<int>& n
     CopyToClipboard(canvas_, {n[0], n[1], n[2], n[3]}, clipboard_);
   } else if (name == "1P") {
     PasteClipboard(canvas_, clipboard_, {n[0], n[1]}, n[2]);
+  } else if (name == "1G") {
+    // Rows y0..y1 of columns x0..x1 copied to start at row n[5].
+    TClipboard rows;
+    if (CopyToClipboard(canvas_, {n[0], n[1], n[2], n[3]}, rows))
+      PasteClipboard(canvas_, rows, {n[0], n[5]}, 0);
   } else if (name == "1B") {
     TButtonStyle style;
     if (ButtonStyleFrom(n, style)) buttonStyle_ = style;
@@ -247,14 +255,15 @@ bool TRipRenderer::DrawLevel1(const std::string& name, const std::vector<int>& n
     if (DrawButton(canvas_, buttonStyle_, textStyle_, clipboard_, request, area) &&
         (buttonStyle_.flags & TButtonStyle::kMouse))
       AddMouseField(area, parts.hostCommand);
-  } else if (name == "1G") {
-    // Copies rows y0..y1 of columns x0..x1 to start at row n[5].
-    const TRect& v = canvas_.Viewport();
-    if (n[0] > n[2] || n[1] > n[3] || n[2] > v.x1 - v.x0 || n[3] > v.y1 - v.y0) return true;
-    TClipboard rows;
-    if (CopyToClipboard(canvas_, {n[0], n[1], n[2], n[3]}, rows))
-      PasteClipboard(canvas_, rows, {n[0], n[5]}, 0);
-  } else if (name == "1T") {
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool TRipRenderer::DrawTextRegion(const std::string& name, const std::vector<int>& n,
+                                  const std::string& text) {
+  if (name == "1T") {
     inTextRegion_ = n[0] <= n[2] && n[1] <= n[3];
     textRegion_ = {n[0], n[1], n[2], n[3]};
     textRegionY_ = n[1];
@@ -267,8 +276,6 @@ bool TRipRenderer::DrawLevel1(const std::string& name, const std::vector<int>& n
   } else if (name == "1E") {
     inTextRegion_ = false;
   } else {
-    // Icons, scene files, file queries, variables and queries need files
-    // or a host: nothing is drawn for them.
     return false;
   }
   return true;

@@ -40,7 +40,9 @@ class TRipRenderer {
   bool DrawStyle(const std::string& name, const std::vector<int>& n);
   bool DrawShape(const std::string& name, const std::vector<int>& n);
   bool DrawCurve(const std::string& name, const std::vector<int>& n);
-  bool DrawLevel1(const std::string& name, const std::vector<int>& n, const std::string& text);
+  bool DrawButtonsAndImages(const std::string& name, const std::vector<int>& n,
+                            const std::string& text);
+  bool DrawTextRegion(const std::string& name, const std::vector<int>& n, const std::string& text);
   void DrawTextAt(TPoint at, std::string_view text);
   void DrawRegionLine(bool justify, std::string_view text);
   void AddMouseField(TRect viewportArea, std::string hostCommand);

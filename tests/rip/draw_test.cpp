@@ -206,6 +206,11 @@ TEST(Draw, ClipboardGetAndPut) {
   EXPECT_EQ(image.At(10, 10), 15);
   // A paste that would leave the right edge is not made.
   EXPECT_EQ(RenderRip("!|*|S010F|B00000101|1C000001010|1PHR00000").At(639, 0), 0);
+  // Copying a region moves rows within the screen: (0,0)-(1,1) to row 10.
+  const TRipImage moved = RenderRip("!|*|c0E|X0000|1G00000101000A\r\n");
+  EXPECT_EQ(moved.At(0, 10), 14);
+  EXPECT_EQ(moved.At(0, 0), 14);
+  EXPECT_EQ(moved.At(1, 10), 0);
   // Reversed corners are refused: nothing to paste.
   EXPECT_EQ(RenderRip("!|*|S010F|B00000101|1C010100000|1P0A05000").At(10, 5), 0);
 }
