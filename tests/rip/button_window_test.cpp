@@ -113,6 +113,17 @@ TEST(TextWindow, SevenPixelCellsAndCodesShownRaw) {
   EXPECT_EQ(hidden.At(0, 0), 0);
 }
 
+TEST(TextWindow, EraseClearsOnlyTheWindowAndHomes) {
+  // A white screen, a window of cells (1,1)-(2,2): erased to colour 0,
+  // then "B" at its home cell (8,8).
+  const TRipImage image = RenderRip("!|S010F|B0000HR9P|w0101020210|e\r\nB");
+  EXPECT_EQ(image.At(8, 8), 7);
+  EXPECT_EQ(image.At(9, 8), 7);
+  EXPECT_EQ(image.At(23, 23), 0);
+  EXPECT_EQ(image.At(7, 8), 15);
+  EXPECT_EQ(image.At(24, 24), 15);
+}
+
 TEST(TextWindow, GotoAndEraseToEndOfLine) {
   const TRipImage image = RenderRip("!|g0502\r\nB\r\n!|g0000\r\nBBBB\r\n!|g0100|>\r\n");
   EXPECT_EQ(image.At(40, 16), 7);  // "B" at column 5, row 2

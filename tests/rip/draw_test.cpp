@@ -176,6 +176,24 @@ TEST(Draw, OvalPieAndBezier) {
   ExpectPixels("!|*|c0F|Z0A0A0K000U0K140A0A\r\n", {{10, 10, 15}, {40, 10, 15}});
 }
 
+TEST(Draw, OvalArcAndOvalPie) {
+  // Oval arc 0..180, radii 20 and 10, at (100,100): right, top and left.
+  ExpectPixels("!|*|c0F|O2S2S00500K0A\r\n",
+               {{120, 100, 15}, {100, 90, 15}, {80, 100, 15}, {100, 110, 0}});
+  // Oval pie 180..360, same radii: the lower half filled red.
+  ExpectPixels("!|*|c0F|S0104|i2S2S50A00K0A\r\n",
+               {{100, 105, 4}, {100, 95, 0}, {100, 110, 15}, {90, 100, 15}});
+}
+
+TEST(Draw, TextAtTheDrawingPositionMovesIt) {
+  // "B" at (30,40), then "C" right after it.
+  const std::uint8_t b[8] = {0xFC, 0x66, 0x66, 0x7C, 0x66, 0x66, 0xFC, 0x00};
+  const std::uint8_t c[8] = {0x3C, 0x66, 0xC0, 0xC0, 0xC0, 0x66, 0x3C, 0x00};
+  const TRipImage image = RenderRip("!|*|c0B|m0U14|TB|TC\r\n");
+  ExpectGlyph(image, 30, 40, b, 11);
+  ExpectGlyph(image, 38, 40, c, 11);
+}
+
 TEST(Draw, PixelMoveAndPolyline) {
   ExpectPixels(
       "!|*|c0D|X0505|l03000A0A0A0A00\r\n",
