@@ -38,16 +38,27 @@ void Frame(TBgiCanvas& canvas, TRect r, int upper, int lower) {
 
 TRect Grow(TRect r, int by) { return {r.x0 - by, r.y0 - by, r.x1 + by, r.y1 + by}; }
 
+// The square where light meets shadow, its upper-left corner at (x, y):
+// light above the diagonal, shadow below it, the diagonal in the corner
+// colour.
+void BevelCorner(TBgiCanvas& canvas, const TButtonStyle& s, int x, int y) {
+  const int b = s.bevel;
+  for (int j = 0; j < b; ++j)
+    for (int i = 0; i < b; ++i) {
+      const int colour = i + j == b - 1 ? s.cornerColour : (i + j < b - 1 ? s.bright : s.dark);
+      canvas.Plot(x + i, y + j, colour);
+    }
+}
+
 void DrawBevel(TBgiCanvas& canvas, const TButtonStyle& s, TRect face) {
   const int b = s.bevel;
   if (b <= 0) return;
-  SolidBar(canvas, face.x0 - b, face.y0 - b, face.x1 + b, face.y0 - 1, s.bright);
-  SolidBar(canvas, face.x0 - b, face.y0, face.x0 - 1, face.y1 + b, s.bright);
+  SolidBar(canvas, face.x0 - b, face.y0 - b, face.x1, face.y0 - 1, s.bright);
+  SolidBar(canvas, face.x0 - b, face.y0, face.x0 - 1, face.y1, s.bright);
   SolidBar(canvas, face.x0, face.y1 + 1, face.x1 + b, face.y1 + b, s.dark);
   SolidBar(canvas, face.x1 + 1, face.y0, face.x1 + b, face.y1, s.dark);
-  // Where light and shadow meet.
-  SolidBar(canvas, face.x1 + 1, face.y0 - b, face.x1 + b, face.y0 - 1, s.cornerColour);
-  SolidBar(canvas, face.x0 - b, face.y1 + 1, face.x0 - 1, face.y1 + b, s.cornerColour);
+  BevelCorner(canvas, s, face.x1 + 1, face.y0 - b);
+  BevelCorner(canvas, s, face.x0 - b, face.y1 + 1);
 }
 
 void DrawChisel(TBgiCanvas& canvas, const TButtonStyle& s, TRect face) {

@@ -24,10 +24,18 @@ TEST(Button, BevelSurroundsTheFaceInItsColours) {
   EXPECT_EQ(image.At(17, 25), 15);  // left
   EXPECT_EQ(image.At(30, 31), 8);   // bottom
   EXPECT_EQ(image.At(30, 33), 8);
-  EXPECT_EQ(image.At(43, 25), 8);   // right
-  EXPECT_EQ(image.At(41, 17), 14);  // top right corner
-  EXPECT_EQ(image.At(43, 19), 14);
-  EXPECT_EQ(image.At(17, 33), 14);  // bottom left corner
+  EXPECT_EQ(image.At(43, 25), 8);  // right
+  // The corners where light meets shadow: split by a diagonal in the
+  // corner colour.
+  EXPECT_EQ(image.At(41, 19), 14);  // top right
+  EXPECT_EQ(image.At(42, 18), 14);
+  EXPECT_EQ(image.At(43, 17), 14);
+  EXPECT_EQ(image.At(41, 17), 15);
+  EXPECT_EQ(image.At(43, 19), 8);
+  EXPECT_EQ(image.At(19, 31), 14);  // bottom left
+  EXPECT_EQ(image.At(17, 33), 14);
+  EXPECT_EQ(image.At(17, 31), 15);
+  EXPECT_EQ(image.At(19, 33), 8);
   EXPECT_EQ(image.At(17, 17), 15);  // top left: light
   EXPECT_EQ(image.At(43, 33), 8);   // bottom right: shadow
   EXPECT_EQ(image.At(16, 25), 0);   // nothing outside
