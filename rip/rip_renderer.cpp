@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "command_shapes.h"
 #include "rip_parser.h"
 
 namespace rip {
@@ -24,6 +25,18 @@ bool UsesViewport(const std::string& name) {
   if (name.size() == 1) return kDrawing.find(name[0]) != std::string::npos;
   return name == "1M" || name == "1T" || name == "1t" || name == "1E" || name == "1C" ||
          name == "1P" || name == "1I" || name == "1U";
+}
+
+// A command made elsewhere than by the parser may lack numbers.
+bool HasItsNumbers(const TRipCommand& command) {
+  const TCommandShape* shape = FindCommandShape(command.name);
+  if (shape == nullptr) return false;
+  std::size_t needed = shape->widths.size();
+  if (shape->pointList) {
+    if (command.numbers.size() <= needed) return false;
+    needed += 1 + 2 * static_cast<std::size_t>(std::max(command.numbers[needed], 0));
+  }
+  return command.numbers.size() == needed;
 }
 
 }  // namespace
@@ -58,16 +71,16 @@ void TRipRenderer::Execute(const TRipCommand& command) {
     return;
   }
   const std::string& name = command.name;
-  if (!viewportDefined_ && UsesViewport(name)) return;
+  if (!HasItsNumbers(command) || (!viewportDefined_ && UsesViewport(name))) return;
   const std::vector<int>& n = command.numbers;
   if (DrawWindow(name, n, command.text)) return;
   if (DrawStyle(name, n)) return;
   if (DrawShape(name, n)) return;
   if (DrawCurve(name, n)) return;
   if (DrawButtonsAndImages(name, n, command.text)) return;
+  if (DrawTextRegion(name, n, command.text)) return;
   // Icons, scene files, file queries, variables and queries need files or
   // a host: nothing is drawn for them.
-  DrawTextRegion(name, n, command.text);
 }
 
 void TRipRenderer::SetViewport(const std::vector<int>& n) {

@@ -86,6 +86,10 @@ TEST(Button, MouseButtonsAndRegionsDrawNothingButAreKept) {
   EXPECT_EQ(renderer.MouseFields()[0].area, (TRect{10, 10, 50, 50}));
   renderer.Execute({TRipCommand::Kind::Command, "1K", {}, ""});
   EXPECT_TRUE(renderer.MouseFields().empty());
+  // Commands without their numbers are refused, not read past their end.
+  renderer.Execute({TRipCommand::Kind::Command, "L", {1, 2}, ""});
+  renderer.Execute({TRipCommand::Kind::Command, "p", {3, 0, 0}, ""});
+  for (std::uint8_t p : renderer.Image().pixels) ASSERT_EQ(p, 0);
 }
 
 TEST(TextWindow, RawLinesAreWrittenInCells) {
