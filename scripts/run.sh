@@ -2,7 +2,8 @@
 # Builds the program (Release) and starts it in the current directory.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-"$here/scripts/packages.sh" cmake g++ make pkg-config libncurses-dev libansilove-dev
+"$here/scripts/packages.sh" cmake g++ make pkg-config libncurses-dev libansilove-dev \
+  libpng-dev libsixel-dev console-data hershey-fonts-data
 echo "Building Brevium in $here/build ..." >&2
 cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=Release -DBREVIUM_TESTS=OFF >/dev/null
 # The build's progress lines ("[ 42%] Building ..."), so that a first build

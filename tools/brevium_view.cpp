@@ -15,6 +15,7 @@
 #include "dos_error.h"
 #include "file_kind.h"
 #include "path.h"
+#include "rip_display.h"
 #include "view_files.h"
 #include "view_terminal.h"
 
@@ -30,14 +31,17 @@ constexpr std::string_view HelpText =
     "Shows a Wildcat! display file as a caller's ANSI terminal shows it:\n"
     "@XY@ colour codes as colours, code page 437 as UTF-8, @CLS@ clears,\n"
     "@PAUSE@ waits for a key (only when a person watches the terminal),\n"
-    "lines wrap at 80 columns. Without FILE: the NEWSLTR.BBS in the output\n"
-    "directory that BREVIUM.CFG in the current directory names.\n"
+    "lines wrap at 80 columns. A RIPscrip file (NEWSLTR.RIP) is shown as the\n"
+    "screen of a RIP terminal, in sixel graphics, on a terminal that draws\n"
+    "them. Without FILE: the NEWSLTR.BBS in the output directory that\n"
+    "BREVIUM.CFG in the current directory names.\n"
     "\n"
     "  --raw       show the board's macros (@CLS@, @PAUSE@, @NOSTOP@ ...) and\n"
     "              the colour codes as text instead of acting on them\n"
     "  --ansi OUT  write an ANSI file (code page 437, SGR colours, a SAUCE\n"
     "              record with the sysop's name) for other boards and viewers\n"
-    "  --png OUT   write a PNG picture of the 80-column screen (IBM VGA font)\n"
+    "  --png OUT   write a PNG picture of the 80-column screen (IBM VGA font),\n"
+    "              of a RIPscrip file the 640x350 screen of a RIP terminal\n"
     "  --help      show this text\n"
     "\n"
     "With --ansi or --png nothing is shown. Exit status: 0 when done, 1 when\n"
@@ -97,8 +101,7 @@ view::SauceInfo SauceFor(const DisplayFile& file) {
   return info;
 }
 
-// What each kind of file can be turned into; an empty entry is a kind
-// whose renderer is not there yet.
+// What each kind of file can be turned into.
 struct Renderers {
   int (*Show)(const DisplayFile&, const Request&);
   int (*Ansi)(const DisplayFile&, const std::string& out);
@@ -128,11 +131,22 @@ int WritePicture(const DisplayFile& file, const std::string& out) {
   return 0;
 }
 
-// A RIP screen shown or exported as text is what a caller without RIP
+// A RIP screen is shown and pictured as a RIP terminal draws it; its
+// macros with --raw and its ANSI export are what a caller without RIP
 // graphics gets.
+int ShowRip(const DisplayFile& file, const Request& request) {
+  if (request.Raw) return ShowText(file, request);
+  return brevium::tool::ShowRipOnTerminal(file.Shown, file.Bytes);
+}
+
+int WriteRipPicture(const DisplayFile& file, const std::string& out) {
+  brevium::tool::WriteRipPicture(out, file.Bytes);
+  return 0;
+}
+
 const Renderers& RenderersFor(view::FileKind kind) {
   static const Renderers text{ShowText, WriteAnsi, WritePicture};
-  static const Renderers rip{ShowText, WriteAnsi, nullptr};
+  static const Renderers rip{ShowRip, WriteAnsi, WriteRipPicture};
   return kind == view::FileKind::Ripscrip ? rip : text;
 }
 
@@ -147,10 +161,6 @@ int Run(const Request& request) {
   }
   const Renderers& renderers = RenderersFor(kind);
   if (!request.AnsiOut && !request.PngOut) return renderers.Show(file, request);
-  if (request.PngOut && renderers.Picture == nullptr) {
-    Complain(file.Shown + ": pictures of RIP screens are not supported yet");
-    return ExitFailure;
-  }
   if (request.AnsiOut) {
     if (const int status = renderers.Ansi(file, *request.AnsiOut); status != 0) return status;
   }

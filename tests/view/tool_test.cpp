@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "config.h"
 #include "style_newsletter.h"
@@ -151,7 +152,6 @@ TEST_F(ViewTool, BadInputIsToldAndFails) {
   WriteFile(At("program"), std::string("\x7f"
                                        "ELF\x02\x01\x01\0\0\0",
                                        10));
-  WriteFile(At("NEWSLTR.RIP"), "!|1K|*|@0000@NOPAUSE@|w0000000010\r\n");
   WriteFile(At("ok.bbs"), "@0F@fine\r\n");
   std::string tall;
   for (int i = 0; i <= 62500; ++i) tall += "x\r\n";
@@ -166,7 +166,6 @@ TEST_F(ViewTool, BadInputIsToldAndFails) {
       {"folder", "folder: is a directory"},
       {"program", "program: not a display file (it holds binary data)"},
       {"/dev/zero", "not an ordinary file"},
-      {"--png rip.png NEWSLTR.RIP", "pictures of RIP screens are not supported yet"},
       {"--ansi nowhere/out.ans ok.bbs", "cannot write nowhere/out.ans: No such file or directory"},
       {"--png nowhere/out.png ok.bbs", "cannot write nowhere/out.png: No such file or directory"},
       {"--png tall.png tall.bbs", "tall.bbs: no picture: too long for a picture: 62501 lines"},
@@ -179,9 +178,39 @@ TEST_F(ViewTool, BadInputIsToldAndFails) {
     EXPECT_EQ(run.Status, 1) << c.Arguments;
     EXPECT_NE(run.Err.find(c.Message), std::string::npos) << c.Arguments << ": " << run.Err;
   }
-  EXPECT_FALSE(std::filesystem::exists(At("rip.png")));
   EXPECT_FALSE(std::filesystem::exists(At("tall.png")));
   EXPECT_FALSE(std::filesystem::exists(At("nowhere")));
+}
+
+// The PNG's width and height, from its header.
+std::pair<unsigned, unsigned> PngSize(const std::string& png) {
+  if (png.size() < 24 || png.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return {0, 0};
+  auto word = [&](std::size_t at) {
+    return (unsigned(static_cast<unsigned char>(png[at])) << 24) |
+           (unsigned(static_cast<unsigned char>(png[at + 1])) << 16) |
+           (unsigned(static_cast<unsigned char>(png[at + 2])) << 8) |
+           unsigned(static_cast<unsigned char>(png[at + 3]));
+  };
+  return {word(16), word(20)};
+}
+
+TEST_F(ViewTool, RipScreenIsPicturedOrToldWhereNoSixelsShow) {
+  WriteFile(At("NEWSLTR.RIP"), "!|1K|*|S0109|B00000A0A|@0000@NOPAUSE@|w0000000010\r\n");
+  const ToolRun picture = View("--png rip.png NEWSLTR.RIP");
+  EXPECT_EQ(picture.Status, 0) << picture.Err;
+  EXPECT_EQ(PngSize(ReadFile(At("rip.png"))), std::make_pair(640u, 350u));
+  // Standard output here is a file: no terminal to draw sixels.
+  const ToolRun shown = View("NEWSLTR.RIP");
+  EXPECT_EQ(shown.Status, 1);
+  EXPECT_EQ(shown.Out, "");
+  EXPECT_NE(shown.Err.find("NEWSLTR.RIP: this terminal does not show sixel graphics"),
+            std::string::npos)
+      << shown.Err;
+  EXPECT_NE(shown.Err.find("--png OUT"), std::string::npos) << shown.Err;
+  // Its macros as text are still there.
+  const ToolRun raw = View("--raw NEWSLTR.RIP");
+  EXPECT_EQ(raw.Status, 0) << raw.Err;
+  EXPECT_NE(raw.Out.find("@NOPAUSE@"), std::string::npos) << raw.Out;
 }
 
 TEST_F(ViewTool, FullOutputIsTold) {

@@ -1,0 +1,112 @@
+#include "graphics_text.h"
+
+#include <cmath>
+
+#include "bitmap_font.h"
+#include "stroke_font.h"
+
+namespace rip {
+namespace {
+
+// Hershey capitals run from -12 to the baseline at 9.
+constexpr int kGlyphBaseline = 9;
+constexpr double kGlyphCapHeight = 21.0;
+
+double StrokeScale(const TTextStyle& style) {
+  const TFontMetric m = StrokeFontMetric(style.font, style.size);
+  return (m.base - m.top) / kGlyphCapHeight;
+}
+
+int StrokeAdvance(const TStrokeGlyph* glyph, double scale) {
+  if (glyph == nullptr) return 0;
+  return static_cast<int>(std::lround((glyph->right - glyph->left) * scale));
+}
+
+// A point `along` the text and `across` it (down for horizontal text),
+// from the text's position.
+TPoint Place(const TTextStyle& style, TPoint at, int along, int across) {
+  if (style.direction == 1) return {at.x + across, at.y - along};
+  return {at.x + along, at.y + across};
+}
+
+int DrawBitmapGlyph(TBgiCanvas& canvas, const TTextStyle& style, TPoint at, int pen,
+                    unsigned char c, int colour, TWriteMode mode) {
+  const int n = style.size;
+  for (int row = 0; row < 8; ++row) {
+    const std::uint8_t bits = GlyphRow(c, row, 8);
+    if (bits == 0) continue;
+    for (int col = 0; col < 8; ++col) {
+      if (!((bits >> (7 - col)) & 1)) continue;
+      for (int dy = 0; dy < n; ++dy)
+        for (int dx = 0; dx < n; ++dx) {
+          const TPoint p = Place(style, at, pen + col * n + dx, row * n + dy);
+          canvas.Plot(p.x, p.y, colour, mode);
+        }
+    }
+  }
+  return 8 * n;
+}
+
+int DrawStrokeGlyph(TBgiCanvas& canvas, const TTextStyle& style, TPoint at, int pen,
+                    unsigned char c, int colour, TWriteMode mode) {
+  const TStrokeGlyph* glyph = StrokeFont(style.font).Glyph(c);
+  if (glyph == nullptr) glyph = StrokeFont(style.font).Glyph(' ');
+  if (glyph == nullptr) return 0;
+  const double scale = StrokeScale(style);
+  const int base = StrokeFontMetric(style.font, style.size).base;
+  TOutline outline;
+  outline.colour = colour;
+  outline.mode = mode;
+  for (const auto& stroke : glyph->strokes) {
+    for (std::size_t i = 0; i < stroke.size(); ++i) {
+      const int along = pen + static_cast<int>(std::lround((stroke[i].x - glyph->left) * scale));
+      const int across =
+          base + static_cast<int>(std::lround((stroke[i].y - kGlyphBaseline) * scale));
+      const TPoint p = Place(style, at, along, across);
+      if (stroke.size() == 1) canvas.Plot(p.x, p.y, colour, mode);
+      if (i == 0) continue;
+      const TStrokePoint& prev = stroke[i - 1];
+      const int prevAlong = pen + static_cast<int>(std::lround((prev.x - glyph->left) * scale));
+      const int prevAcross =
+          base + static_cast<int>(std::lround((prev.y - kGlyphBaseline) * scale));
+      canvas.Line(Place(style, at, prevAlong, prevAcross), p, outline);
+    }
+  }
+  return StrokeAdvance(glyph, scale);
+}
+
+}  // namespace
+
+TTextMetric MetricOf(const TTextStyle& style) {
+  if (style.font == 0) return {0, 7 * style.size - 1, 8 * style.size - 1};
+  const TFontMetric m = StrokeFontMetric(style.font, style.size);
+  // Hershey descenders reach 7 units below the baseline.
+  const int drop = m.base + static_cast<int>(std::lround(7 * StrokeScale(style)));
+  return {m.top, m.base, drop};
+}
+
+int TextWidth(const TTextStyle& style, std::string_view text) {
+  if (style.font == 0) return static_cast<int>(text.size()) * 8 * style.size;
+  const TStrokeFont& font = StrokeFont(style.font);
+  const double scale = StrokeScale(style);
+  int width = 0;
+  for (unsigned char c : text) {
+    const TStrokeGlyph* glyph = font.Glyph(c);
+    width += StrokeAdvance(glyph != nullptr ? glyph : font.Glyph(' '), scale);
+  }
+  return width;
+}
+
+TPoint DrawText(TBgiCanvas& canvas, const TTextStyle& style, TPoint at, std::string_view text,
+                int colour, TWriteMode mode) {
+  int pen = 0;
+  for (unsigned char c : text) {
+    // Nothing of a text that has left every screen is visible.
+    if (pen > 4 * kScreenWidth) break;
+    pen += style.font == 0 ? DrawBitmapGlyph(canvas, style, at, pen, c, colour, mode)
+                           : DrawStrokeGlyph(canvas, style, at, pen, c, colour, mode);
+  }
+  return Place(style, at, pen, 0);
+}
+
+}  // namespace rip

@@ -1,0 +1,30 @@
+#pragma once
+// Graphics text: the 8x8 bitmap font (font 0, enlarged by whole pixels)
+// and the stroke fonts 1 to 10, horizontal or upwards, with the upper-left
+// corner of the text at the given position.
+#include <string_view>
+
+#include "bgi_canvas.h"
+
+namespace rip {
+
+struct TTextStyle {
+  int font = 0;       // 0 bitmap, 1..10 stroke
+  int direction = 0;  // 0 horizontal, 1 vertical (upwards)
+  int size = 1;       // 1..10
+};
+
+struct TTextMetric {
+  int top;   // pixels from the text position to the top of capitals
+  int base;  // to the baseline
+  int drop;  // to the lowest pixel of descenders
+};
+
+TTextMetric MetricOf(const TTextStyle& style);
+// The advance of the text along its direction, in pixels.
+int TextWidth(const TTextStyle& style, std::string_view text);
+// Draws the text and returns the position just after it.
+TPoint DrawText(TBgiCanvas& canvas, const TTextStyle& style, TPoint at, std::string_view text,
+                int colour, TWriteMode mode);
+
+}  // namespace rip

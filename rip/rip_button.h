@@ -1,0 +1,81 @@
+#pragma once
+// Buttons: a style that later buttons follow, and the drawing of one
+// button (base image, bevel, chisel, sunken and recessed effects, label).
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bgi_canvas.h"
+#include "graphics_text.h"
+
+namespace rip {
+
+struct TButtonStyle {
+  enum Flag {
+    kClipboard = 1,
+    kInvertible = 2,
+    kChisel = 8,
+    kRecessed = 16,
+    kDropShadow = 32,
+    kAutoStamp = 64,
+    kIcon = 128,
+    kPlain = 256,
+    kBevel = 512,
+    kMouse = 1024,
+    kUnderlineHotKey = 2048,
+    kAdjustCentring = 8192,
+    kSunken = 32768,
+  };
+  enum Flag2 { kHighlightHotKey = 2, kLeftJustify = 8, kRightJustify = 16 };
+  enum Orientation { kAbove, kLeft, kCentre, kRight, kBelow };
+
+  int width = 0, height = 0;
+  int orientation = kCentre;
+  int flags = kPlain;
+  int bevel = 0;
+  int labelColour = 15, shadowColour = 0;
+  int bright = 15, dark = 8, surface = 7;
+  int group = 0;
+  int flags2 = 0;
+  int hotKeyColour = 15, cornerColour = 7;
+};
+
+// The style of a button style command's 15 numbers; false when a colour is
+// out of range.
+bool ButtonStyleFrom(const std::vector<int>& numbers, TButtonStyle& style);
+
+// A button command's text: icon file, label and host command, split at "<>".
+struct TButtonText {
+  std::string icon, label, hostCommand;
+};
+TButtonText SplitButtonText(std::string_view text);
+
+// The image kept by get-image, pasted by put-image and clipboard buttons.
+struct TClipboard {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> pixels;
+  bool Empty() const { return width == 0 || height == 0; }
+};
+
+struct TButtonRequest {
+  TRect corners;  // from the button command (x1, y1 used for dynamic sizes)
+  int hotKey = 0;
+  bool selected = false;
+  std::string label;
+};
+
+// Draws a button and returns its screen area without the recess (the
+// area a mouse click finds); false when the button cannot be drawn. Auto-
+// stamping changes the style and the clipboard, as it should for the
+// buttons that follow.
+bool DrawButton(TBgiCanvas& canvas, TButtonStyle& style, const TTextStyle& font,
+                TClipboard& clipboard, const TButtonRequest& request, TRect& area);
+
+// Copies a viewport area to the clipboard; false when the corners are not
+// an upper-left and lower-right corner inside the viewport.
+bool CopyToClipboard(const TBgiCanvas& canvas, TRect area, TClipboard& clipboard);
+// Pastes the clipboard with its upper-left corner at `at` in mode 0 copy,
+// 1 XOR, 2 OR, 3 AND, 4 NOT; false when it would leave the right edge.
+bool PasteClipboard(TBgiCanvas& canvas, const TClipboard& clipboard, TPoint at, int mode);
+
+}  // namespace rip

@@ -1,0 +1,33 @@
+#pragma once
+// The EGA screen a RIP terminal draws on: 640x350 pixels, each one of 16
+// palette entries, each entry one of the 64 EGA colours.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace rip {
+
+constexpr int kScreenWidth = 640;
+constexpr int kScreenHeight = 350;
+
+struct TRgb {
+  std::uint8_t r, g, b;
+  friend bool operator==(const TRgb&, const TRgb&) = default;
+};
+
+// The EGA colour 0..63 (bits: 0 blue, 1 green, 2 red at two thirds,
+// 3 blue, 4 green, 5 red at one third).
+TRgb EgaColour(int ega);
+
+// The power-on EGA palette: the 16 text colours.
+std::array<std::uint8_t, 16> DefaultPalette();
+
+struct TRipImage {
+  std::vector<std::uint8_t> pixels = std::vector<std::uint8_t>(kScreenWidth * kScreenHeight, 0);
+  std::array<std::uint8_t, 16> palette = DefaultPalette();
+
+  std::uint8_t At(int x, int y) const { return pixels[y * kScreenWidth + x]; }
+  TRgb RgbAt(int x, int y) const { return EgaColour(palette[At(x, y)]); }
+};
+
+}  // namespace rip

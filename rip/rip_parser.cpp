@@ -1,0 +1,211 @@
+#include "rip_parser.h"
+
+#include <optional>
+
+#include "command_shapes.h"
+#include "meganum.h"
+
+namespace rip {
+namespace {
+
+constexpr char kSoh = '\x01';
+constexpr char kStx = '\x02';
+
+bool IsCommandStart(char c) { return c == '!' || c == kSoh || c == kStx; }
+
+// Where a command line starts in `line`: "!|" at its start, or Ctrl-A or
+// Ctrl-B and "|" anywhere; npos when the line is raw text.
+std::size_t CommandLineStart(std::string_view line) {
+  if (line.size() >= 2 && IsCommandStart(line[0]) && line[1] == '|') return 0;
+  for (std::size_t i = 0; i + 1 < line.size(); ++i)
+    if ((line[i] == kSoh || line[i] == kStx) && line[i + 1] == '|') return i;
+  return std::string_view::npos;
+}
+
+// True when the line ends in an odd number of backslashes: the last one
+// joins the next line ("\\" at the end is a literal backslash).
+bool EndsInContinuation(std::string_view line) {
+  std::size_t count = 0;
+  while (count < line.size() && line[line.size() - 1 - count] == '\\') ++count;
+  return count % 2 == 1;
+}
+
+// The commands of a line, split at every "|" that no backslash escapes.
+std::vector<std::string_view> SplitCommands(std::string_view line) {
+  std::vector<std::string_view> parts;
+  std::size_t start = std::string_view::npos;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '\\') {
+      ++i;  // the escaped byte never splits
+      continue;
+    }
+    if (line[i] != '|') continue;
+    if (start != std::string_view::npos) parts.push_back(line.substr(start, i - start));
+    start = i + 1;
+  }
+  if (start != std::string_view::npos) parts.push_back(line.substr(start));
+  return parts;
+}
+
+bool IsLevelDigit(char c) { return c >= '1' && c <= '9'; }
+bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Reads the numbers of a command after its name; nothing when a field is
+// short or holds a byte that is no MegaNum digit.
+std::optional<std::size_t> ReadNumbers(std::string_view args, const TCommandShape& shape,
+                                       std::vector<int>& numbers) {
+  std::size_t at = 0;
+  auto read = [&](int width) {
+    const auto value = ReadMegaNum(args.substr(at), width);
+    if (value) {
+      numbers.push_back(*value);
+      at += static_cast<std::size_t>(width);
+    }
+    return value;
+  };
+  for (int width : shape.widths)
+    if (!read(width)) return std::nullopt;
+  if (shape.pointList) {
+    const auto count = read(2);
+    if (!count || *count < 2 || *count > 512) return std::nullopt;
+    for (int i = 0; i < *count * 2; ++i)
+      if (!read(2)) return std::nullopt;
+  }
+  return at;
+}
+
+}  // namespace
+
+std::string UnescapeRipText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\\' && i + 1 < text.size()) {
+      const char next = text[i + 1];
+      if (next == '|' || next == '!' || next == '\\') {
+        out += next;
+        ++i;
+        continue;
+      }
+    }
+    out += c;
+  }
+  return out;
+}
+
+void TRipParser::Feed(std::string_view bytes) {
+  pending_.append(bytes);
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t lf = pending_.find('\n', start);
+    if (lf == std::string::npos) break;
+    std::size_t end = lf;
+    if (end > start && pending_[end - 1] == '\r') --end;
+    TakeLine(std::string_view(pending_).substr(start, end - start),
+             std::string_view(pending_).substr(end, lf + 1 - end));
+    start = lf + 1;
+  }
+  pending_.erase(0, start);
+  // A raw line never needs its end to be shown; a command line does.
+  if (pending_.size() > kMaxLine) {
+    TakeLine(pending_, {});
+    pending_.clear();
+  }
+}
+
+void TRipParser::Finish() {
+  if (!pending_.empty()) {
+    std::string last;
+    last.swap(pending_);
+    if (!last.empty() && last.back() == '\r') last.pop_back();
+    TakeLine(last, {});
+  }
+  if (continuing_) {
+    continuing_ = false;
+    DecodeCommandLine(joined_);
+    joined_.clear();
+  }
+}
+
+bool TRipParser::Pop(TRipCommand& command) {
+  if (commands_.empty()) return false;
+  command = std::move(commands_.front());
+  commands_.pop_front();
+  return true;
+}
+
+void TRipParser::TakeLine(std::string_view physical, std::string_view lineEnd) {
+  physical = physical.substr(0, kMaxLine);
+  if (continuing_) {
+    const bool fits = joined_.size() + physical.size() <= kMaxLine;
+    if (fits) joined_.append(physical);
+    if (EndsInContinuation(physical)) {
+      if (fits) joined_.pop_back();
+      return;
+    }
+    continuing_ = false;
+    DecodeCommandLine(joined_);
+    joined_.clear();
+    return;
+  }
+  const std::size_t start = CommandLineStart(physical);
+  if (start == std::string_view::npos) {
+    PushRawText(std::string(physical) + std::string(lineEnd));
+    return;
+  }
+  if (start > 0) PushRawText(physical.substr(0, start));
+  const std::string_view line = physical.substr(start);
+  if (EndsInContinuation(line)) {
+    joined_.assign(line.substr(0, std::min(line.size() - 1, kMaxLine)));
+    continuing_ = true;
+    return;
+  }
+  DecodeCommandLine(line);
+}
+
+void TRipParser::DecodeCommandLine(std::string_view line) {
+  // The leading "!" (or Ctrl-A, Ctrl-B) is no part of any command.
+  for (std::string_view command : SplitCommands(line.substr(1))) DecodeCommand(command);
+}
+
+void TRipParser::DecodeCommand(std::string_view command) {
+  std::size_t at = 0;
+  while (at < command.size() && at < 9 && IsLevelDigit(command[at])) ++at;
+  if (at >= command.size()) return;
+  const char letter = command[at];
+  const bool query = letter == '\x1B' && at > 0;
+  if (!query && (IsDecimalDigit(letter) || letter < 0x20 || letter == 0x7F)) return;
+  const std::string_view name = command.substr(0, at + 1);
+  const TCommandShape* shape = FindCommandShape(name);
+  if (shape == nullptr) return;
+
+  TRipCommand out;
+  out.name = std::string(name);
+  const std::string_view args = command.substr(at + 1);
+  const auto used = ReadNumbers(args, *shape, out.numbers);
+  if (!used) return;
+  // Bytes after a complete command without text are ignored.
+  if (shape->hasText) out.text = UnescapeRipText(args.substr(*used));
+  commands_.push_back(std::move(out));
+}
+
+void TRipParser::PushRawText(std::string_view text) {
+  if (text.empty()) return;
+  TRipCommand out;
+  out.kind = TRipCommand::Kind::RawText;
+  out.text = std::string(text);
+  commands_.push_back(std::move(out));
+}
+
+std::vector<TRipCommand> ParseRip(std::string_view scene) {
+  TRipParser parser;
+  parser.Feed(scene);
+  parser.Finish();
+  std::vector<TRipCommand> commands;
+  TRipCommand command;
+  while (parser.Pop(command)) commands.push_back(std::move(command));
+  return commands;
+}
+
+}  // namespace rip

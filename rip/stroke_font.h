@@ -1,0 +1,49 @@
+#pragma once
+// The scalable fonts 1 to 10 of RIP text, drawn with Dr. A. V. Hershey's
+// stroke glyphs (Debian's hershey-fonts-data), placed and scaled by the
+// font metrics RIP terminals use.
+#include <vector>
+
+namespace rip {
+
+extern const char kHershey_rowmant[];
+extern const char kHershey_rowmans[];
+extern const char kHershey_futuram[];
+extern const char kHershey_gothiceng[];
+extern const char kHershey_scripts[];
+extern const char kHershey_futural[];
+extern const char kHershey_scriptc[];
+extern const char kHershey_rowmand[];
+extern const char kHershey_timesrb[];
+
+struct TStrokePoint {
+  int x, y;  // glyph units: x from the glyph's centre, y down, baseline at 9
+};
+
+struct TStrokeGlyph {
+  int left = 0, right = 0;                         // extent in glyph units
+  std::vector<std::vector<TStrokePoint>> strokes;  // each a polyline
+};
+
+class TStrokeFont {
+ public:
+  // Reads glyphs in the Hershey text form, characters 32 to 127 in order.
+  explicit TStrokeFont(const char* jhf);
+  // The glyph of a character; null for one the font lacks.
+  const TStrokeGlyph* Glyph(unsigned char c) const;
+
+ private:
+  std::vector<TStrokeGlyph> glyphs_;
+};
+
+// Pixels from the top of the text to the top of capitals and to the
+// baseline, for font 1..10 at size 1..10.
+struct TFontMetric {
+  int top, base;
+};
+TFontMetric StrokeFontMetric(int font, int size);
+
+// The font 1..10, read once.
+const TStrokeFont& StrokeFont(int font);
+
+}  // namespace rip

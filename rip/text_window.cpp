@@ -1,0 +1,146 @@
+#include "text_window.h"
+
+#include <algorithm>
+
+#include "bitmap_font.h"
+
+namespace rip {
+namespace {
+
+struct TCellSize {
+  int width, height, maxColumn, maxRow;
+};
+
+constexpr TCellSize kCellSizes[5] = {
+    {8, 8, 79, 42}, {7, 8, 90, 42}, {8, 14, 79, 24}, {7, 14, 90, 24}, {16, 14, 39, 24}};
+
+void FillScreenRect(TRipImage& image, int x0, int y0, int x1, int y1, std::uint8_t colour) {
+  x0 = std::max(x0, 0);
+  y0 = std::max(y0, 0);
+  x1 = std::min(x1, kScreenWidth - 1);
+  y1 = std::min(y1, kScreenHeight - 1);
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x) image.pixels[y * kScreenWidth + x] = colour;
+}
+
+}  // namespace
+
+void TTextWindow::Reset() {
+  visible_ = true;
+  x0_ = y0_ = 0;
+  x1_ = 79;
+  y1_ = 42;
+  wrap_ = true;
+  size_ = 0;
+  cellWidth_ = cellHeight_ = 8;
+  column_ = row_ = 0;
+}
+
+void TTextWindow::Define(int x0, int y0, int x1, int y1, bool wrap, int size) {
+  if (x0 == 0 && y0 == 0 && x1 == 0 && y1 == 0) {
+    visible_ = false;
+    return;
+  }
+  if (size < 0 || size > 4) return;
+  const TCellSize& cells = kCellSizes[size];
+  // A window outside its cell grid is refused, as a wrong command.
+  if (x0 > x1 || y0 > y1 || x1 > cells.maxColumn || y1 > cells.maxRow) return;
+  const bool same = visible_ && x0 == x0_ && y0 == y0_ && x1 == x1_ && y1 == y1_ && size == size_;
+  visible_ = true;
+  x0_ = x0;
+  y0_ = y0;
+  x1_ = x1;
+  y1_ = y1;
+  wrap_ = wrap;
+  size_ = size;
+  cellWidth_ = cells.width;
+  cellHeight_ = cells.height;
+  if (!same) column_ = row_ = 0;
+}
+
+void TTextWindow::GotoXY(int column, int row) {
+  if (!visible_) return;
+  column_ = std::clamp(column, 0, Columns() - 1);
+  row_ = std::clamp(row, 0, Rows() - 1);
+}
+
+void TTextWindow::Home() {
+  if (visible_) column_ = row_ = 0;
+}
+
+void TTextWindow::ClearCells(TRipImage& image, int column0, int row0, int column1, int row1) {
+  FillScreenRect(image, (x0_ + column0) * cellWidth_, (y0_ + row0) * cellHeight_,
+                 (x0_ + column1 + 1) * cellWidth_ - 1, (y0_ + row1 + 1) * cellHeight_ - 1, 0);
+}
+
+void TTextWindow::Erase(TRipImage& image) {
+  if (!visible_) return;
+  ClearCells(image, 0, 0, Columns() - 1, Rows() - 1);
+  column_ = row_ = 0;
+}
+
+void TTextWindow::EraseToEndOfLine(TRipImage& image) {
+  if (!visible_ || column_ >= Columns()) return;
+  ClearCells(image, column_, row_, Columns() - 1, row_);
+}
+
+void TTextWindow::DrawGlyph(TRipImage& image, unsigned char c) {
+  const int left = (x0_ + column_) * cellWidth_;
+  const int top = (y0_ + row_) * cellHeight_;
+  const int fontHeight = cellHeight_ == 14 ? 14 : 8;
+  for (int row = 0; row < cellHeight_; ++row) {
+    const int y = top + row;
+    if (y < 0 || y >= kScreenHeight) continue;
+    const std::uint8_t bits = GlyphRow(c, row, fontHeight);
+    for (int col = 0; col < cellWidth_; ++col) {
+      const int x = left + col;
+      if (x >= kScreenWidth) break;
+      // Narrow cells drop the glyph's last column; wide ones double each.
+      const int bit = cellWidth_ == 16 ? col / 2 : col;
+      const bool on = (bits >> (7 - bit)) & 1;
+      image.pixels[y * kScreenWidth + x] = on ? kTextColour : 0;
+    }
+  }
+}
+
+void TTextWindow::Scroll(TRipImage& image) {
+  const int left = std::max(x0_ * cellWidth_, 0);
+  const int right = std::min((x1_ + 1) * cellWidth_, kScreenWidth) - 1;
+  const int top = y0_ * cellHeight_;
+  const int bottom = std::min((y1_ + 1) * cellHeight_, kScreenHeight) - 1;
+  for (int y = top; y + cellHeight_ <= bottom; ++y)
+    std::copy_n(&image.pixels[(y + cellHeight_) * kScreenWidth + left], right - left + 1,
+                &image.pixels[y * kScreenWidth + left]);
+  ClearCells(image, 0, Rows() - 1, Columns() - 1, Rows() - 1);
+}
+
+void TTextWindow::LineFeed(TRipImage& image) {
+  if (row_ < Rows() - 1)
+    ++row_;
+  else if (wrap_)
+    Scroll(image);
+}
+
+void TTextWindow::Write(std::string_view bytes, TRipImage& image) {
+  if (!visible_) return;
+  for (unsigned char c : bytes) {
+    switch (c) {
+      case '\r': column_ = 0; continue;
+      case '\n': LineFeed(image); continue;
+      case '\b': column_ = std::max(column_ - 1, 0); continue;
+      case '\t': column_ = std::min((column_ / 8 + 1) * 8, Columns() - 1); continue;
+      case '\0':
+      case '\a': continue;
+      default: break;
+    }
+    if (column_ >= Columns()) {
+      if (!wrap_) continue;  // cut at the right margin
+      column_ = 0;
+      LineFeed(image);
+    }
+    DrawGlyph(image, c);
+    ++column_;
+  }
+}
+
+}  // namespace rip

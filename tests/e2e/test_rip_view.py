@@ -1,0 +1,92 @@
+"""brevium-view on a RIP newsletter: in tmux, which draws no sixels, a
+message naming --png and a sane terminal; on a terminal that answers that
+it draws sixels (a pseudo-terminal played by this script), the screen as
+a sixel image."""
+
+import os
+import pty
+import select
+import shutil
+import sys
+import time
+
+from tmux_driver import Terminal, check, run_scenarios, scratch_directory
+
+VIEW = os.path.abspath(sys.argv[1])
+SCENE = os.path.abspath(sys.argv[2])
+DEVICE_ATTRIBUTES = b"\x1b[c"
+
+
+def rip_directory():
+    cwd = scratch_directory()
+    shutil.copy(SCENE, os.path.join(cwd, "NEWSLTR.RIP"))
+    return cwd
+
+
+def test_terminal_without_sixels_names_png():
+    cwd = rip_directory()
+    command = "%s NEWSLTR.RIP; s=$?; stty -a > stty.txt; printf 'AFTER %%s' $s" % VIEW
+    with Terminal(command, cwd) as term:
+        term.wait_for("AFTER 1")
+        screen = term.screen()
+        check("NEWSLTR.RIP: this terminal does not show sixel graphics" in screen, screen)
+        check("--png OUT" in screen, "no word of --png:\n%s" % screen)
+        with open(os.path.join(cwd, "stty.txt")) as f:
+            modes = f.read().split()
+        for mode in ("icanon", "echo", "isig"):
+            check(mode in modes and "-" + mode not in modes, "terminal left without %s" % mode)
+
+
+def run_on_pseudo_terminal(cwd, reply):
+    """Runs the viewer on a pseudo-terminal that answers the device
+    attributes request with `reply` (None: never answers); returns the
+    exit status and everything the viewer wrote."""
+    pid, fd = pty.fork()
+    if pid == 0:
+        os.chdir(cwd)
+        os.environ["TERM"] = "xterm"
+        os.execv(VIEW, [VIEW, "NEWSLTR.RIP"])
+    output = b""
+    answered = False
+    deadline = time.time() + 20
+    while time.time() < deadline:
+        ready, _, _ = select.select([fd], [], [], 0.2)
+        if not ready:
+            continue
+        try:
+            data = os.read(fd, 65536)
+        except OSError:
+            break
+        if not data:
+            break
+        output += data
+        if reply is not None and not answered and DEVICE_ATTRIBUTES in output:
+            os.write(fd, reply)
+            answered = True
+    _, status = os.waitpid(pid, 0)
+    os.close(fd)
+    return os.waitstatus_to_exitcode(status), output
+
+
+def test_sixel_terminal_shows_the_screen():
+    cwd = rip_directory()
+    status, output = run_on_pseudo_terminal(cwd, b"\x1b[?62;4;22c")
+    check(status == 0, "exit status %d: %r" % (status, output[-200:]))
+    check(output.startswith(DEVICE_ATTRIBUTES), "no question first: %r" % output[:20])
+    image = output[len(DEVICE_ATTRIBUTES):]
+    check(image.startswith(b"\x1bP"), "no sixel image: %r" % image[:40])
+    check(b'"1;1;640;350' in image[:40], "not 640x350: %r" % image[:40])
+    check(image.endswith(b"\x1b\\\r\n"), "image not ended: %r" % image[-20:])
+
+
+def test_silent_terminal_is_given_up_and_told():
+    cwd = rip_directory()
+    started = time.time()
+    status, output = run_on_pseudo_terminal(cwd, None)
+    check(status == 1, "exit status %d" % status)
+    check(b"--png OUT" in output, "no message: %r" % output)
+    check(time.time() - started < 5, "waited too long for an answer")
+
+
+if __name__ == "__main__":
+    run_scenarios(globals(), sys.argv[3] if len(sys.argv) > 3 else None)

@@ -1,0 +1,118 @@
+// The program's three RIP newsletter styles rendered and compared pixel by
+// pixel with the pictures kept beside this file. The pictures were made by
+// the renderer once and checked by eye; RIP_WRITE_PICTURES=1 writes them
+// anew (then look at them before committing).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "png_encoder.h"
+#include "rip_renderer.h"
+#include "sixel_encoder.h"
+
+extern "C" {
+#include <sixel.h>
+}
+
+namespace rip {
+namespace {
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::uint8_t> ReadBytes(const std::string& path) {
+  const std::string text = ReadFile(path);
+  return {text.begin(), text.end()};
+}
+
+class StylePicture : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(StylePicture, MatchesTheKeptPicture) {
+  const std::string style = GetParam();
+  const std::string scene = ReadFile(std::string(RIP_SCENES_DIR) + "/rip_" + style + ".txt");
+  ASSERT_FALSE(scene.empty());
+  const TRipImage image = RenderRip(scene);
+  const std::string picture = std::string(RIP_PICTURES_DIR) + "/" + style + ".png";
+  if (const char* write = std::getenv("RIP_WRITE_PICTURES"); write && std::string(write) == "1") {
+    const auto png = EncodePng(image);
+    std::ofstream(picture, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  }
+  std::vector<TRgb> kept;
+  ASSERT_TRUE(DecodePngRgb(ReadBytes(picture), kept)) << picture;
+  int differences = 0;
+  for (int y = 0; y < kScreenHeight; ++y)
+    for (int x = 0; x < kScreenWidth; ++x)
+      if (!(image.RgbAt(x, y) == kept[y * kScreenWidth + x]) && ++differences <= 5)
+        ADD_FAILURE() << style << ": pixel " << x << "," << y << " differs";
+  EXPECT_EQ(differences, 0) << style;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rip, StylePicture, ::testing::Values("style1", "style2", "style3"));
+
+TEST(Output, PngHoldsEveryPixelInItsColour) {
+  const TRipImage image = RenderRip(ReadFile(std::string(RIP_SCENES_DIR) + "/rip_style2.txt"));
+  std::vector<TRgb> decoded;
+  ASSERT_TRUE(DecodePngRgb(EncodePng(image), decoded));
+  for (int y = 0; y < kScreenHeight; ++y)
+    for (int x = 0; x < kScreenWidth; ++x)
+      ASSERT_EQ(decoded[y * kScreenWidth + x], image.RgbAt(x, y)) << x << "," << y;
+}
+
+TEST(Output, SixelDecodesToTheSamePicture) {
+  const TRipImage image = RenderRip(ReadFile(std::string(RIP_SCENES_DIR) + "/rip_style3.txt"));
+  std::string sixel = EncodeSixel(image);
+  ASSERT_FALSE(sixel.empty());
+  EXPECT_EQ(sixel.substr(0, 2), "\x1BP");
+  unsigned char* pixels = nullptr;
+  unsigned char* palette = nullptr;
+  int width = 0;
+  int height = 0;
+  int colours = 0;
+  ASSERT_FALSE(SIXEL_FAILED(sixel_decode_raw(reinterpret_cast<unsigned char*>(sixel.data()),
+                                             static_cast<int>(sixel.size()), &pixels, &width,
+                                             &height, &palette, &colours, nullptr)));
+  EXPECT_EQ(width, kScreenWidth);
+  EXPECT_EQ(height, kScreenHeight);
+  int wrong = 0;
+  for (int y = 0; y < std::min(height, kScreenHeight); ++y)
+    for (int x = 0; x < std::min(width, kScreenWidth); ++x) {
+      const unsigned char* rgb = palette + 3 * pixels[y * width + x];
+      const TRgb expected = image.RgbAt(x, y);
+      // Sixel colours are percentages: 0xAA comes back as 171, say.
+      auto near = [](int a, int b) { return a >= b - 3 && a <= b + 3; };
+      wrong += !near(rgb[0], expected.r) || !near(rgb[1], expected.g) || !near(rgb[2], expected.b);
+    }
+  EXPECT_EQ(wrong, 0);
+  free(pixels);
+  free(palette);
+}
+
+TEST(Output, SixelTerminalsAreKnownByTheirAttributes) {
+  struct Case {
+    std::string reply;
+    bool sixel;
+  };
+  const Case cases[] = {
+      {"\x1B[?62;4;6;22c", true},  // xterm -ti vt340
+      {"\x1B[?64;1;2;4;6;9;15;16;17;18;21;22;28c", true},
+      {"\x1B[?4c", true},
+      {"\x1B[?1;2c", false},  // xterm's default
+      {"\x1B[?62;44;c", false},
+      {"\x1B[?62;14c", false},
+      {"", false},            // no answer
+      {"\x1B[?62;4", false},  // cut short
+  };
+  for (const Case& c : cases) EXPECT_EQ(ReportsSixel(c.reply), c.sixel) << c.reply.substr(1);
+}
+
+}  // namespace
+}  // namespace rip
