@@ -44,7 +44,7 @@ void WriteFramed(std::uint16_t style, LineSource& input, LineSink& output,
                  const TNewsConfig& settings) {
   const NewsletterColours colours = ColoursOf(settings);
   const Frame frame = FrameOf(style);
-  const std::string_view name = settings.FromName.Text();
+  const std::string name = FromNameOf(settings);
 
   output.WriteLine(colours.FromLabel + " From: " + colours.SysopName + std::string(name) +
                    Spaces(51, Length(name)) + colours.DateTime + DateTimeText());
@@ -77,9 +77,9 @@ void WriteFramed(std::uint16_t style, LineSource& input, LineSink& output,
 
 // Style 7 ignores the colour settings: its stripes are fixed.
 void WritePaper(LineSource& input, LineSink& output, const TNewsConfig& settings) {
-  const std::string_view name = settings.FromName.Text();
-  output.WriteLine("@70@| o | From: " + std::string(name) + Spaces(41, Length(name)) +
-                   DateTimeText() + " | o |");
+  const std::string name = FromNameOf(settings);
+  output.WriteLine("@70@| o | From: " + name + Spaces(41, Length(name)) + DateTimeText() +
+                   " | o |");
   output.WriteLine("@30@" + PaperRule());
 
   bool lightGrey = true;

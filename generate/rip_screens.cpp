@@ -3,6 +3,7 @@
 #include <string>
 
 #include "rip_writer.h"
+#include "safe_settings.h"
 #include "text_routines.h"
 
 namespace brevium {
@@ -58,11 +59,10 @@ void WriteStandardScreen(LineSink& output) {
 }
 
 void WriteWindowsFirstHeader(LineSink& output, const TNewsConfig& settings) {
-  const std::string_view name = settings.FromName.Text();
+  const std::string name = FromNameOf(settings);
   output.WriteLine("!|1K|*|@0000@NOPAUSE@|w0000000010|W00|=00000001|S0107|B00000L0E|c00|R05050G07");
   WriteWindowsFrame(output);
-  output.WriteLine("!|1U0S0X9V1J0000<>From: " + std::string(name) + Spaces(31, Length(name)) +
-                   "<>");
+  output.WriteLine("!|1U0S0X9V1J0000<>From: " + name + Spaces(31, Length(name)) + "<>");
   output.WriteLine("!|1UBO0XGJ1J0000<>" + DateTimeText() + "<>");
   WriteWindowsTextArea(output);
 }
@@ -74,12 +74,11 @@ void WriteWindowsNextHeader(LineSink& output) {
 }
 
 void WritePaperFirstHeader(LineSink& output, const TNewsConfig& settings) {
-  const std::string_view name = settings.FromName.Text();
+  const std::string name = FromNameOf(settings);
   output.WriteLine("!|1K|*|@0000@NOPAUSE@|w0000000010|S0107|B0000HR0J|1C0000HR0J0|1P0014000");
   output.WriteLine("!|1P0028000|1P003C000");
   WritePaperSheet(output);
-  WriteRipText(output, "0K", 6,
-               "From: " + std::string(name) + Spaces(49, Length(name)) + DateTimeText());
+  WriteRipText(output, "0K", 6, "From: " + name + Spaces(49, Length(name)) + DateTimeText());
 }
 
 void WritePaperNextHeader(LineSink& output) {

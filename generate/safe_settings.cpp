@@ -22,6 +22,13 @@ NewsletterColours ColoursOf(const TNewsConfig& settings) {
   };
 }
 
+std::string FromNameOf(const TNewsConfig& settings) {
+  std::string name(settings.FromName.Text());
+  for (char& c : name)
+    if (c == '\r' || c == '\n') c = ' ';
+  return name;
+}
+
 std::uint16_t ValidBbsStyle(std::uint16_t style) {
   return style >= 1 && style <= 7 ? style : std::uint16_t{1};
 }

@@ -19,6 +19,11 @@ struct NewsletterColours {
 };
 NewsletterColours ColoursOf(const TNewsConfig& settings);
 
+// The sysop's name as written on the "From:" line: a CR or LF in it is
+// written as a blank, so the line ends where the writer ends it and the
+// columns after the name stay where they are.
+std::string FromNameOf(const TNewsConfig& settings);
+
 // A BBS style outside 1..7 is written as style 1.
 std::uint16_t ValidBbsStyle(std::uint16_t style);
 

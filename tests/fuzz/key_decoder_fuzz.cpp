@@ -30,25 +30,6 @@ bool Same(const tv::TEvent& a, const tv::TEvent& b) {
          a.paste == b.paste;
 }
 
-// A CSI or SS3 sequence whose parameters run past the decoder's length
-// cap is cut where the cap falls in the bytes that have arrived, so its
-// events still depend on how the bytes were split (the tail after the cut
-// is typed when they come one by one). Known and left to the decoder;
-// such inputs are decoded both ways but not compared.
-bool HasOverlongSequence(std::string_view bytes) {
-  for (std::size_t at = bytes.find('\x1b'); at != std::string_view::npos;
-       at = bytes.find('\x1b', at + 1)) {
-    if (at + 1 >= bytes.size() || (bytes[at + 1] != '[' && bytes[at + 1] != 'O')) continue;
-    std::size_t run = 0;
-    for (std::size_t i = at + 2; i < bytes.size(); ++i, ++run) {
-      const auto b = static_cast<unsigned char>(bytes[i]);
-      if (b < 0x20 || b > 0x3F) break;
-    }
-    if (run > 60) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -65,7 +46,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 0; i < bytes.size(); ++i) single.Feed(bytes.substr(i, 1), 0);
   const std::vector<tv::TEvent> oneByOne = Events(single);
 
-  if (HasOverlongSequence(bytes)) return 0;
   bool same = atOnce.size() == oneByOne.size();
   for (std::size_t i = 0; same && i < atOnce.size(); ++i) same = Same(atOnce[i], oneByOne[i]);
   if (!same) {

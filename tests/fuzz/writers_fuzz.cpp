@@ -40,13 +40,26 @@ class Collected : public brevium::LineSink {
   std::string Text;
 };
 
-void CheckLineEnds(const std::string& output, const char* writer) {
+// A CR inside a line of the newsletter text is kept, as the text file
+// holds it; one not followed by LF anywhere else is the writer's own.
+bool HasBareCr(std::string_view bytes) {
+  for (std::size_t at = bytes.find('\r'); at != std::string_view::npos;
+       at = bytes.find('\r', at + 1))
+    if (at + 1 == bytes.size() || bytes[at + 1] != '\n') return true;
+  return false;
+}
+
+void CheckLineEnds(const std::string& output, const char* writer, bool textHasBareCr) {
   for (std::size_t at = output.find('\n'); at != std::string::npos;
        at = output.find('\n', at + 1)) {
     if (at == 0 || output[at - 1] != '\r') {
       std::fprintf(stderr, "the %s writer ended a line without CR at byte %zu\n", writer, at);
       std::abort();
     }
+  }
+  if (!textHasBareCr && HasBareCr(output)) {
+    std::fprintf(stderr, "the %s writer put a CR inside a line\n", writer);
+    std::abort();
   }
   if (!output.empty() && output.back() != '\n') {
     std::fprintf(stderr, "the %s writer left its last line open\n", writer);
@@ -65,21 +78,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t head = std::min(size, sizeof settings);
   std::memcpy(&settings, data, head);
   const std::string_view text(reinterpret_cast<const char*>(data) + head, size - head);
-  // The name is written as the settings file holds it, line ends and all;
-  // only the line ends the writers make themselves are checked here.
-  for (std::size_t i = 0; i < sizeof settings.FromName.Chars; ++i) {
-    char& c = settings.FromName.Chars[i];
-    if (c == '\r' || c == '\n') c = ' ';
-  }
 
   TextLines bbsText(text);
   Collected bbs;
   brevium::WriteBbsNewsletter(settings.BbsStyle, bbsText, bbs, settings);
-  CheckLineEnds(bbs.Text, "BBS");
+  CheckLineEnds(bbs.Text, "BBS", HasBareCr(text));
 
   TextLines ripText(text);
   Collected rip;
   brevium::WriteRipNewsletter(settings.RipStyle, ripText, rip, settings);
-  CheckLineEnds(rip.Text, "RIP");
+  CheckLineEnds(rip.Text, "RIP", HasBareCr(text));
   return 0;
 }

@@ -23,10 +23,6 @@ TEST(DamagedSettings, RandomRecordsNeverBreakTheWriters) {
   for (int round = 0; round < 300; ++round) {
     unsigned char bytes[sizeof(TNewsConfig)];
     for (unsigned char& b : bytes) b = static_cast<unsigned char>(random());
-    // Text fields are written as stored; a line end in a name would end a
-    // line by the settings' own doing, which is not what is looked at here.
-    for (std::size_t i = 15; i < sizeof bytes; ++i)
-      if (bytes[i] == '\r' || bytes[i] == '\n') bytes[i] = 'n';
     TNewsConfig settings;
     std::memcpy(&settings, bytes, sizeof settings);
     for (int pass = 0; pass < 2; ++pass) {
@@ -44,6 +40,56 @@ TEST(DamagedSettings, RandomRecordsNeverBreakTheWriters) {
       if (pass == 0) {
         EXPECT_FALSE(lines.empty());
       }
+    }
+  }
+}
+
+// A CR or LF stored in the sysop's name is written as a blank: every line
+// still ends in CR LF, and the date after the name keeps its column.
+TEST(DamagedSettings, LineEndsInTheNameAreWrittenAsBlanks) {
+  dos::FixedClock clock(brevium::testing::TestTime());
+  dos::ScopedClock useClock(clock);
+  const std::string date = "03/07/24 - 09:05:04";
+  struct NameCase {
+    std::string stored;
+    std::string written;
+  };
+  const std::vector<NameCase> cases = {
+      {"Ann\rLee", "Ann Lee"},          {"Ann\nLee", "Ann Lee"},
+      {"\r\nSysop\n", "  Sysop "},      {std::string(32, '\n'), std::string(32, ' ')},
+      {"Tab\tand\x1a", "Tab\tand\x1a"},  // other bytes are written as stored
+  };
+  for (const NameCase& c : cases) {
+    SCOPED_TRACE(c.written);
+    TNewsConfig settings = DefaultConfig();
+    settings.FromName.Set(c.stored);
+    const std::string pad = std::string(52 - c.written.size(), ' ');
+    const std::string pad7 = std::string(42 - c.written.size(), ' ');
+    const std::string padWindows = std::string(32 - c.written.size(), ' ');
+    struct Output {
+      bool rip;
+      std::uint16_t style;
+      std::size_t line;
+      std::string expected;
+    };
+    const std::vector<Output> outputs = {
+        {false, 1, 1, "@07@ From: @0F@" + c.written + pad + "@0B@" + date},
+        {false, 7, 1, "@70@| o | From: " + c.written + pad7 + date + " | o |"},
+        {true, 2, 7, "!|1U0S0X9V1J0000<>From: " + c.written + padWindows + "<>"},
+        {true, 3, 10, "!|@0K06From: " + c.written},
+    };
+    for (const Output& o : outputs) {
+      StringSource input("Hello\r\n");
+      StringSink output;
+      if (o.rip)
+        WriteRipNewsletter(o.style, input, output, settings);
+      else
+        WriteBbsNewsletter(o.style, input, output, settings);
+      SCOPED_TRACE(std::string(o.rip ? "RIP style " : "BBS style ") + std::to_string(o.style));
+      // SplitCrLf fails on a bare CR or LF inside a line.
+      const std::vector<std::string> lines = brevium::testing::SplitCrLf(output.Text);
+      ASSERT_GT(lines.size(), o.line);
+      EXPECT_EQ(lines[o.line].substr(0, o.expected.size()), o.expected);
     }
   }
 }

@@ -285,8 +285,10 @@ void TKeyDecoder::Feed(std::string_view bytes, std::int64_t nowMs) {
   // A lone Esc that waited its time out before these bytes came is a key
   // of its own, not an Alt prefix for them.
   if (!inPaste_ && !pending_.empty() && nowMs - pendingSince_ >= kEscDelayMs) Decode(nowMs, true);
+  // So is a cut over-long sequence: what comes after the pause is typed.
+  if (nowMs - lastOverlongByte_ >= kEscDelayMs) overlong_ = Overlong::None;
   if (pending_.empty()) pendingSince_ = nowMs;
-  pending_.append(bytes);
+  unread_.append(bytes);
   Decode(nowMs, false);
 }
 
@@ -320,6 +322,9 @@ int TKeyDecoder::PendingTimeoutMs(std::int64_t nowMs) const {
 
 void TKeyDecoder::Reset() {
   pending_.clear();
+  unread_.clear();
+  unreadPos_ = 0;
+  overlong_ = Overlong::None;
   inPaste_ = false;
   pasteRaw_.clear();
   buttons_ = 0;
@@ -327,11 +332,29 @@ void TKeyDecoder::Reset() {
   lastClickWasDouble_ = false;
 }
 
+// Keeps a short run of the arrived bytes in pending_, so that taking a
+// decoded key off its front costs little however many bytes came at once.
+void TKeyDecoder::Refill() {
+  if (pending_.size() >= kRefillBelow || unread_.empty()) return;
+  const std::size_t n = std::min(kRefillBy, unread_.size() - unreadPos_);
+  pending_.append(unread_, unreadPos_, n);
+  unreadPos_ += n;
+  if (unreadPos_ == unread_.size()) {
+    unread_.clear();
+    unreadPos_ = 0;
+  }
+}
+
 void TKeyDecoder::Decode(std::int64_t nowMs, bool flush) {
-  while (!pending_.empty()) {
+  for (Refill(); !pending_.empty(); Refill()) {
     if (inPaste_) {
       DecodePasteBytes(nowMs);
-      if (inPaste_) return;  // everything so far went into the paste
+      // Everything so far went into the paste.
+      if (inPaste_ && unread_.empty()) return;
+      continue;
+    }
+    if (overlong_ != Overlong::None) {
+      SkipOverlong(nowMs);
       continue;
     }
     std::size_t used = 0;
@@ -439,7 +462,7 @@ TKeyDecoder::Parse TKeyDecoder::DecodeEscape(std::size_t& used, std::int64_t now
     return p;
   }
   if (second == 'O') {
-    const Parse p = DecodeSs3(2, used, 0);
+    const Parse p = DecodeSs3(2, used, 0, nowMs);
     if (p == Parse::NeedMore && flush) {
       PushKey(kbAltO, 0, kbAltShift);  // Alt+Shift+O typed alone
       used = 2;
@@ -465,7 +488,7 @@ TKeyDecoder::Parse TKeyDecoder::DecodeAltSequence(std::size_t& used, std::int64_
   if (third == '[')
     p = DecodeCsi(3, used, kbAltShift, nowMs);
   else if (third == 'O')
-    p = DecodeSs3(3, used, kbAltShift);
+    p = DecodeSs3(3, used, kbAltShift, nowMs);
   else {
     PushNamed(kbEsc, 0);
     used = 1;
@@ -509,16 +532,18 @@ TKeyDecoder::Parse TKeyDecoder::DecodeAltKey(std::size_t& used, bool flush) {
 }
 
 TKeyDecoder::Parse TKeyDecoder::DecodeSs3(std::size_t start, std::size_t& used,
-                                          std::uint8_t extraShift) {
+                                          std::uint8_t extraShift, std::int64_t nowMs) {
+  const std::size_t cap = start + kMaxSequence + 1;
   std::size_t i = start;
   int mod = 0;
   // Some terminals put the modifier between O and the final letter.
-  while (i < pending_.size() && pending_[i] >= '0' && pending_[i] <= '9') {
+  while (i < pending_.size() && i < cap && pending_[i] >= '0' && pending_[i] <= '9') {
     mod = mod * 10 + (pending_[i] - '0');
     if (mod > 1000) mod = 1000;
     ++i;
   }
-  if (i >= pending_.size()) return Unfinished(start, i, used);
+  if (i == cap) return DropOverlong(i, used, Overlong::Ss3Digits, nowMs);
+  if (i >= pending_.size()) return Parse::NeedMore;
   const char final = pending_[i];
   used = i + 1;
   std::uint8_t shift = std::uint8_t(ShiftFromModifier(mod) | extraShift);
@@ -545,13 +570,60 @@ TKeyDecoder::Parse TKeyDecoder::DecodeSs3(std::size_t start, std::size_t& used,
   return Parse::Done;  // unknown: swallowed
 }
 
-// A sequence still open at the end of the bytes waits for the rest, unless
-// it is already longer than any real one: then it is garbage and dropped,
-// so that no pending sequence grows without bound.
-TKeyDecoder::Parse TKeyDecoder::Unfinished(std::size_t start, std::size_t end, std::size_t& used) {
-  if (end - start <= kMaxSequence) return Parse::NeedMore;
+// A sequence longer than any real one is garbage: its bytes so far are
+// dropped at once and the rest is skipped as it comes, so no pending
+// sequence grows without bound and the bytes may arrive in any pieces.
+TKeyDecoder::Parse TKeyDecoder::DropOverlong(std::size_t end, std::size_t& used, Overlong rest,
+                                             std::int64_t nowMs) {
   used = end;
+  overlong_ = rest;
+  lastOverlongByte_ = nowMs;
   return Parse::Done;
+}
+
+// Swallows the rest of an over-long sequence up to and including its
+// final byte; a byte that cannot belong to it ends it and is decoded.
+void TKeyDecoder::SkipOverlong(std::int64_t nowMs) {
+  std::size_t i = 0;
+  while (overlong_ != Overlong::None && i < pending_.size()) {
+    const auto b = std::uint8_t(pending_[i]);
+    const bool param = b >= 0x30 && b <= 0x3F;
+    const bool intermediate = b >= 0x20 && b <= 0x2F;
+    const bool final = b >= 0x40 && b <= 0x7E;
+    switch (overlong_) {
+      case Overlong::Ss3Digits:
+        if (b < '0' || b > '9') overlong_ = Overlong::None;  // any other byte ends it
+        ++i;
+        continue;
+      case Overlong::CsiParams:
+        // rxvt's Shift marker: a final byte here (see ScanCsi).
+        if (b == '$') {
+          overlong_ = Overlong::None;
+          ++i;
+          continue;
+        }
+        [[fallthrough]];
+      case Overlong::CsiParamsAfterPrefix:
+        if (param) {
+          ++i;
+          continue;
+        }
+        [[fallthrough]];
+      case Overlong::CsiIntermediates:
+        if (intermediate) {
+          overlong_ = Overlong::CsiIntermediates;
+          ++i;
+          continue;
+        }
+        overlong_ = Overlong::None;
+        if (final) ++i;
+        continue;
+      case Overlong::None: break;
+    }
+  }
+  pending_.erase(0, i);
+  pendingSince_ = nowMs;
+  lastOverlongByte_ = nowMs;
 }
 
 TKeyDecoder::Parse TKeyDecoder::DecodeCsi(std::size_t start, std::size_t& used,
@@ -563,7 +635,7 @@ TKeyDecoder::Parse TKeyDecoder::DecodeCsi(std::size_t start, std::size_t& used,
     default: break;
   }
   CsiSequence seq;
-  const Parse p = ScanCsi(start, used, seq);
+  const Parse p = ScanCsi(start, used, seq, nowMs);
   if (p == Parse::Done && seq.complete) DispatchCsi(seq, extraShift, nowMs);
   return p;
 }
@@ -592,20 +664,26 @@ TKeyDecoder::Parse TKeyDecoder::DecodeX10Mouse(std::size_t start, std::size_t& u
 
 // Splits CSI [prefix] parameters [intermediates] final. `seq.complete`
 // stays false for a sequence that is dropped (broken or garbage).
-TKeyDecoder::Parse TKeyDecoder::ScanCsi(std::size_t start, std::size_t& used, CsiSequence& seq) {
+TKeyDecoder::Parse TKeyDecoder::ScanCsi(std::size_t start, std::size_t& used, CsiSequence& seq,
+                                        std::int64_t nowMs) {
   const std::size_t n = pending_.size();
+  const std::size_t cap = start + kMaxSequence + 1;
   const auto at = [&](std::size_t i) { return std::uint8_t(pending_[i]); };
   std::size_t i = start;
   if (std::string_view("<?>=").find(pending_[i]) != std::string_view::npos)
     seq.prefix = pending_[i++];
   const std::size_t paramStart = i;
-  while (i < n && at(i) >= 0x30 && at(i) <= 0x3F) ++i;
+  while (i < n && i < cap && at(i) >= 0x30 && at(i) <= 0x3F) ++i;
   const std::size_t paramEnd = i;
+  if (i == cap)
+    return DropOverlong(
+        i, used, seq.prefix == 0 ? Overlong::CsiParams : Overlong::CsiParamsAfterPrefix, nowMs);
   // rxvt ends Shift+key with '$', which is an intermediate byte elsewhere;
   // we ask for nothing that replies with one.
   const bool rxvtShift = seq.prefix == 0 && i < n && pending_[i] == '$';
-  while (!rxvtShift && i < n && at(i) >= 0x20 && at(i) <= 0x2F) ++i;
-  if (i >= n) return Unfinished(start, i, used);
+  while (!rxvtShift && i < n && i < cap && at(i) >= 0x20 && at(i) <= 0x2F) ++i;
+  if (i == cap) return DropOverlong(i, used, Overlong::CsiIntermediates, nowMs);
+  if (i >= n) return Parse::NeedMore;
   used = i + 1;
   if (!rxvtShift && (at(i) < 0x40 || at(i) > 0x7E)) {
     used = i;  // broken sequence: drop it, decode the byte that broke it

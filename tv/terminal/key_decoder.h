@@ -66,9 +66,19 @@ class TKeyDecoder {
     char final = 0;
     bool complete = false;  // false: broken or garbage, dropped
   };
-  // No real sequence is longer; a longer one is garbage and dropped.
+  // No real sequence is longer; a longer one is garbage and swallowed
+  // up to and including its final byte.
   static constexpr std::size_t kMaxSequence = 64;
+  // Where in an over-long sequence the bytes after the dropped ones fall.
+  enum class Overlong { None, CsiParams, CsiParamsAfterPrefix, CsiIntermediates, Ss3Digits };
 
+  // pending_ is refilled from unread_ when shorter than kRefillBelow,
+  // which is more than any sequence needs to be told complete.
+  static constexpr std::size_t kRefillBelow = 128;
+  static constexpr std::size_t kRefillBy = 256;
+  static_assert(kRefillBelow > kMaxSequence + 8);
+
+  void Refill();
   void Decode(std::int64_t nowMs, bool flush);
   Parse DecodeOne(std::size_t& used, std::int64_t nowMs, bool flush);
   Parse DecodeEscape(std::size_t& used, std::int64_t nowMs, bool flush);
@@ -78,13 +88,15 @@ class TKeyDecoder {
                   std::int64_t nowMs);
   Parse DecodeConsoleFKey(std::size_t start, std::size_t& used, std::uint8_t extraShift);
   Parse DecodeX10Mouse(std::size_t start, std::size_t& used, std::int64_t nowMs);
-  Parse ScanCsi(std::size_t start, std::size_t& used, CsiSequence& seq);
+  Parse ScanCsi(std::size_t start, std::size_t& used, CsiSequence& seq, std::int64_t nowMs);
   void DispatchCsi(const CsiSequence& seq, std::uint8_t extraShift, std::int64_t nowMs);
   void PushTildeKey(const Params& p, char final, std::uint8_t shift, std::int64_t nowMs);
   void PushCodeKey(int code, std::uint8_t shift);
   static Params ParseParams(std::string_view text);
-  Parse DecodeSs3(std::size_t start, std::size_t& used, std::uint8_t extraShift);
-  Parse Unfinished(std::size_t start, std::size_t end, std::size_t& used);
+  Parse DecodeSs3(std::size_t start, std::size_t& used, std::uint8_t extraShift,
+                  std::int64_t nowMs);
+  Parse DropOverlong(std::size_t end, std::size_t& used, Overlong rest, std::int64_t nowMs);
+  void SkipOverlong(std::int64_t nowMs);
   Parse DecodeText(std::size_t& used, bool flush);
   void DecodePasteBytes(std::int64_t nowMs);
   void FinishPaste();
@@ -97,9 +109,13 @@ class TKeyDecoder {
   void PushMouse(int code, int x, int y, bool release, std::int64_t nowMs);
 
   Options options_;
-  std::string pending_;            // bytes not yet decoded
+  std::string pending_;  // bytes being decoded
+  std::string unread_;   // bytes behind them, from unreadPos_ on
+  std::size_t unreadPos_ = 0;
   std::int64_t pendingSince_ = 0;  // when the oldest of them arrived
   std::deque<TEvent> events_;
+  Overlong overlong_ = Overlong::None;  // the rest of a dropped sequence is skipped
+  std::int64_t lastOverlongByte_ = 0;
 
   bool inPaste_ = false;
   std::string pasteRaw_;  // bytes between the paste markers

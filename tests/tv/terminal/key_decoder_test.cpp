@@ -351,36 +351,76 @@ TEST(KeyDecoder, UnknownSequencesAreSwallowed) {
 TEST(KeyDecoder, EndlessSequenceDoesNotHoldInput) {
   TKeyDecoder decoder;
   decoder.Feed("\x1b[" + std::string(100, '1'), 0);
-  decoder.Feed("a", 1);
+  EXPECT_EQ(decoder.PendingTimeoutMs(0), -1);  // nothing is held back
+  // After a pause the sequence is given up: the next byte is typed.
+  decoder.Feed("a", TKeyDecoder::kEscDelayMs);
   TEvent e;
   ASSERT_TRUE(decoder.Pop(e));
   EXPECT_EQ(e.keyDown.keyCode, 'a');
 }
 
-// A run of parameter digits that never ends, behind each introducer: fed
-// at once it is dropped and the next key comes through; fed byte by byte,
-// nothing is held back for long.
+// A run of parameter digits that never ends, behind each introducer: it is
+// swallowed whether it comes at once or byte by byte, nothing waits for
+// it, and the key after its final byte comes through.
 TEST(KeyDecoder, EndlessParametersAreCappedBehindEveryIntroducer) {
   for (const std::string intro : {"\x1b[", "\x1bO", "\x1b\x1b[", "\x1b\x1bO"}) {
+    const std::string digits = intro + std::string(1u << 20, '7');
     TKeyDecoder whole;
-    whole.Feed(intro + std::string(100, '1'), 0);
-    whole.Feed("a", 1);
-    TEvent e;
-    ASSERT_TRUE(whole.Pop(e)) << Hex(intro);
-    EXPECT_EQ(e.keyDown.keyCode, 'a') << Hex(intro);
+    whole.Feed(digits, 0);
+    EXPECT_EQ(whole.PendingTimeoutMs(0), -1) << Hex(intro);
+    whole.Feed("~a", 1);
 
     TKeyDecoder bytewise;
-    const std::string bytes = intro + std::string(1000, '7');
-    for (char c : bytes) bytewise.Feed(std::string_view(&c, 1), 0);
+    for (char c : digits) bytewise.Feed(std::string_view(&c, 1), 0);
     EXPECT_EQ(bytewise.PendingTimeoutMs(0), -1) << Hex(intro);
-    int keys = 0;
-    while (bytewise.Pop(e)) {
-      EXPECT_EQ(e.keyDown.keyCode, '7') << Hex(intro);
-      ++keys;
+    bytewise.Feed("~", 0);
+    bytewise.Feed("a", 0);
+
+    for (TKeyDecoder* decoder : {&whole, &bytewise}) {
+      TEvent e;
+      ASSERT_TRUE(decoder->Pop(e)) << Hex(intro);
+      EXPECT_EQ(e.keyDown.keyCode, 'a') << Hex(intro);
+      EXPECT_FALSE(decoder->Pop(e)) << Hex(intro);
     }
-    // Past the cap the digits are typed, as any digits after a dropped sequence.
-    EXPECT_GT(keys, 900) << Hex(intro);
-    EXPECT_LT(keys, 1000) << Hex(intro);
+  }
+}
+
+// Feeds the bytes one read at a time, then lets the Esc delay pass.
+std::vector<Key> DecodeBytewise(std::string_view bytes) {
+  TKeyDecoder decoder;
+  for (char c : bytes) decoder.Feed(std::string_view(&c, 1), 1000);
+  decoder.Tick(1000 + TKeyDecoder::kEscDelayMs);
+  std::vector<Key> keys;
+  for (TEvent e; decoder.Pop(e);)
+    keys.push_back({e.keyDown.keyCode, e.keyDown.charCode, e.keyDown.shiftState});
+  return keys;
+}
+
+// A sequence longer than any terminal sends is swallowed up to and
+// including its final byte, however its bytes are split; one byte that
+// cannot belong to it ends it and is decoded.
+TEST(KeyDecoder, OverlongSequencesAreSwallowedWhole) {
+  const std::string ones(70, '1');
+  const std::string fours(70, '4');
+  const std::vector<KeyCase> cases = {
+      {"\x1b[" + ones + "~", {}},
+      {"\x1bO" + fours + "B", {}},
+      {"\x1b[" + ones + "~x", {{'x', 'x', 0}}},
+      {"\x1bO" + fours + "Bx", {{'x', 'x', 0}}},
+      {"\x1b\x1b[" + ones + "~x", {{'x', 'x', 0}}},
+      {"\x1b\x1bO" + fours + "Bx", {{'x', 'x', 0}}},
+      {"\x1b[" + std::string(63, '0') + "1~", {{kbHome, 0, 0}}},  // just within the cap
+      {"\x1b[" + std::string(64, '0') + "1~x", {{'x', 'x', 0}}},
+      {"\x1b[" + ones + "$x", {{'x', 'x', 0}}},    // rxvt's Shift marker ends it
+      {"\x1b[?" + ones + "$~x", {{'x', 'x', 0}}},  // after a prefix '$' is an intermediate
+      {"\x1b[" + std::string(70, ' ') + "~x", {{'x', 'x', 0}}},
+      {"\x1b[" + ones + " 1", {{'1', '1', 0}}},  // a digit after an intermediate breaks it
+      {"\x1b[" + ones + "\x01", {{kbCtrlA, 1, C}}},
+      {"\x1b[" + ones + "\x1b[A", {{kbUp, 0, 0}}},
+  };
+  for (const KeyCase& c : cases) {
+    EXPECT_EQ(Decode(c.bytes), c.keys) << "at once: " << Hex(c.bytes);
+    EXPECT_EQ(DecodeBytewise(c.bytes), c.keys) << "byte by byte: " << Hex(c.bytes);
   }
 }
 
