@@ -31,8 +31,10 @@ std::string Shown(std::string_view bytes) {
 std::string Describe(const TRipCommand& c) {
   if (c.kind == TRipCommand::Kind::RawText) return "raw '" + Shown(c.text) + "'";
   std::string out = Shown(c.name);
-  for (std::size_t i = 0; i < c.numbers.size(); ++i)
-    out += (i == 0 ? " " : ",") + std::to_string(c.numbers[i]);
+  for (std::size_t i = 0; i < c.numbers.size(); ++i) {
+    out += i == 0 ? ' ' : ',';
+    out += std::to_string(c.numbers[i]);
+  }
   if (!c.text.empty()) out += " '" + Shown(c.text) + "'";
   return out;
 }
