@@ -435,7 +435,14 @@ bool TEditor::EditByKey(std::uint16_t key) {
     case kbDel: Model.DeleteChar(); break;
     case kbCtrlBack: Model.DeleteWordLeft(); break;
     case kbCtrlT: Model.DeleteWordRight(); break;
-    case kbCtrlY: Model.DeleteLine(); break;
+    case kbCtrlY: {
+      // The line goes, and with it a selection that may reach rows above.
+      const bool hadSelection = Model.HasSelection();
+      Model.DeleteLine();
+      Changed();
+      if (hadSelection) DrawView();
+      return true;
+    }
     case kbCtrlDel:
       if (Model.HasSelection()) DeleteSelect();
       return true;

@@ -311,6 +311,8 @@ TEST_F(EditorViewTest, WhatItRedrawsItselfEqualsAFullRedraw) {
       {"backspace joins lines", {TEvent::Key(kbHome), TEvent::Key(kbBack)}},
       {"delete joins lines", {TEvent::Key(kbEnd), TEvent::Key(kbDel)}},
       {"delete line", {TEvent::Key(kbCtrlY)}},
+      {"delete line under a selection from above",
+       {TEvent::Key(kbUp), TEvent::Key(kbUp), shiftDown, shiftDown, TEvent::Key(kbCtrlY)}},
       {"select down", {shiftDown, shiftDown}},
       {"select then collapse", {shiftDown, shiftDown, TEvent::Key(kbLeft)}},
       {"select then type", {shiftDown, TEvent::Key('z', 'z')}},
@@ -322,6 +324,7 @@ TEST_F(EditorViewTest, WhatItRedrawsItselfEqualsAFullRedraw) {
   // Whatever would ask for a full redraw anyway is kept still: no scroll
   // bars, and undo already possible.
   Ed->HScrollBar = Ed->VScrollBar = nullptr;
+  App.OnDamageMismatch = [](const std::string& report) { ADD_FAILURE() << report; };
   for (const RedrawCase& c : cases) {
     SCOPED_TRACE(c.Name);
     std::string text;
@@ -332,8 +335,11 @@ TEST_F(EditorViewTest, WhatItRedrawsItselfEqualsAFullRedraw) {
     Ed->Model.MoveTo(Ed->Model.Text().MoveLines(0, 3) + 2, false);
     Ed->UpdateStatus();
     App.FlushScreen();
-    for (TEvent e : c.Keys) App.HandleEvent(e);
-    App.FlushScreen();
+    // A frame after each key, as the program's loop flushes them.
+    for (TEvent e : c.Keys) {
+      App.HandleEvent(e);
+      App.FlushScreen();
+    }
     const std::string partialText = Backend.ScreenText();
     std::string partialAttrs;
     for (int y = 0; y < Backend.Height; ++y) partialAttrs += Backend.AttrLine(y) + "\n";
