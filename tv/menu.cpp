@@ -204,14 +204,16 @@ int EntryWidth(const TMenuItem& item) {
 }
 
 // [from, from + size) along one axis, pushed back from `end` where it
-// would run past it, never before `start`.
+// would run past it, never before `start` (past `end` then).
 void FitSpan(int& from, int& to, int size, int start, int end) {
-  if (from + size < end) {
-    to = from + size;
-  } else {
-    to = end;
-    from = std::max(start, end - size);
-  }
+  from = std::max(start, std::min(from, end - size));
+  to = from + size;
+}
+
+// Where a parent menu stands when nothing pushes it.
+TPoint HomeOf(const TMenuView* menu) {
+  if (const auto* box = dynamic_cast<const TMenuBox*>(menu)) return box->GetHome();
+  return menu->Origin;
 }
 
 }  // namespace
@@ -227,9 +229,18 @@ TRect TMenuBox::BoundsFor(const std::vector<TMenuItem>& items, TPoint where, con
 }
 
 TMenuBox::TMenuBox(const TRect& bounds, const std::vector<TMenuItem>* items, TMenuView* parent)
-    : TMenuView(BoundsFor(*items, bounds.a, TRect(0, 0, bounds.b.x, bounds.b.y)), items, parent) {
+    : TMenuView(BoundsFor(*items, bounds.a, TRect(0, 0, bounds.b.x, bounds.b.y)), items, parent),
+      Home(parent ? bounds.a + (HomeOf(parent) - parent->Origin) : bounds.a) {
   State |= sfShadow;
   Options |= ofPreProcess;
+}
+
+void TMenuBox::CalcBounds(TRect& bounds, TPoint delta) const {
+  if (Owner == nullptr) {
+    TView::CalcBounds(bounds, delta);
+    return;
+  }
+  bounds = BoundsFor(*Items, Home, Owner->GetExtent());
 }
 
 TRect TMenuBox::GetItemRect(int index) const { return TRect(2, index + 1, Size.x - 2, index + 2); }

@@ -101,14 +101,22 @@ class TMenuBar : public TMenuView {
 
 class TMenuBox : public TMenuView {
  public:
-  // `bounds` gives the top left corner; the size follows from the items,
-  // kept on the owner's extent `limits`.
+  // `bounds` gives the top left corner and, as its lower right, the size
+  // of the owner it is kept on; the box's size follows from the items.
   TMenuBox(const TRect& bounds, const std::vector<TMenuItem>* items, TMenuView* parent);
   void Draw() override;
   TRect GetItemRect(int index) const override;
+  // Whole, at its place under the parent's item, moved only as far as the
+  // owner's size asks: it comes back there when the owner grows again.
+  void CalcBounds(TRect& bounds, TPoint delta) const override;
+  TPoint GetHome() const { return Home; }
 
-  // The box for items placed at `where`, moved to fit inside `limits`.
+  // The box for items placed at `where`, moved to fit inside `limits` as
+  // far as it can without being cut.
   static TRect BoundsFor(const std::vector<TMenuItem>& items, TPoint where, const TRect& limits);
+
+ private:
+  TPoint Home;  // its top left corner when nothing pushes it or its parent
 };
 
 }  // namespace tv

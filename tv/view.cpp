@@ -389,11 +389,16 @@ void TView::CalcBounds(TRect& bounds, TPoint delta) const {
                {gfGrowHiY, bounds.b.y, owner.y, delta.y}};
   for (Edge& e : edges)
     if (GrowMode & e.flag) e.at = FollowOwner(e.at, e.ownerSize, e.delta, proportional);
-  // Then within the view's size limits, keeping the top left corner.
+  // Then within the view's size limits, keeping the top left corner. A
+  // view that moves with the owner along an axis keeps its size there: cut
+  // on a small screen, it would stay cut when the screen grows.
   TPoint mn, mx;
   SizeLimits(mn, mx);
-  bounds.b.x = bounds.a.x + Range(bounds.b.x - bounds.a.x, mn.x, std::max(mn.x, mx.x));
-  bounds.b.y = bounds.a.y + Range(bounds.b.y - bounds.a.y, mn.y, std::max(mn.y, mx.y));
+  auto moves = [&](std::uint8_t both) { return !proportional && (GrowMode & both) == both; };
+  if (!moves(gfGrowLoX | gfGrowHiX))
+    bounds.b.x = bounds.a.x + Range(bounds.b.x - bounds.a.x, mn.x, std::max(mn.x, mx.x));
+  if (!moves(gfGrowLoY | gfGrowHiY))
+    bounds.b.y = bounds.a.y + Range(bounds.b.y - bounds.a.y, mn.y, std::max(mn.y, mx.y));
 }
 
 TPoint TView::MakeGlobal(TPoint local) const {
