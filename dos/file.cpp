@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "fault.h"
+#include "held_entry.h"
 #include "names.h"
 #include "path.h"
 
@@ -17,35 +18,54 @@ namespace dos {
 
 namespace {
 
-// Resolves a name for an operation; failures carry the full DOS name.
-std::string Resolve(std::string_view dosName, FileOp op, const std::string& full) {
-  try {
-    return ResolvePath(dosName, op);
-  } catch (const DosError& e) {
-    throw DosError(e.Code, op, full);
-  }
-}
+using detail::Descriptor;
+using detail::HeldEntry;
 
 [[noreturn]] void ThrowErrno(int err, FileOp op, const std::string& full) {
   throw DosError(DosErrorFromErrno(err, op), op, full);
 }
 
-int OpenRetrying(const std::string& path, int flags, mode_t mode = 0) {
-  int fd;
-  do {
-    fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
-  } while (fd < 0 && errno == EINTR);
-  return fd;
+// A DOS name reached for an operation, with the rules its walk kept.
+struct Reached {
+  HeldEntry Entry;
+  detail::WalkRules Rules;
+};
+
+// Failures carry the full DOS name.
+Reached Reach(std::string_view dosName, FileOp op, const std::string& full) {
+  ResolvedName resolved;
+  try {
+    resolved = ResolveName(dosName, op);
+  } catch (const DosError& e) {
+    throw DosError(e.Code, op, full);
+  }
+  detail::WalkRules rules{op, full, resolved.Floor};
+  HeldEntry entry = detail::HoldEntry(resolved.Path, rules);
+  return {std::move(entry), std::move(rules)};
 }
 
-// The rule Linux applies to links in shared, sticky directories, for every
-// name the program opens, replaces or deletes: a link is followed only
-// when it is the user's own, so nobody can point the program's files at
-// theirs.
-void RefuseForeignLink(const std::string& path, FileOp op, const std::string& full) {
+// The file opened under one of the program's names must be a regular
+// file: a device or a FIFO there is refused, without waiting on it (it
+// was opened non-blocking, which is switched off again here).
+void RequireRegularFile(int fd, FileOp op, const std::string& full, bool writing) {
   struct stat st {};
-  if (lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && st.st_uid != geteuid())
-    throw ForeignLinkError(op, full);
+  if (fstat(fd, &st) != 0) ThrowErrno(errno, op, full);
+  if (!S_ISREG(st.st_mode) || (writing && detail::IsReadOnly(st)))
+    throw DosError(deAccessDenied, op, full);
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) ThrowErrno(errno, op, full);
+}
+
+// Opens an existing file, or makes one, through the user's own links.
+DosFile OpenChecked(std::string_view dosName, FileOp op, int flags, bool writing) {
+  std::string full = ExpandDosName(dosName);
+  CheckFault(op, full);
+  Reached target = Reach(dosName, op, full);
+  Descriptor fd(detail::OpenEntry(target.Entry, flags | O_NONBLOCK, 0666, target.Rules));
+  // ENXIO: a FIFO that nobody reads.
+  if (!fd.IsOpen()) ThrowErrno(errno == ENXIO ? EACCES : errno, op, full);
+  RequireRegularFile(fd.Get(), op, full, writing);
+  return DosFile::Adopt(fd.Release(), std::move(full));
 }
 
 // The new file `fd` (its status `made`) takes over the owner, group and
@@ -103,47 +123,22 @@ DosFile& DosFile::operator=(DosFile&& other) noexcept {
 }
 
 DosFile DosFile::OpenRead(std::string_view dosName) {
-  std::string full = ExpandDosName(dosName);
-  CheckFault(FileOp::Open, full);
-  const std::string path = Resolve(dosName, FileOp::Open, full);
-  RefuseForeignLink(path, FileOp::Open, full);
-  const int fd = OpenRetrying(path, O_RDONLY);
-  if (fd < 0) ThrowErrno(errno, FileOp::Open, full);
-  struct stat st {};
-  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    ::close(fd);
-    throw DosError(deAccessDenied, FileOp::Open, full);
-  }
-  return DosFile(fd, std::move(full));
+  return OpenChecked(dosName, FileOp::Open, O_RDONLY, false);
 }
 
 DosFile DosFile::Create(std::string_view dosName) {
-  std::string full = ExpandDosName(dosName);
-  CheckFault(FileOp::Create, full);
-  const std::string path = Resolve(dosName, FileOp::Create, full);
-  RefuseForeignLink(path, FileOp::Create, full);
-  struct stat st {};
-  if (stat(path.c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode) || (S_ISREG(st.st_mode) && detail::IsReadOnly(st)))
-      throw DosError(deAccessDenied, FileOp::Create, full);
-  }
-  const int fd = OpenRetrying(path, O_WRONLY | O_CREAT | O_TRUNC, 0666);
-  if (fd < 0) ThrowErrno(errno, FileOp::Create, full);
-  return DosFile(fd, std::move(full));
+  DosFile file = OpenChecked(dosName, FileOp::Create, O_WRONLY | O_CREAT, true);
+  // Emptied only once it is known to be a writable regular file.
+  if (ftruncate(file.Handle, 0) != 0) ThrowErrno(errno, FileOp::Create, file.Name);
+  return file;
 }
 
 DosFile DosFile::OpenAppend(std::string_view dosName) {
-  std::string full = ExpandDosName(dosName);
-  CheckFault(FileOp::Append, full);
-  const std::string path = Resolve(dosName, FileOp::Append, full);
-  RefuseForeignLink(path, FileOp::Append, full);
-  struct stat st {};
-  if (stat(path.c_str(), &st) != 0) ThrowErrno(errno, FileOp::Append, full);
-  if (S_ISDIR(st.st_mode) || (S_ISREG(st.st_mode) && detail::IsReadOnly(st)))
-    throw DosError(deAccessDenied, FileOp::Append, full);
-  const int fd = OpenRetrying(path, O_WRONLY | O_APPEND);
-  if (fd < 0) ThrowErrno(errno, FileOp::Append, full);
-  return DosFile(fd, std::move(full));
+  return OpenChecked(dosName, FileOp::Append, O_WRONLY | O_APPEND, true);
+}
+
+DosFile DosFile::Adopt(int handle, std::string dosName) {
+  return DosFile(handle, std::move(dosName));
 }
 
 DosFile DosFile::CreateTemporary(std::string_view dosName) {
@@ -153,16 +148,17 @@ DosFile DosFile::CreateTemporary(std::string_view dosName) {
     const std::string name = TemporaryVariant(dosName, n);
     std::string full = n == 0 ? asked : ExpandDosName(name);
     CheckFault(FileOp::Create, full);
-    const std::string path = Resolve(name, FileOp::Create, asked);
+    Reached target = Reach(name, FileOp::Create, asked);
     // A stale file of a killed run is removed once; anything else under
     // the name (a link, a directory, a device) is left alone.
     for (int attempt = 0; attempt < 2; ++attempt) {
-      const int fd = OpenRetrying(path, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
+      const int fd = detail::OpenName(target.Entry, O_RDWR | O_CREAT | O_EXCL, 0666);
       if (fd >= 0) return DosFile(fd, std::move(full));
+      if (errno == EINTR) continue;
       if (errno != EEXIST) ThrowErrno(errno, FileOp::Create, asked);
       struct stat st {};
-      if (attempt > 0 || lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
-          unlink(path.c_str()) != 0)
+      if (attempt > 0 || !detail::StatEntry(target.Entry, st) || !S_ISREG(st.st_mode) ||
+          unlinkat(target.Entry.Directory.Get(), target.Entry.Name.c_str(), 0) != 0)
         break;
     }
   }
@@ -172,12 +168,26 @@ DosFile DosFile::CreateTemporary(std::string_view dosName) {
 void DosFile::TakePermissionsOf(std::string_view modelDos) {
   if (Handle < 0) throw DosError(deFileNotOpen, FileOp::Replace, Name);
   const std::string full = ExpandDosName(modelDos);
-  const std::string path = Resolve(modelDos, FileOp::Replace, full);
+  Reached model = Reach(modelDos, FileOp::Replace, full);
+  // The model is judged by what is open, never by its name again.
+  const Descriptor old(detail::OpenEntry(model.Entry, O_PATH, 0, model.Rules));
   struct stat made {};
-  struct stat old {};
+  struct stat st {};
   if (fstat(Handle, &made) != 0) ThrowErrno(errno, FileOp::Replace, Name);
-  if (stat(path.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return;
-  TakePermissions(Handle, made, old, full);
+  if (!old.IsOpen() || fstat(old.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+  TakePermissions(Handle, made, st, full);
+}
+
+void DosFile::TakePermissionsFrom(const DosFile& model) {
+  if (Handle < 0) throw DosError(deFileNotOpen, FileOp::Replace, Name);
+  if (model.Handle < 0) throw DosError(deFileNotOpen, FileOp::Replace, model.Name);
+  struct stat made {};
+  struct stat st {};
+  if (fstat(Handle, &made) != 0) ThrowErrno(errno, FileOp::Replace, Name);
+  if (fstat(model.Handle, &st) != 0) ThrowErrno(errno, FileOp::Replace, model.Name);
+  // A read-only file is not to be replaced; this one must stay deletable.
+  if (detail::IsReadOnly(st)) throw DosError(deAccessDenied, FileOp::Replace, model.Name);
+  TakePermissions(Handle, made, st, model.Name);
 }
 
 std::size_t DosFile::Read(void* buffer, std::size_t size) {
@@ -232,23 +242,26 @@ void RenameFile(std::string_view fromDos, std::string_view toDos) {
   const std::string from = ExpandDosName(fromDos);
   const std::string to = ExpandDosName(toDos);
   CheckFault(FileOp::Rename, from, to);
-  const std::string fromPath = Resolve(fromDos, FileOp::Rename, from);
-  const std::string toPath = Resolve(toDos, FileOp::Rename, to);
-  RefuseForeignLink(fromPath, FileOp::Rename, from);
+  const Reached source = Reach(fromDos, FileOp::Rename, from);
+  const Reached target = Reach(toDos, FileOp::Rename, to);
+  detail::RefuseForeignLinkEntry(source.Entry, source.Rules);
   struct stat st {};
-  if (lstat(fromPath.c_str(), &st) != 0) ThrowErrno(errno, FileOp::Rename, from);
+  if (!detail::StatEntry(source.Entry, st)) ThrowErrno(errno, FileOp::Rename, from);
   if (S_ISDIR(st.st_mode)) throw DosError(deAccessDenied, FileOp::Rename, from);
-  if (lstat(toPath.c_str(), &st) == 0) throw DosError(deAccessDenied, FileOp::Rename, to);
+  if (detail::StatEntry(target.Entry, st)) throw DosError(deAccessDenied, FileOp::Rename, to);
+  const int fromDir = source.Entry.Directory.Get();
+  const int toDir = target.Entry.Directory.Get();
+  const char* fromName = source.Entry.Name.c_str();
+  const char* toName = target.Entry.Name.c_str();
   // Never replace: the kernel refuses an existing target itself, so a file
   // appearing between the test above and the rename is not lost either.
-  if (renameat2(AT_FDCWD, fromPath.c_str(), AT_FDCWD, toPath.c_str(), RENAME_NOREPLACE) == 0)
-    return;
+  if (renameat2(fromDir, fromName, toDir, toName, RENAME_NOREPLACE) == 0) return;
   int err = errno;
   if (err == EINVAL || err == ENOSYS || err == ENOTSUP) {
-    if (link(fromPath.c_str(), toPath.c_str()) == 0) {
-      if (unlink(fromPath.c_str()) == 0) return;
+    if (linkat(fromDir, fromName, toDir, toName, 0) == 0) {
+      if (unlinkat(fromDir, fromName, 0) == 0) return;
       err = errno;
-      unlink(toPath.c_str());
+      unlinkat(toDir, toName, 0);
     } else {
       err = errno;
     }
@@ -256,31 +269,33 @@ void RenameFile(std::string_view fromDos, std::string_view toDos) {
   throw DosError(DosErrorFromErrno(err, FileOp::Rename), FileOp::Rename, err == EEXIST ? to : from);
 }
 
-void ReplaceFile(std::string_view fromDos, std::string_view toDos) {
+void ReplaceFile(std::string_view fromDos, std::string_view toDos,
+                 ReplacedPermissions permissions) {
   const std::string from = ExpandDosName(fromDos);
   const std::string to = ExpandDosName(toDos);
   CheckFault(FileOp::Replace, from, to);
-  const std::string fromPath = Resolve(fromDos, FileOp::Replace, from);
-  const std::string toPath = Resolve(toDos, FileOp::Replace, to);
-  RefuseForeignLink(toPath, FileOp::Replace, to);
+  const Reached source = Reach(fromDos, FileOp::Replace, from);
+  const Reached target = Reach(toDos, FileOp::Replace, to);
+  detail::RefuseForeignLinkEntry(target.Entry, target.Rules);
   // The new file is held open, so its permissions are set on the file
   // itself and never through a name that could be swapped meanwhile.
-  const int fd = OpenRetrying(fromPath, O_RDONLY | O_NOFOLLOW);
-  if (fd < 0) ThrowErrno(errno == ELOOP ? EACCES : errno, FileOp::Replace, from);
-  struct FdCloser {
-    int fd;
-    ~FdCloser() { ::close(fd); }
-  } closer{fd};
+  const Descriptor fd(detail::OpenName(source.Entry, O_RDONLY | O_NONBLOCK, 0));
+  if (!fd.IsOpen()) ThrowErrno(errno == ELOOP ? EACCES : errno, FileOp::Replace, from);
   struct stat made {};
-  if (fstat(fd, &made) != 0) ThrowErrno(errno, FileOp::Replace, from);
+  if (fstat(fd.Get(), &made) != 0) ThrowErrno(errno, FileOp::Replace, from);
   if (!S_ISREG(made.st_mode)) throw DosError(deAccessDenied, FileOp::Replace, from);
+  // The old file (through the user's own link) is judged as it is open.
+  HeldEntry oldEntry = detail::Duplicate(target.Entry);
+  const Descriptor old(detail::OpenEntry(oldEntry, O_PATH, 0, target.Rules));
   struct stat st {};
-  if (stat(toPath.c_str(), &st) == 0) {
+  if (old.IsOpen() && fstat(old.Get(), &st) == 0) {
     if (!S_ISREG(st.st_mode) || detail::IsReadOnly(st))
       throw DosError(deAccessDenied, FileOp::Replace, to);
-    TakePermissions(fd, made, st, to);
+    if (permissions == ReplacedPermissions::FromOldFile) TakePermissions(fd.Get(), made, st, to);
   }
-  if (rename(fromPath.c_str(), toPath.c_str()) != 0) ThrowErrno(errno, FileOp::Replace, to);
+  if (renameat(source.Entry.Directory.Get(), source.Entry.Name.c_str(),
+               target.Entry.Directory.Get(), target.Entry.Name.c_str()) != 0)
+    ThrowErrno(errno, FileOp::Replace, to);
 }
 
 void WriteWholeFile(std::string_view dosName, std::string_view temporaryName,
@@ -311,19 +326,21 @@ void WriteWholeFile(std::string_view dosName, std::string_view temporaryName,
 
 void CheckNotForeignLink(std::string_view dosName, FileOp op) {
   const std::string full = ExpandDosName(dosName);
-  RefuseForeignLink(Resolve(dosName, op, full), op, full);
+  const Reached target = Reach(dosName, op, full);
+  detail::RefuseForeignLinkEntry(target.Entry, target.Rules);
 }
 
 void DeleteFile(std::string_view dosName) {
   const std::string full = ExpandDosName(dosName);
   CheckFault(FileOp::Delete, full);
-  const std::string path = Resolve(dosName, FileOp::Delete, full);
-  RefuseForeignLink(path, FileOp::Delete, full);
+  const Reached target = Reach(dosName, FileOp::Delete, full);
+  detail::RefuseForeignLinkEntry(target.Entry, target.Rules);
   struct stat st {};
-  if (lstat(path.c_str(), &st) != 0) ThrowErrno(errno, FileOp::Delete, full);
+  if (!detail::StatEntry(target.Entry, st)) ThrowErrno(errno, FileOp::Delete, full);
   if (S_ISDIR(st.st_mode) || (S_ISREG(st.st_mode) && detail::IsReadOnly(st)))
     throw DosError(deAccessDenied, FileOp::Delete, full);
-  if (unlink(path.c_str()) != 0) ThrowErrno(errno, FileOp::Delete, full);
+  if (unlinkat(target.Entry.Directory.Get(), target.Entry.Name.c_str(), 0) != 0)
+    ThrowErrno(errno, FileOp::Delete, full);
 }
 
 bool TextReader::Fill() {

@@ -1,8 +1,11 @@
 #pragma once
 // File operations with DOS semantics. Every failure throws DosError with
 // the DOS error number, the operation and the file's full DOS name. A
-// name that is a symbolic link of another user is never followed, renamed,
-// replaced or deleted (ForeignLinkError); the user's own links are.
+// symbolic link of another user, as the name or anywhere on the way to it,
+// is never followed, renamed, replaced or deleted (ForeignLinkError); the
+// user's own links are, but never out of the name's drive (3, path not
+// found). A name is never checked and then used: each operation opens the
+// directories on the way one from the other and judges what it opened.
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -24,9 +27,13 @@ class DosFile {
   DosFile(const DosFile&) = delete;
   DosFile& operator=(const DosFile&) = delete;
 
+  // A regular file only: a directory, device or FIFO under the name is
+  // refused (5) without waiting on it.
   static DosFile OpenRead(std::string_view dosName);    // 2, 3, 5, 15
   static DosFile Create(std::string_view dosName);      // existing file emptied
   static DosFile OpenAppend(std::string_view dosName);  // at its end; 2 when missing
+  // Takes over an open descriptor, shown under the full DOS name.
+  static DosFile Adopt(int handle, std::string dosName);
   // A new file for writing and reading, made exclusively and never through
   // a link: under `dosName` ("NEWSLTR.$BB") or, when that name is taken by
   // anything but a stale regular file (which is removed), under the first
@@ -37,6 +44,10 @@ class DosFile {
   // existing file `modelDos` (nothing when there is none), as a
   // replacement of it must have them.
   void TakePermissionsOf(std::string_view modelDos);
+  // The same from a file held open, such as the one whose bytes were
+  // copied into this one: what was read and whose it was stay together.
+  // A read-only model is refused (5), as its replacement would be.
+  void TakePermissionsFrom(const DosFile& model);
 
   // Up to `size` bytes; 0 at the end of the file. Throws 100 on failure.
   std::size_t Read(void* buffer, std::size_t size);
@@ -62,11 +73,15 @@ class DosFile {
 // installed for either name applies.
 void RenameFile(std::string_view fromDos, std::string_view toDos);
 
+enum class ReplacedPermissions { FromOldFile, AlreadyGiven };
+
 // Puts the complete file `fromDos` in place of `toDos` in one step (the old
 // `toDos`, if any, is gone afterwards; on failure nothing has changed).
-// A read-only `toDos` is not replaced (error 5); the new file takes the
-// old one's mode bits, and its owner and group when running as root.
-void ReplaceFile(std::string_view fromDos, std::string_view toDos);
+// A read-only or non-regular `toDos` is not replaced (error 5); the new
+// file takes the old one's mode bits, and its owner and group when running
+// as root, unless they were given already (TakePermissionsFrom).
+void ReplaceFile(std::string_view fromDos, std::string_view toDos,
+                 ReplacedPermissions permissions = ReplacedPermissions::FromOldFile);
 
 // Puts `bytes` in place of the file `dosName` whole or not at all: they go
 // to a temporary file made as by CreateTemporary(`temporaryName`, which

@@ -1,6 +1,8 @@
 #include "path.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include "cp437.h"
 #include "environment.h"
 #include "fault.h"
+#include "held_entry.h"
 #include "names.h"
 
 namespace dos {
@@ -198,6 +201,10 @@ std::optional<std::string> CheckDriveMap() {
 }
 
 std::string ResolvePath(std::string_view dosName, FileOp op) {
+  return ResolveName(dosName, op).Path;
+}
+
+ResolvedName ResolveName(std::string_view dosName, FileOp op) {
   std::string_view rest = dosName;
   std::string current;
   std::string floor = "/";
@@ -239,12 +246,12 @@ std::string ResolvePath(std::string_view dosName, FileOp op) {
       throw DosError(dePathNotFound, op, UpperCp437(dosName));
     if (lookup == detail::Lookup::Missing) {
       if (!last) throw DosError(dePathNotFound, op, UpperCp437(dosName));
-      return JoinPosix(current, Cp437ToUtf8(parts[i]));
+      return {JoinPosix(current, Cp437ToUtf8(parts[i])), floor};
     }
     current = JoinPosix(current, found);
     if (!last && !IsDirectory(current)) throw DosError(dePathNotFound, op, UpperCp437(dosName));
   }
-  return current;
+  return {current, floor};
 }
 
 std::string DosFormOfDirectory(const std::string& posixDir) {
@@ -330,9 +337,12 @@ void ChangeDirectory(std::string_view dosPath) {
   const std::string full = ExpandDosName(dosPath);
   CheckFault(FileOp::ChangeDir, full);
   if (dosPath.empty()) throw DosError(dePathNotFound, FileOp::ChangeDir, full);
-  const std::string posix = ResolvePath(dosPath, FileOp::ChangeDir);
-  if (!IsDirectory(posix)) throw DosError(dePathNotFound, FileOp::ChangeDir, full);
-  if (chdir(posix.c_str()) != 0)
+  const ResolvedName resolved = ResolveName(dosPath, FileOp::ChangeDir);
+  const detail::WalkRules rules{FileOp::ChangeDir, full, resolved.Floor};
+  detail::HeldEntry entry = detail::HoldEntry(resolved.Path, rules);
+  const detail::Descriptor directory(detail::OpenEntry(entry, O_PATH | O_DIRECTORY, 0, rules));
+  if (!directory.IsOpen()) throw DosError(dePathNotFound, FileOp::ChangeDir, full);
+  if (fchdir(directory.Get()) != 0)
     throw DosError(DosErrorFromErrno(errno, FileOp::ChangeDir), FileOp::ChangeDir, full);
 }
 
@@ -350,15 +360,17 @@ void MakeDirectory(std::string_view dosPath) {
   const std::string full = ExpandDosName(dosPath);
   CheckFault(FileOp::MakeDir, full);
   if (dosPath.empty()) throw DosError(dePathNotFound, FileOp::MakeDir, full);
-  std::string posix;
+  ResolvedName resolved;
   try {
-    posix = ResolvePath(dosPath, FileOp::MakeDir);
+    resolved = ResolveName(dosPath, FileOp::MakeDir);
   } catch (const DosError& error) {
     throw DosError(error.Code, FileOp::MakeDir, full);
   }
+  const detail::WalkRules rules{FileOp::MakeDir, full, resolved.Floor};
+  const detail::HeldEntry entry = detail::HoldEntry(resolved.Path, rules);
   struct stat st {};
-  if (lstat(posix.c_str(), &st) == 0) throw DosError(deAccessDenied, FileOp::MakeDir, full);
-  if (mkdir(posix.c_str(), 0777) != 0) {
+  if (detail::StatEntry(entry, st)) throw DosError(deAccessDenied, FileOp::MakeDir, full);
+  if (mkdirat(entry.Directory.Get(), entry.Name.c_str(), 0777) != 0) {
     const int err = errno;
     throw DosError(err == EEXIST ? deAccessDenied : DosErrorFromErrno(err, FileOp::MakeDir),
                    FileOp::MakeDir, full);

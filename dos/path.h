@@ -33,6 +33,14 @@ std::optional<std::string> CheckDriveMap();
 // directory on the way is missing or not a directory.
 std::string ResolvePath(std::string_view dosName, FileOp op);
 
+// The same path with the root of its drive, which the file it names must
+// not lie outside once links are followed ("/" outside every drive).
+struct ResolvedName {
+  std::string Path;
+  std::string Floor;
+};
+ResolvedName ResolveName(std::string_view dosName, FileOp op);
+
 // The DOS form of an existing POSIX directory: drive letter, ":\", upper
 // case, from the most specific mapped drive that covers it; a component
 // whose upper-case form would name another entry keeps its case; outside

@@ -45,10 +45,13 @@ void WriteNewIssue(const Pass& pass, const GenerateOptions& options, const TNews
 }
 
 // The previous content behind the new issue, each line cut to 255
-// characters.
+// characters. The new file takes the mode and owner of the very file
+// whose bytes it copied, so it never shows them to anyone the old file
+// did not, whatever is under the name by the time it is replaced.
 void AppendPreviousIssues(const Pass& pass, dos::DosFile& output) {
   dos::DosFile previous = dos::DosFile::OpenRead(pass.Target);
   CopyPreviousNewsletter(previous, output, PreviousLineWidth);
+  output.TakePermissionsFrom(previous);
   previous.Close();
 }
 
@@ -78,7 +81,9 @@ void WriteNewsletter(const Pass& pass, const GenerateOptions& options, const TNe
       output.Commit();
       output.Close();
     }
-    dos::ReplaceFile(temporary, pass.Target);
+    dos::ReplaceFile(
+        temporary, pass.Target,
+        appending ? dos::ReplacedPermissions::AlreadyGiven : dos::ReplacedPermissions::FromOldFile);
   } catch (const dos::DosError& error) {
     if (!temporary.empty()) DeleteQuietly(temporary);
     if (error.FileName != temporary && error.FileName != dos::ExpandDosName(pass.Temporary)) throw;

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <functional>
+#include <vector>
+
 #include "fault.h"
+#include "size_limit.h"
 #include "temp_dir.h"
 
 namespace {
@@ -102,13 +106,38 @@ TEST_F(Files, ReadOnlyFilesRefuseWritingEvenForRoot) {
 }
 
 TEST_F(Files, FullDiskIsWriteError) {
-  // An absolute POSIX name goes through drive C:, which is "/" here.
-  auto f = dos::DosFile::OpenAppend("/dev/full");
-  auto e = Failure([&] { f.Write("x", 1); });
+  auto f = dos::DosFile::Create("FULL.TXT");
+  const testutil::ScopedFileSizeLimit full(4);
+  auto e = Failure([&] { f.Write("more than four", 14); });
   EXPECT_EQ(e.Code, 101);
   EXPECT_EQ(e.Operation, FileOp::Write);
   EXPECT_EQ(e.Reason, "Disk write error");
-  EXPECT_EQ(e.FileName, "C:\\DEV\\FULL");
+  EXPECT_EQ(e.FileName, dos::ExpandDosName("FULL.TXT"));
+}
+
+// Devices, FIFOs and directories under a file's name are refused, and a
+// FIFO nobody writes to does not keep the program waiting.
+TEST_F(Files, OnlyRegularFilesAreOpened) {
+  ASSERT_EQ(mkfifo(At("FIFO").c_str(), 0644), 0);
+  Dir("DIR");
+  struct Case {
+    const char* Name;
+    std::function<void()> Open;
+  };
+  const std::vector<Case> cases = {
+      {"read a device", [] { dos::DosFile::OpenRead("/dev/zero"); }},
+      {"append to a device", [] { dos::DosFile::OpenAppend("/dev/full"); }},
+      {"create over a device", [] { dos::DosFile::Create("/dev/null"); }},
+      {"read a FIFO", [] { dos::DosFile::OpenRead("FIFO"); }},
+      {"append to a FIFO", [] { dos::DosFile::OpenAppend("FIFO"); }},
+      {"create over a FIFO", [] { dos::DosFile::Create("FIFO"); }},
+      {"read a directory", [] { dos::DosFile::OpenRead("DIR"); }},
+      {"create over a directory", [] { dos::DosFile::Create("DIR"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(Failure(c.Open).Code, dos::deAccessDenied);
+  }
 }
 
 TEST_F(Files, ClosedFileOperationsReportNotOpen) {

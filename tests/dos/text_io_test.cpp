@@ -2,6 +2,7 @@
 
 #include "fault.h"
 #include "file.h"
+#include "size_limit.h"
 #include "temp_dir.h"
 
 namespace {
@@ -62,7 +63,8 @@ TEST_F(TextIo, WriterBuffersAndEndsLinesWithCrLf) {
 }
 
 TEST_F(TextIo, WriterReportsFullDisk) {
-  auto f = dos::DosFile::OpenAppend("/dev/full");
+  auto f = dos::DosFile::Create("FULL.TXT");
+  const testutil::ScopedFileSizeLimit full(4);
   dos::TextWriter writer(f);
   writer.WriteLine("small");  // still in the buffer
   try {
