@@ -11,6 +11,7 @@
 #include "config.h"
 #include "cp437.h"
 #include "dos_error.h"
+#include "held_entry.h"
 #include "output_names.h"
 #include "path.h"
 
@@ -40,8 +41,7 @@ class Descriptor {
   int Fd;
 };
 
-std::string ReadAll(const std::string& path, const std::string& shown) {
-  Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+std::string ReadAll(const Descriptor& file, const std::string& shown) {
   if (file.Fd < 0) throw ViewFileError(Why(shown, errno));
   struct stat st {};
   if (fstat(file.Fd, &st) != 0) throw ViewFileError(Why(shown, errno));
@@ -68,7 +68,7 @@ std::string ReadAll(const std::string& path, const std::string& shown) {
 
 DisplayFile ReadNamedFile(const std::string& path) {
   DisplayFile file{path, LastComponent(path), ""};
-  file.Bytes = ReadAll(path, path);
+  file.Bytes = ReadAll(Descriptor(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)), path);
   return file;
 }
 
@@ -76,19 +76,24 @@ DisplayFile ReadNewsletterFile() {
   const std::string dosName =
       OutputPrefixOf(Config.OutputPath.Text()) + std::string(BbsNewsletterName);
   const std::string shown = dos::Cp437ToUtf8(dos::ExpandDosName(dosName));
-  std::string path;
+  // Opened as the program opens it: through the sysop's own links only.
+  int fd = -1;
   try {
-    path = dos::ResolvePath(dosName, dos::FileOp::Open);
+    const dos::ResolvedName name = dos::ResolveName(dosName, dos::FileOp::Open);
+    const dos::detail::WalkRules rules{dos::FileOp::Open, dos::ExpandDosName(dosName), name.Floor};
+    dos::detail::HeldEntry entry = dos::detail::HoldEntry(name.Path, rules);
+    fd = dos::detail::OpenEntry(entry, O_RDONLY | O_NONBLOCK, 0, rules);
   } catch (const dos::DosError& e) {
+    if (dos::IsForeignLink(e)) throw ViewFileError(shown + " " + e.Reason + "; remove the link");
     throw ViewFileError(shown + ": " + e.what());
   }
-  struct stat st {};
-  if (stat(path.c_str(), &st) != 0 && errno == ENOENT)
+  const Descriptor file(fd);
+  if (fd < 0 && errno == ENOENT)
     throw ViewFileError(shown +
                         ": no newsletter there yet (write one with brevium, or name a file)");
-  DisplayFile file{shown, std::string(BbsNewsletterName), ""};
-  file.Bytes = ReadAll(path, shown);
-  return file;
+  DisplayFile newsletter{shown, std::string(BbsNewsletterName), ""};
+  newsletter.Bytes = ReadAll(file, shown);
+  return newsletter;
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -103,23 +108,6 @@ bool WriteAll(int fd, std::string_view bytes) {
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
   return true;
-}
-
-void WriteWholeFile(const std::string& path, std::string_view bytes) {
-  std::string temp = path + ".XXXXXX";
-  Descriptor file(mkstemp(temp.data()));
-  if (file.Fd < 0) throw ViewFileError("cannot write " + Why(path, errno));
-  const mode_t mask = umask(0);
-  umask(mask);
-  auto fail = [&](int err) {
-    unlink(temp.c_str());
-    throw ViewFileError("cannot write " + Why(path, err));
-  };
-  if (fchmod(file.Fd, 0666 & ~mask) != 0) fail(errno);
-  if (!WriteAll(file.Fd, bytes)) fail(errno);
-  if (fsync(file.Fd) != 0) fail(errno);
-  if (close(file.Release()) != 0) fail(errno);
-  if (rename(temp.c_str(), path.c_str()) != 0) fail(errno);
 }
 
 }  // namespace brevium::tool
