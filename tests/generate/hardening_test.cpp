@@ -115,6 +115,33 @@ TEST_F(Hardening, TheSysopsOwnLinkIsFollowedAsBefore) {
   EXPECT_EQ(testing::ReadBytes(Target()), OldBbs);
 }
 
+// The sysop's own link as the output directory is followed inside the
+// drive, and refused where it leads out of it, before anything is made.
+TEST_F(Hardening, AnOwnLinkOutOfTheDriveIsRefusedBeforeAnythingIsWritten) {
+  Dir("c");
+  Dir("c/board");
+  Dir("c/news");
+  Dir("outside");
+  ASSERT_TRUE(testutil::PlantLink(At("outside"), At("c/board/AWAY")));
+  ASSERT_TRUE(testutil::PlantLink(At("c/news"), At("c/board/NEAR")));
+  setenv((std::string(DriveVariablePrefix) + "C").c_str(), At("c").c_str(), 1);
+  ASSERT_EQ(chdir(At("c/board").c_str()), 0);
+  Put("c/board/BREVIUM", Text);
+  Config.RipEnabled = 0;
+  Config.OutputPath.Set("C:\\BOARD\\AWAY");
+  try {
+    GenerateNewsletter();
+    ADD_FAILURE() << "no error";
+  } catch (const dos::DosError& e) {
+    EXPECT_EQ(e.Code, dos::dePathNotFound);
+  }
+  EXPECT_EQ(Listing("outside"), std::vector<std::string>{});
+  EXPECT_EQ(Get("c/board/BREVIUM"), Text);
+  Config.OutputPath.Set("C:\\BOARD\\NEAR");
+  GenerateNewsletter();
+  EXPECT_EQ(Listing("c/news"), std::vector<std::string>{"NEWSLTR.BBS"});
+}
+
 TEST_F(Hardening, SettingsFileLinks) {
   const auto other = testutil::FindOtherUser();
   // A link under the temporary name: the save writes beside it.

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -75,6 +76,19 @@ TEST_F(FileEditorTest, AReadErrorIsReportedWithThePath) {
   ASSERT_EQ(Requests().size(), 1u);
   EXPECT_EQ(Requests()[0].Dialog, edReadError);
   EXPECT_EQ(Requests()[0].Name, FullName);
+}
+
+// Nothing writes to a FIFO planted under the file's name: the editor
+// must refuse it at once instead of waiting in open() (the alarm ends a
+// test that would wait for ever).
+TEST_F(FileEditorTest, AFifoUnderTheNameIsAReadErrorWithoutWaiting) {
+  ASSERT_EQ(mkfifo((Dir / "BREVIUM").c_str(), 0644), 0);
+  alarm(10);
+  TEditWindow* win = OpenWindow("BREVIUM");
+  alarm(0);
+  EXPECT_FALSE(win->Editor->Valid(cmValid));
+  ASSERT_EQ(Requests().size(), 1u);
+  EXPECT_EQ(Requests()[0].Dialog, edReadError);
 }
 
 TEST_F(FileEditorTest, AFileTooLargeForTheBufferIsOutOfMemory) {

@@ -1,6 +1,7 @@
 // brevium-view run as a sysop runs it, with its files and its messages.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,9 +12,11 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "config.h"
+#include "other_user.h"
 #include "style_newsletter.h"
 
 namespace view {
@@ -218,6 +221,69 @@ TEST_F(ViewTool, FullOutputIsTold) {
   const ToolRun run = View("ok.bbs", "", "/dev/full");
   EXPECT_EQ(run.Status, 1);
   EXPECT_NE(run.Err.find("standard output: No space left on device"), std::string::npos) << run.Err;
+}
+
+// What is already under an output's name decides how it is written: a
+// file is replaced keeping its mode (and, for root, its owner), a device
+// or a FIFO takes the bytes in place, the sysop's own link leads to its
+// file, another user's link anywhere on the way is refused.
+TEST_F(ViewTool, OutputsRespectWhatIsThere) {
+  WriteFile(At("ok.bbs"), "@0F@fine\r\n");
+  const auto other = testutil::FindOtherUser();
+  WriteFile(At("kept.ans"), "old");
+  ASSERT_EQ(chmod(At("kept.ans").c_str(), 0640), 0);
+  if (other) {
+    ASSERT_EQ(chown(At("kept.ans").c_str(), other->Uid, other->Gid), 0);
+  }
+  ToolRun run = View("--ansi kept.ans ok.bbs");
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  struct stat st {};
+  ASSERT_EQ(lstat(At("kept.ans").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  if (other) {
+    EXPECT_EQ(st.st_uid, other->Uid);
+  }
+  EXPECT_NE(ReadFile(At("kept.ans")).find("fine"), std::string::npos);
+
+  // The sysop's own link: its file gets the picture, the link stays.
+  std::filesystem::create_directory(At("store"));
+  ASSERT_TRUE(testutil::PlantLink(At("store/news.ans"), At("own.ans")));
+  run = View("--ansi own.ans ok.bbs");
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  ASSERT_EQ(lstat(At("own.ans").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_NE(ReadFile(At("store/news.ans")).find("fine"), std::string::npos);
+
+  // A FIFO: read by whoever waits on it, and still a FIFO afterwards.
+  ASSERT_EQ(mkfifo(At("pipe").c_str(), 0600), 0);
+  std::string piped;
+  std::thread reader([&] { piped = ReadFile(At("pipe")); });
+  run = View("--ansi pipe ok.bbs");
+  reader.join();
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_NE(piped.find("fine"), std::string::npos);
+  ASSERT_EQ(lstat(At("pipe").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+
+  if (!other) GTEST_SKIP() << testutil::NoOtherUser << " (devices and other users' links)";
+  // A device node (the null device's numbers): written to, never replaced.
+  ASSERT_EQ(mknod(At("null").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+  run = View("--ansi null ok.bbs");
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  ASSERT_EQ(lstat(At("null").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISCHR(st.st_mode));
+
+  ASSERT_TRUE(testutil::PlantLink(At("store/news.ans"), At("theirs.ans"), other));
+  ASSERT_TRUE(testutil::PlantLink(At("store"), At("theirdir"), other));
+  WriteFile(At("store/news.ans"), "precious");
+  for (const std::string output : {"theirs.ans", "theirdir/news.ans"}) {
+    SCOPED_TRACE(output);
+    run = View("--ansi " + output + " ok.bbs");
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err, "brevium-view: cannot write " + output +
+                           ": is a link that belongs to another user; remove the link\n");
+    EXPECT_EQ(ReadFile(At("store/news.ans")), "precious");
+  }
 }
 
 TEST_F(ViewTool, UnreadableFileIsTold) {
