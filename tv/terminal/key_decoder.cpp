@@ -285,8 +285,12 @@ void TKeyDecoder::Feed(std::string_view bytes, std::int64_t nowMs) {
   // A lone Esc that waited its time out before these bytes came is a key
   // of its own, not an Alt prefix for them.
   if (!inPaste_ && !pending_.empty() && nowMs - pendingSince_ >= kEscDelayMs) Decode(nowMs, true);
-  // So is a cut over-long sequence: what comes after the pause is typed.
-  if (nowMs - lastOverlongByte_ >= kEscDelayMs) overlong_ = Overlong::None;
+  // So is a cut over-long sequence or control string: what comes after
+  // the pause is typed.
+  if (nowMs - lastSkippedByte_ >= kEscDelayMs) {
+    overlong_ = Overlong::None;
+    inString_ = false;
+  }
   if (pending_.empty()) pendingSince_ = nowMs;
   unread_.append(bytes);
   Decode(nowMs, false);
@@ -325,6 +329,7 @@ void TKeyDecoder::Reset() {
   unread_.clear();
   unreadPos_ = 0;
   overlong_ = Overlong::None;
+  inString_ = false;
   inPaste_ = false;
   pasteRaw_.clear();
   buttons_ = 0;
@@ -355,6 +360,10 @@ void TKeyDecoder::Decode(std::int64_t nowMs, bool flush) {
     }
     if (overlong_ != Overlong::None) {
       SkipOverlong(nowMs);
+      continue;
+    }
+    if (inString_) {
+      if (SkipString(nowMs, flush) == Parse::NeedMore) return;  // a terminator's Esc waits
       continue;
     }
     std::size_t used = 0;
@@ -471,7 +480,58 @@ TKeyDecoder::Parse TKeyDecoder::DecodeEscape(std::size_t& used, std::int64_t now
     return p;
   }
   if (second == kEsc) return DecodeAltSequence(used, nowMs, flush);
+  if (std::string_view("P]X^_").find(second) != std::string_view::npos)
+    return DecodeStringStart(used, nowMs, flush);
   return DecodeAltKey(used, flush);
+}
+
+// Esc P, ], X, ^ and _ open a control string (DCS, OSC, SOS, PM, APC)
+// only when more bytes follow them within the Esc delay. With nothing
+// after them they are the Alt keys a terminal sends the same way
+// (Alt+Shift+X is Esc X, Exit as Alt+X is), told apart by the same wait
+// as Esc [ alone. Alt+X itself is Esc x and never waits.
+TKeyDecoder::Parse TKeyDecoder::DecodeStringStart(std::size_t& used, std::int64_t nowMs,
+                                                  bool flush) {
+  if (pending_.size() == 2) {
+    if (!flush) return Parse::NeedMore;
+    return DecodeAltKey(used, flush);
+  }
+  used = 2;
+  inString_ = true;
+  lastSkippedByte_ = nowMs;
+  return Parse::Done;
+}
+
+// Swallows a control string as its bytes come, keeping none of them, up
+// to and including its terminator, BEL or ST (Esc \). Esc with any other
+// byte ends it and starts a sequence of its own. A string cut by a pause
+// is given up (see Feed); an Esc that was to start its terminator is
+// dropped with it rather than pressed.
+TKeyDecoder::Parse TKeyDecoder::SkipString(std::int64_t nowMs, bool flush) {
+  std::size_t i = 0;
+  while (inString_) {
+    i = pending_.find_first_of("\a\x1b", i);
+    if (i == std::string::npos) {
+      i = pending_.size();
+      break;
+    }
+    if (pending_[i] == '\a') {
+      inString_ = false;
+      ++i;
+    } else if (i + 1 < pending_.size()) {
+      inString_ = false;
+      if (pending_[i + 1] == '\\') i += 2;
+    } else if (flush) {
+      inString_ = false;
+      ++i;
+    } else {
+      break;  // the byte after this Esc has not come yet
+    }
+  }
+  pending_.erase(0, i);
+  pendingSince_ = nowMs;
+  lastSkippedByte_ = nowMs;
+  return inString_ && !pending_.empty() && unread_.empty() ? Parse::NeedMore : Parse::Done;
 }
 
 // rxvt sends Alt with a key as Esc before the key's own sequence.
@@ -577,7 +637,7 @@ TKeyDecoder::Parse TKeyDecoder::DropOverlong(std::size_t end, std::size_t& used,
                                              std::int64_t nowMs) {
   used = end;
   overlong_ = rest;
-  lastOverlongByte_ = nowMs;
+  lastSkippedByte_ = nowMs;
   return Parse::Done;
 }
 
@@ -623,7 +683,7 @@ void TKeyDecoder::SkipOverlong(std::int64_t nowMs) {
   }
   pending_.erase(0, i);
   pendingSince_ = nowMs;
-  lastOverlongByte_ = nowMs;
+  lastSkippedByte_ = nowMs;
 }
 
 TKeyDecoder::Parse TKeyDecoder::DecodeCsi(std::size_t start, std::size_t& used,

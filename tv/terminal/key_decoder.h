@@ -84,6 +84,8 @@ class TKeyDecoder {
   Parse DecodeEscape(std::size_t& used, std::int64_t nowMs, bool flush);
   Parse DecodeAltSequence(std::size_t& used, std::int64_t nowMs, bool flush);
   Parse DecodeAltKey(std::size_t& used, bool flush);
+  Parse DecodeStringStart(std::size_t& used, std::int64_t nowMs, bool flush);
+  Parse SkipString(std::int64_t nowMs, bool flush);
   Parse DecodeCsi(std::size_t start, std::size_t& used, std::uint8_t extraShift,
                   std::int64_t nowMs);
   Parse DecodeConsoleFKey(std::size_t start, std::size_t& used, std::uint8_t extraShift);
@@ -115,7 +117,8 @@ class TKeyDecoder {
   std::int64_t pendingSince_ = 0;  // when the oldest of them arrived
   std::deque<TEvent> events_;
   Overlong overlong_ = Overlong::None;  // the rest of a dropped sequence is skipped
-  std::int64_t lastOverlongByte_ = 0;
+  bool inString_ = false;               // a control string is skipped up to its end
+  std::int64_t lastSkippedByte_ = 0;
 
   bool inPaste_ = false;
   std::string pasteRaw_;  // bytes between the paste markers

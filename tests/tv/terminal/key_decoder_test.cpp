@@ -385,15 +385,28 @@ TEST(KeyDecoder, EndlessParametersAreCappedBehindEveryIntroducer) {
   }
 }
 
+std::vector<Key> KeysOf(TKeyDecoder& decoder) {
+  std::vector<Key> keys;
+  for (TEvent e; decoder.Pop(e);)
+    keys.push_back({e.keyDown.keyCode, e.keyDown.charCode, e.keyDown.shiftState});
+  return keys;
+}
+
 // Feeds the bytes one read at a time, then lets the Esc delay pass.
 std::vector<Key> DecodeBytewise(std::string_view bytes) {
   TKeyDecoder decoder;
   for (char c : bytes) decoder.Feed(std::string_view(&c, 1), 1000);
   decoder.Tick(1000 + TKeyDecoder::kEscDelayMs);
-  std::vector<Key> keys;
-  for (TEvent e; decoder.Pop(e);)
-    keys.push_back({e.keyDown.keyCode, e.keyDown.charCode, e.keyDown.shiftState});
-  return keys;
+  return KeysOf(decoder);
+}
+
+// Feeds the bytes in two reads cut at `at`, then lets the Esc delay pass.
+std::vector<Key> DecodeCutAt(std::string_view bytes, std::size_t at) {
+  TKeyDecoder decoder;
+  decoder.Feed(bytes.substr(0, at), 1000);
+  decoder.Feed(bytes.substr(at), 1001);
+  decoder.Tick(1001 + TKeyDecoder::kEscDelayMs);
+  return KeysOf(decoder);
 }
 
 // A sequence longer than any terminal sends is swallowed up to and
@@ -421,6 +434,94 @@ TEST(KeyDecoder, OverlongSequencesAreSwallowedWhole) {
   for (const KeyCase& c : cases) {
     EXPECT_EQ(Decode(c.bytes), c.keys) << "at once: " << Hex(c.bytes);
     EXPECT_EQ(DecodeBytewise(c.bytes), c.keys) << "byte by byte: " << Hex(c.bytes);
+  }
+}
+
+// Control strings a terminal may send (a title, a colour reply, a
+// graphics answer) are swallowed up to BEL or ST whatever they hold and
+// however their bytes are split; the key after them comes through.
+TEST(KeyDecoder, ControlStringsAreSwallowedWhole) {
+  const std::vector<KeyCase> cases = {
+      {"\x1b]0;hello\x07", {}},         // OSC ended by BEL
+      {"\x1b]11;rgb:0/0/0\x1b\\", {}},  // OSC ended by ST
+      {"\x1bP1$r0m\x1b\\", {}},         // DCS
+      {"\x1b_Gi=1;OK\x1b\\", {}},       // APC
+      {"\x1b^note\x1b\\", {}},          // PM
+      {"\x1bXsome text\x07", {}},       // SOS
+      {"\x1b]0;hello\x07x", {{'x', 'x', 0}}},
+      {"\x1bPq#0;2\x1b\\\x1b[A", {{kbUp, 0, 0}}},
+      {"\x1b]2;caf\xc3\xa9 \r\x01[A\x07y", {{'y', 'y', 0}}},  // any bytes inside
+      {"\x1b]0;hi\x1b[B", {{kbDown, 0, 0}}},                  // Esc and anything but \ ends it
+      {"\x1b_a\x07\x1bx", {{kbAltX, 0, A}}},
+      {"\x1b]0;" + std::string(300, 'z') + "\x1b\\x", {{'x', 'x', 0}}},
+  };
+  for (const KeyCase& c : cases) {
+    EXPECT_EQ(Decode(c.bytes), c.keys) << "at once: " << Hex(c.bytes);
+    EXPECT_EQ(DecodeBytewise(c.bytes), c.keys) << "byte by byte: " << Hex(c.bytes);
+    for (std::size_t at = 1; at < c.bytes.size(); ++at)
+      EXPECT_EQ(DecodeCutAt(c.bytes, at), c.keys) << "cut at " << at << ": " << Hex(c.bytes);
+  }
+}
+
+// However long a string runs, none of it is kept or waits to be decoded.
+TEST(KeyDecoder, LongControlStringsKeepNothingBack) {
+  for (const std::string intro : {"\x1b]", "\x1bP", "\x1b_", "\x1b^", "\x1bX"}) {
+    const std::string body = intro + std::string(1u << 16, 'q');
+    TKeyDecoder whole;
+    whole.Feed(body, 0);
+    EXPECT_EQ(whole.PendingTimeoutMs(0), -1) << Hex(intro);
+    whole.Feed(
+        "\x07"
+        "a",
+        1);
+
+    TKeyDecoder bytewise;
+    for (char c : body) bytewise.Feed(std::string_view(&c, 1), 0);
+    EXPECT_EQ(bytewise.PendingTimeoutMs(0), -1) << Hex(intro);
+    for (char c : std::string_view("\x1b\\a")) bytewise.Feed(std::string_view(&c, 1), 0);
+
+    for (TKeyDecoder* decoder : {&whole, &bytewise}) {
+      EXPECT_EQ(KeysOf(*decoder), (std::vector<Key>{{'a', 'a', 0}})) << Hex(intro);
+    }
+  }
+}
+
+struct Read {
+  std::string bytes;
+  std::int64_t atMs;
+};
+struct ReadsCase {
+  std::vector<Read> reads;
+  std::vector<Key> keys;
+};
+
+// A string opens only when bytes follow its introducer within the Esc
+// delay: alone, the introducer is the Alt key typed. A string whose end
+// never comes is given up at the first pause, an Esc that was to start
+// its terminator with it.
+TEST(KeyDecoder, IntroducerAloneIsAnAltKeyAndAPauseEndsAString) {
+  constexpr std::int64_t D = TKeyDecoder::kEscDelayMs;
+  const std::vector<ReadsCase> cases = {
+      {{{"\x1bX", 0}}, {{kbAltX, 0, A}}},  // Alt+Shift+X: Exit all the same
+      {{{"\x1bX", 0}, {"y", D}}, {{kbAltX, 0, A}, {'y', 'y', 0}}},
+      {{{"\x1bP", 0}, {"y", D}}, {{kbAltP, 0, A}, {'y', 'y', 0}}},
+      {{{"\x1b]", 0}}, {{']', ']', A}}},
+      {{{"\x1b^", 0}}, {{'^', '^', A}}},
+      {{{"\x1b_", 0}}, {{'_', '_', A}}},
+      {{{"\x1bx", 0}, {"y", 1}}, {{kbAltX, 0, A}, {'y', 'y', 0}}},
+      {{{"\x1bX", 0}, {"y\x07z", D - 1}}, {{'z', 'z', 0}}},
+      {{{"\x1b]0;no end", 0}, {"more", 10}, {"a", 10 + D}}, {{'a', 'a', 0}}},
+      {{{"\x1bPq\x1b", 0}, {"b", D}}, {{'b', 'b', 0}}},
+  };
+  for (const ReadsCase& c : cases) {
+    TKeyDecoder decoder;
+    std::string all;
+    for (const Read& r : c.reads) {
+      decoder.Feed(r.bytes, r.atMs);
+      all += Hex(r.bytes) + " @" + std::to_string(r.atMs) + " ";
+    }
+    decoder.Tick(c.reads.back().atMs + D);
+    EXPECT_EQ(KeysOf(decoder), c.keys) << all;
   }
 }
 

@@ -198,17 +198,33 @@ TEST(PasteDecoder, KeysAroundThePaste) {
   EXPECT_EQ(got[2].keyDown.keyCode, kbDown);
 }
 
-TEST(PasteDecoder, MarkersSplitAcrossReads) {
-  const std::string whole = "\x1b[200~line one\nline two\x1b[201~z";
+// Feeds `whole` cut into two reads at every place: each time it gives the
+// paste `text` and then the key `after`.
+void ExpectPasteThenKeyAtEveryCut(const std::string& whole, const std::string& text,
+                                  std::uint16_t after) {
   for (std::size_t cut = 1; cut < whole.size(); ++cut) {
     TKeyDecoder decoder;
     decoder.Feed(whole.substr(0, cut), 0);
     decoder.Feed(whole.substr(cut), 1);
     const std::vector<TEvent> got = All(decoder);
     ASSERT_EQ(got.size(), 2u) << "cut at " << cut;
-    EXPECT_EQ(got[0].paste, "line one\r\nline two") << "cut at " << cut;
-    EXPECT_EQ(got[1].keyDown.keyCode, 'z') << "cut at " << cut;
+    EXPECT_EQ(got[0].paste, text) << "cut at " << cut;
+    EXPECT_EQ(got[1].keyDown.keyCode, after) << "cut at " << cut;
   }
+}
+
+TEST(PasteDecoder, MarkersSplitAcrossReads) {
+  ExpectPasteThenKeyAtEveryCut("\x1b[200~line one\nline two\x1b[201~z", "line one\r\nline two",
+                               'z');
+}
+
+// A control string inside a paste is pasted text, its controls dropped;
+// one around the paste is swallowed.
+TEST(PasteDecoder, ControlStringInsideIsTextOutsideIsSwallowed) {
+  ExpectPasteThenKeyAtEveryCut(
+      "\x1b]0;t\x07\x1b[200~a\x1b]0;b\x07"
+      "c\x1b[201~\x1b]0;d\x07z",
+      "a]0;bc", 'z');
 }
 
 TEST(PasteDecoder, MissingEndIsGivenUp) {
