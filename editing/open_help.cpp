@@ -38,11 +38,8 @@ std::string Capped(std::string bytes) {
 
 std::optional<std::string> ReadCurrentDirectoryCopy() {
   try {
-    // Only an ordinary file: opening a pipe or a device of that name could
-    // wait for ever.
-    struct stat st {};
-    const std::string path = dos::ResolvePath(HelpFileName, dos::FileOp::Open);
-    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return std::nullopt;
+    // Only an ordinary file, judged once open: a pipe or a device of that
+    // name is refused without waiting on it.
     dos::DosFile file = dos::DosFile::OpenRead(HelpFileName);
     std::string bytes;
     char buffer[8192];
