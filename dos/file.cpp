@@ -256,6 +256,24 @@ void RenameFile(std::string_view fromDos, std::string_view toDos) {
   throw DosError(DosErrorFromErrno(err, FileOp::Rename), FileOp::Rename, err == EEXIST ? to : from);
 }
 
+void LinkFile(std::string_view fromDos, std::string_view toDos) {
+  const std::string from = ExpandDosName(fromDos);
+  const std::string to = ExpandDosName(toDos);
+  CheckFault(FileOp::Link, from, to);
+  const std::string fromPath = Resolve(fromDos, FileOp::Link, from);
+  const std::string toPath = Resolve(toDos, FileOp::Link, to);
+  RefuseForeignLink(fromPath, FileOp::Link, from);
+  struct stat st {};
+  if (stat(fromPath.c_str(), &st) != 0) ThrowErrno(errno, FileOp::Link, from);
+  if (S_ISDIR(st.st_mode)) throw DosError(deAccessDenied, FileOp::Link, from);
+  if (lstat(toPath.c_str(), &st) == 0) throw DosError(deAccessDenied, FileOp::Link, to);
+  // The kernel never replaces an existing name with a link, so a file
+  // appearing between the test above and the link is not lost either.
+  if (linkat(AT_FDCWD, fromPath.c_str(), AT_FDCWD, toPath.c_str(), AT_SYMLINK_FOLLOW) == 0) return;
+  const int err = errno;
+  throw DosError(DosErrorFromErrno(err, FileOp::Link), FileOp::Link, err == EEXIST ? to : from);
+}
+
 void ReplaceFile(std::string_view fromDos, std::string_view toDos) {
   const std::string from = ExpandDosName(fromDos);
   const std::string to = ExpandDosName(toDos);
