@@ -40,6 +40,7 @@ std::string OperationVerb(FileOp op) {
     case FileOp::Write: return "writing";
     case FileOp::Close: return "closing";
     case FileOp::Rename: return "renaming";
+    case FileOp::Link: return "linking";
     case FileOp::Replace: return "replacing";
     case FileOp::Delete: return "deleting";
     case FileOp::MakeDir: return "making directory";

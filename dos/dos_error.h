@@ -30,6 +30,7 @@ enum class FileOp {
   Write,
   Close,
   Rename,
+  Link,
   Replace,
   Delete,
   MakeDir,

@@ -12,6 +12,7 @@ namespace {
 struct Installed {
   std::vector<Fault> Faults;
   std::vector<int> Seen;  // matching calls per fault
+  FaultWatch Watch;
   int Triggered = 0;
 };
 
@@ -28,9 +29,10 @@ bool Matches(const Fault& fault, FileOp op, const std::string& upperLast) {
 
 }  // namespace
 
-ScopedFaults::ScopedFaults(std::vector<Fault> faults) {
+ScopedFaults::ScopedFaults(std::vector<Fault> faults, FaultWatch watch) {
   Current = std::make_unique<Installed>();
   Current->Faults = std::move(faults);
+  Current->Watch = std::move(watch);
   Current->Seen.assign(Current->Faults.size(), 0);
 }
 
@@ -44,6 +46,7 @@ void CheckFault(FileOp op, const std::string& dosName) { CheckFault(op, dosName,
 
 void CheckFault(FileOp op, const std::string& dosName, const std::string& otherName) {
   if (Current == nullptr) return;
+  if (Current->Watch) Current->Watch(op, dosName);
   const std::string first = UpperCp437(LastComponent(dosName));
   const std::string second =
       otherName.empty() ? std::string() : UpperCp437(LastComponent(otherName));

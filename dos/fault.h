@@ -1,6 +1,7 @@
 #pragma once
 // The seam every file operation goes through: tests make a chosen
 // operation on a chosen file fail with a chosen DOS error number.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,15 @@ struct Fault {
   int Times = 1;         // failures after the skipped calls (-1: every time)
 };
 
-// Installs faults for the lifetime of this object. Not nested.
+// Told of every operation that consults the seam, before any fault is
+// matched: the operation and the full DOS name of its (first) file. Lets a
+// test stop a process at a chosen step of a sequence of operations.
+using FaultWatch = std::function<void(FileOp, const std::string&)>;
+
+// Installs faults (and a watch) for the lifetime of this object. Not nested.
 class ScopedFaults {
  public:
-  explicit ScopedFaults(std::vector<Fault> faults);
+  explicit ScopedFaults(std::vector<Fault> faults, FaultWatch watch = {});
   ~ScopedFaults();
   ScopedFaults(const ScopedFaults&) = delete;
   ScopedFaults& operator=(const ScopedFaults&) = delete;

@@ -269,6 +269,27 @@ void RenameFile(std::string_view fromDos, std::string_view toDos) {
   throw DosError(DosErrorFromErrno(err, FileOp::Rename), FileOp::Rename, err == EEXIST ? to : from);
 }
 
+void LinkFile(std::string_view fromDos, std::string_view toDos) {
+  const std::string from = ExpandDosName(fromDos);
+  const std::string to = ExpandDosName(toDos);
+  CheckFault(FileOp::Link, from, to);
+  Reached source = Reach(fromDos, FileOp::Link, from);
+  const Reached target = Reach(toDos, FileOp::Link, to);
+  // The user's own link stands for its file: the walk goes on to it.
+  const Descriptor file(detail::OpenEntry(source.Entry, O_PATH, 0, source.Rules));
+  struct stat st {};
+  if (!file.IsOpen() || fstat(file.Get(), &st) != 0) ThrowErrno(errno, FileOp::Link, from);
+  if (S_ISDIR(st.st_mode)) throw DosError(deAccessDenied, FileOp::Link, from);
+  if (detail::StatEntry(target.Entry, st)) throw DosError(deAccessDenied, FileOp::Link, to);
+  // The kernel never replaces an existing name with a link, so a file
+  // appearing between the test above and the link is not lost either.
+  if (linkat(source.Entry.Directory.Get(), source.Entry.Name.c_str(), target.Entry.Directory.Get(),
+             target.Entry.Name.c_str(), 0) == 0)
+    return;
+  const int err = errno;
+  throw DosError(DosErrorFromErrno(err, FileOp::Link), FileOp::Link, err == EEXIST ? to : from);
+}
+
 void ReplaceFile(std::string_view fromDos, std::string_view toDos,
                  ReplacedPermissions permissions) {
   const std::string from = ExpandDosName(fromDos);

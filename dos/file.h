@@ -73,6 +73,14 @@ class DosFile {
 // installed for either name applies.
 void RenameFile(std::string_view fromDos, std::string_view toDos);
 
+// Gives the file `fromDos` the second name `toDos`: a hard link, one file
+// under both names, so that neither step of making it leaves the file
+// without a name. Never replaces an existing file (error 5 then); 2 when
+// `fromDos` is missing, 5 for a directory or where the file system has no
+// such links. The user's own link under `fromDos` stands for its file. A
+// fault installed for either name applies.
+void LinkFile(std::string_view fromDos, std::string_view toDos);
+
 enum class ReplacedPermissions { FromOldFile, AlreadyGiven };
 
 // Puts the complete file `fromDos` in place of `toDos` in one step (the old

@@ -13,15 +13,18 @@
 #include "open_edit_window.h"
 #include "output_names.h"
 #include "program.h"
+#include "save_recovery.h"
 
 namespace brevium {
 
 namespace {
 
-// A working file left by a failed generation, a save at exit or a hang-up
-// holds typed text: offer it before deleting it. True when it is to be
-// edited again; false when it is gone. Throws when it cannot be deleted.
+// A working file left by a failed generation, a save at exit, a hang-up or
+// a save that was killed holds typed text: offer it before deleting it.
+// True when it is to be edited again; false when it is gone. Throws when
+// it cannot be had or deleted.
 bool KeepEarlierText(tv::TProgram& program) {
+  RecoverInterruptedSave();
   const std::string name(WorkingFileName);
   if (!FileExists(name)) return false;
   // Someone else's link would offer, and publish, whatever it points to.
@@ -29,6 +32,9 @@ bool KeepEarlierText(tv::TProgram& program) {
   if (tv::MessageBox(program, KeptTextQuestion,
                      tv::mfConfirmation | tv::mfYesButton | tv::mfNoButton) == tv::cmYes)
     return true;
+  // The leftovers first: while the working file is there, none of them
+  // would be taken for the kept text.
+  DiscardSaveLeftovers();
   dos::DeleteFile(name);
   return false;
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "file.h"
+#include "file_copy.h"
 #include "group.h"
 #include "path.h"
 
@@ -65,26 +66,46 @@ bool TFileEditor::LoadFile() {
   return SetText(text);
 }
 
+namespace {
+
+void DeleteQuietly(const std::string& fileName) {
+  try {
+    dos::DeleteFile(fileName);
+  } catch (const dos::DosError&) {
+  }
+}
+
+// Keeps the file's present text under `backup` too, while the file itself
+// keeps its name until the new text replaces it in one rename: a kill at
+// any moment of the save leaves the old text or the new one under the
+// file's name. A second name for the same file where the file system has
+// them, else a complete copy. False when there is no backup.
+bool MakeBackup(const std::string& fileName, const std::string& backup) {
+  try {
+    dos::LinkFile(fileName, backup);
+    return true;
+  } catch (const dos::DosError& e) {
+    if (e.Code == dos::deFileNotFound) return false;  // a first save: nothing to keep
+  }
+  try {
+    dos::CopyFile(fileName, backup, WithExtension(fileName, ".$BK"));
+    return true;
+  } catch (const dos::DosError&) {
+    return false;
+  }
+}
+
+}  // namespace
+
 bool TFileEditor::SaveFile() {
   const std::string backup = BackupName(FileName);
   const bool backups = (EditorFlags & efBackupFiles) != 0;
   // The backup is a courtesy: its failures are no reason not to save. A
-  // stale one goes first; the file becomes the backup only once the new
-  // text is complete beside it.
-  if (backups) {
-    try {
-      dos::DeleteFile(backup);
-    } catch (const dos::DosError&) {
-    }
-  }
+  // stale one goes first; the new one is made once the new text is
+  // complete beside the file.
+  if (backups) DeleteQuietly(backup);
   bool backedUp = false;
-  auto makeBackup = [&] {
-    try {
-      dos::RenameFile(FileName, backup);
-      backedUp = true;
-    } catch (const dos::DosError&) {
-    }
-  };
+  auto makeBackup = [&] { backedUp = MakeBackup(FileName, backup); };
   int failed = -1;
   try {
     dos::WriteWholeFile(FileName, TemporaryName(FileName), GetText(),
@@ -93,13 +114,8 @@ bool TFileEditor::SaveFile() {
     failed = e.Operation == dos::FileOp::Create ? edCreateError : edWriteError;
   }
   if (failed >= 0) {
-    // The earlier file goes back to its name: the save changed nothing.
-    if (backedUp) {
-      try {
-        dos::RenameFile(backup, FileName);
-      } catch (const dos::DosError&) {
-      }
-    }
+    // The file is as it was: the save changed nothing, and leaves nothing.
+    if (backedUp) DeleteQuietly(backup);
     EditorDialog(failed, NameInfo());
     return false;
   }

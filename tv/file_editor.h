@@ -19,10 +19,11 @@ class TFileEditor : public TEditor {
   std::string FileName;  // full upper-case DOS path, CP437; empty: untitled
 
   bool LoadFile();
-  // Writes the text to FileName (after the backup step when efBackupFiles
-  // is set): whole to a temporary file, which then takes the file's place,
-  // so a failed save leaves the earlier file as it was. True when all of
-  // it was written.
+  // Writes the text to FileName: whole to a temporary file, which then
+  // takes the file's place in one rename, so a failed save leaves the
+  // earlier file as it was and a killed one the earlier file or the new.
+  // With efBackupFiles the earlier file is kept under BackupName as well,
+  // where that can be done. True when all of the text was written.
   virtual bool SaveFile();
   bool Save();    // SaveAs when untitled
   bool SaveAs();  // asks edSaveAs for the name

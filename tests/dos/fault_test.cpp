@@ -60,9 +60,9 @@ struct OperationCase {
 TEST_F(Faults, EveryFileOperationCanBeMadeToFail) {
   Put("OLD.TXT", "old");
   const OperationCase cases[] = {
-      {FileOp::Open, 5},    {FileOp::Create, 150}, {FileOp::Append, 4},    {FileOp::Read, 100},
-      {FileOp::Write, 101}, {FileOp::Close, 101},  {FileOp::Rename, 5},    {FileOp::Replace, 5},
-      {FileOp::Delete, 5},  {FileOp::MakeDir, 5},  {FileOp::ChangeDir, 3},
+      {FileOp::Open, 5},    {FileOp::Create, 150}, {FileOp::Append, 4},  {FileOp::Read, 100},
+      {FileOp::Write, 101}, {FileOp::Close, 101},  {FileOp::Rename, 5},  {FileOp::Link, 5},
+      {FileOp::Replace, 5}, {FileOp::Delete, 5},   {FileOp::MakeDir, 5}, {FileOp::ChangeDir, 3},
   };
   for (const auto& c : cases) {
     dos::ScopedFaults faults({Fault{c.Op, "", c.Code, 0, -1}});
@@ -81,6 +81,7 @@ TEST_F(Faults, EveryFileOperationCanBeMadeToFail) {
         case FileOp::Write: dos::DosFile::Create("NEW.TXT").Write("x"); break;
         case FileOp::Close: dos::DosFile::Create("NEW.TXT").Close(); break;
         case FileOp::Rename: dos::RenameFile("OLD.TXT", "RENAMED.TXT"); break;
+        case FileOp::Link: dos::LinkFile("OLD.TXT", "LINKED.TXT"); break;
         case FileOp::Replace: dos::ReplaceFile("OLD.TXT", "OTHER.TXT"); break;
         case FileOp::Delete: dos::DeleteFile("OLD.TXT"); break;
         case FileOp::MakeDir: dos::MakeDirectory("SUB"); break;
@@ -97,7 +98,34 @@ TEST_F(Faults, EveryFileOperationCanBeMadeToFail) {
   }
   EXPECT_EQ(Get("OLD.TXT"), "old");
   EXPECT_FALSE(Exists("RENAMED.TXT"));
+  EXPECT_FALSE(Exists("LINKED.TXT"));
   EXPECT_FALSE(Exists("SUB"));
+}
+
+struct Watched {
+  FileOp Op;
+  std::string Name;
+  bool operator==(const Watched&) const = default;
+};
+
+// The watch hears of every consulted operation, once, whether or not a
+// fault then fails it.
+TEST_F(Faults, TheWatchHearsEveryOperationBeforeItsFault) {
+  Put("A.TXT", "a");
+  std::vector<Watched> heard;
+  {
+    dos::ScopedFaults faults({Fault{FileOp::Link, "", 5}}, [&](FileOp op, const std::string& name) {
+      heard.push_back({op, name});
+    });
+    dos::RenameFile("A.TXT", "B.TXT");
+    EXPECT_THROW(dos::LinkFile("B.TXT", "C.TXT"), dos::DosError);
+    dos::DeleteFile("B.TXT");
+  }
+  dos::CheckFault(FileOp::Delete, "C:\\X");
+  const std::vector<Watched> expected = {{FileOp::Rename, dos::ExpandDosName("A.TXT")},
+                                         {FileOp::Link, dos::ExpandDosName("B.TXT")},
+                                         {FileOp::Delete, dos::ExpandDosName("B.TXT")}};
+  EXPECT_TRUE(heard == expected) << heard.size();
 }
 
 TEST_F(Faults, RenameFaultOnTargetName) {

@@ -176,6 +176,36 @@ TEST_F(Files, RenameNeverReplaces) {
   EXPECT_EQ(Failure([] { dos::RenameFile("D", "E"); }).Code, 5);
 }
 
+TEST_F(Files, LinkGivesTheFileASecondName) {
+  Put("A.TXT", "a");
+  dos::LinkFile("a.txt", "A.BAK");
+  EXPECT_EQ(Get("A.TXT"), "a");
+  EXPECT_EQ(Get("A.BAK"), "a");
+  struct stat first {};
+  struct stat second {};
+  ASSERT_EQ(stat(At("A.TXT").c_str(), &first), 0);
+  ASSERT_EQ(stat(At("A.BAK").c_str(), &second), 0);
+  EXPECT_EQ(first.st_ino, second.st_ino);
+  EXPECT_EQ(first.st_nlink, 2u);
+}
+
+TEST_F(Files, LinkNeverReplaces) {
+  Put("A.TXT", "a");
+  Put("B.TXT", "b");
+  auto e = Failure([] { dos::LinkFile("A.TXT", "B.TXT"); });
+  EXPECT_EQ(e.Code, 5);
+  EXPECT_EQ(e.Operation, FileOp::Link);
+  EXPECT_EQ(e.FileName, dos::ExpandDosName("B.TXT"));
+  EXPECT_EQ(Get("A.TXT"), "a");
+  EXPECT_EQ(Get("B.TXT"), "b");
+  EXPECT_EQ(Failure([] { dos::LinkFile("A.TXT", "b.txt"); }).Code, 5);
+  EXPECT_EQ(Failure([] { dos::LinkFile("GONE.TXT", "X.TXT"); }).Code, 2);
+  Dir("D");
+  EXPECT_EQ(Failure([] { dos::LinkFile("D", "E"); }).Code, 5);
+  EXPECT_FALSE(Exists("X.TXT"));
+  EXPECT_FALSE(Exists("E"));
+}
+
 TEST_F(Files, ReplacePutsNewFileInPlace) {
   Put("CFG", "old");
   Put("CFG.NEW", "new");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <fstream>
 #include <functional>
 
 #include "fault.h"
@@ -42,6 +43,14 @@ std::optional<dos::DosError> Failure(F&& action) {
   return std::nullopt;
 }
 
+// The first line of a kernel setting, empty when it cannot be read.
+std::string Protection(const char* path) {
+  std::ifstream in(path);
+  std::string value;
+  std::getline(in, value);
+  return value;
+}
+
 struct LinkedNameCase {
   const char* Name;
   std::function<void()> Use;  // acts on the name "NAME"
@@ -64,6 +73,7 @@ const std::vector<LinkedNameCase>& LinkedNameCases() {
        }},
       {"Delete", [] { dos::DeleteFile("NAME"); }},
       {"RenameFrom", [] { dos::RenameFile("NAME", "MOVED"); }},
+      {"LinkFrom", [] { dos::LinkFile("NAME", "MOVED"); }},
       {"ReplaceOver",
        [] {
          auto f = dos::DosFile::Create("NEW");
@@ -105,6 +115,34 @@ TEST_F(Links, TheUsersOwnLinkIsFollowed) {
   a.Write(" too");
   a.Close();
   EXPECT_EQ(TargetBytes(), "precious too");
+}
+
+// A second name for the user's own link is one for the file it leads to.
+TEST_F(Links, LinkingTheUsersOwnLinkNamesItsFile) {
+  ASSERT_TRUE(testutil::PlantLink(Target(), At("NAME")));
+  dos::LinkFile("NAME", "SECOND");
+  EXPECT_TRUE(S_ISREG(Stat("SECOND").st_mode));
+  EXPECT_EQ(Stat("SECOND").st_ino, Stat("elsewhere/target").st_ino);
+  EXPECT_TRUE(S_ISLNK(Stat("NAME").st_mode));
+}
+
+// Where the system refuses the link (here: another user's file that the
+// user may not write, under the kernel's protection of hard links), the
+// refusal is error 5 and nothing is made.
+TEST_F(Links, ARefusedLinkIsAccessDenied) {
+  const auto other = testutil::FindOtherUser();
+  if (!other) GTEST_SKIP() << testutil::NoOtherUser;
+  if (Protection("/proc/sys/fs/protected_hardlinks") != "1")
+    GTEST_SKIP() << "needs fs.protected_hardlinks = 1";
+  ASSERT_EQ(chmod(Root.c_str(), 0777), 0);
+  ASSERT_EQ(chmod(Target().c_str(), 0644), 0);
+  ASSERT_EQ(chmod(At("elsewhere").c_str(), 0755), 0);
+  const int code = testutil::RunAs(*other, [] {
+    const auto error = Failure([] { dos::LinkFile("ELSEWHERE\\TARGET", "SECOND"); });
+    return error && error->Code == dos::deAccessDenied && error->Operation == FileOp::Link ? 0 : 1;
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_FALSE(Exists("SECOND"));
 }
 
 // As an unprivileged user, a link that root planted in a shared

@@ -1,8 +1,10 @@
 """The main job in a real terminal: create a newsletter, type, F5, Yes, and
-the newsletter files that follow; a hang-up while editing keeps the text."""
+the newsletter files that follow; a hang-up while editing keeps the text,
+and so does a save killed part of the way."""
 
 import os
 import re
+import shlex
 import sys
 
 from tmux_driver import Terminal, check, run_scenarios, scratch_directory
@@ -137,6 +139,67 @@ def test_hang_up_while_editing_keeps_the_text():
     data = read(cwd, "BREVIUM")
     check(data == b"\r\n".join(STORED), "BREVIUM: %r" % data)
     check(not os.path.exists(os.path.join(cwd, "NEWSLTR.BBS")), "a newsletter was generated")
+
+
+def continue_the_kept_text(term):
+    term.keys("M-n")
+    term.wait_for("Create a newsletter")
+    term.keys("c")
+    term.wait_for("edit was kept. Continue editing it?")
+    term.keys("y")
+    term.wait_for("DO NOT go beyond 255 characters!")
+    term.keys("Enter")
+    term.wait_for("Brevium! - Newsletter Creation / Edit Window")
+
+
+def killed_save_offers(syscalls, offered):
+    """Types "New " in front of the kept text "Old text" and saves, with the
+    program killed on entry to the first of `syscalls` (strace makes the
+    kill; the call itself is never made). The next start must offer the
+    text `offered` with the usual question."""
+    cwd = scratch_directory()
+    with open(os.path.join(cwd, "BREVIUM"), "wb") as f:
+        f.write(b"Old text\r\n")
+    command = "strace -f -qq -o /dev/null -e trace=%s -e inject=%s:signal=SIGKILL:when=1 %s" % (
+        syscalls, syscalls, shlex.quote(BREVIUM))
+    # The leak check cannot run under a tracer; the kill ends the run anyway.
+    with Terminal(command, cwd, env={"ASAN_OPTIONS": "detect_leaks=0"}) as term:
+        term.wait_for("Newsletter")
+        continue_the_kept_text(term)
+        term.wait_for("Old text")
+        term.type("New ")
+        save(term)
+        status = term.exit_status()
+    check(status == 128 + 9, "exit status %d, not a kill" % status)
+    with Terminal(BREVIUM, cwd) as term:
+        term.wait_for("Newsletter")
+        continue_the_kept_text(term)
+        term.wait_for(offered)
+        check(("New Old text" in term.screen()) == (offered == "New Old text"),
+              "the other text is offered:\n%s" % term.screen())
+        term.keys("F5")
+        term.wait_for("Would you like to Save")
+        term.keys("n")
+        term.keys("M-x")
+        check(term.exit_status() == 0, "exit code")
+
+
+def test_a_save_killed_at_its_fsync_offers_the_earlier_text():
+    killed_save_offers("fsync", "Old text")
+
+
+def test_a_save_killed_at_its_backup_link_offers_the_earlier_text():
+    killed_save_offers("link,linkat", "Old text")
+
+
+def test_a_save_killed_at_its_rename_offers_the_earlier_text():
+    # renameat2 is left out: it is the call of renames that never replace,
+    # not of the one that puts the new text in place.
+    killed_save_offers("rename,renameat", "Old text")
+
+
+def test_a_save_killed_after_its_rename_offers_the_new_text():
+    killed_save_offers("unlink,unlinkat", "New Old text")
 
 
 if __name__ == "__main__":

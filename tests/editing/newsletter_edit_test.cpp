@@ -2,6 +2,7 @@
 // the save question, and the newsletter files that follow.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <optional>
 
 #include "app_harness.h"
@@ -242,9 +243,10 @@ TEST_F(NewsletterEditTest, EditWindowCoversTheDesktopWithItsTitle) {
 }
 
 TEST_F(NewsletterEditTest, TypeSaveAndGenerate) {
-  Put("BREVIUM.BAK", "stale");
   Run({Create(),
        [&] {
+         // Left beside the open window; before it, a lone one is a kept text.
+         Put("BREVIUM.BAK", "stale");
          Backend.PushText("Hello");
          Backend.PushKey(tv::kbEnter, 13);
          Backend.PushText("Worlds");
@@ -547,6 +549,87 @@ TEST_F(NewsletterEditTest, KeptTextQuestion) {
     EXPECT_FALSE(FileExists("BREVIUM"));
     EXPECT_FALSE(FileExists("BREVIUM.BAK"));
   }
+}
+
+struct LeftoverCase {
+  const char* Name;
+  const char* Temporary;  // BREVIUM.$$$; nullptr: none
+  const char* Backup;     // BREVIUM.BAK
+  const char* Offered;
+};
+
+// A save killed before its text took the working file's name leaves the
+// text in its temporary file (or, from an earlier version, only the
+// backup): the next create offers it with the usual question.
+TEST_F(NewsletterEditTest, TheTextOfAKilledSaveIsOfferedOnTheNextCreate) {
+  const LeftoverCase cases[] = {
+      {"new text and backup", "New text\r\n", "Old text\r\n", "New text\r\n"},
+      {"backup alone", nullptr, "Old text\r\n", "Old text\r\n"},
+  };
+  for (const LeftoverCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    App.reset();
+    for (const char* name : {"BREVIUM", "BREVIUM.$$$", "BREVIUM.BAK", "NEWSLTR.BBS"})
+      std::remove(name);
+    if (c.Temporary) Put("BREVIUM.$$$", c.Temporary);
+    Put("BREVIUM.BAK", c.Backup);
+    std::string question;
+    std::string text;
+    Run({[&] { PushCreate(); },
+         [&] {
+           question = Screen();
+           PushYes();
+           PushOk();  // the line-length warning
+           Backend.PushTimeout();
+         },
+         [&] {
+           text = Editor() ? Editor()->GetText() : "(no window)";
+           Backend.PushKey(tv::kbF5);
+         },
+         [&] {
+           PushYes();
+           Backend.PushTimeout();
+         }});
+    EXPECT_TRUE(testutil::ShowsLines(
+        question, {"A newsletter text from an earlier", "edit was kept. Continue editing it?"}))
+        << question;
+    EXPECT_EQ(text, c.Offered);
+    const std::string line(c.Offered, std::strlen(c.Offered) - 2);  // without its CR LF
+    EXPECT_NE(Get("NEWSLTR.BBS").find(line), std::string::npos) << line;
+    for (const char* name : {"BREVIUM", "BREVIUM.$$$", "BREVIUM.BAK"})
+      EXPECT_FALSE(FileExists(name)) << name;
+  }
+}
+
+// Killed after the new text took the name, a save leaves its backup
+// beside the working file. Once the sysop declines the working file, the
+// backup must not come back as a kept text on a later create.
+TEST_F(NewsletterEditTest, ADeclinedTextTakesTheLeftoversOfItsSaveWithIt) {
+  Put("BREVIUM", "New text\r\n");
+  Put("BREVIUM.BAK", "Old text\r\n");
+  Put("BREVIUM.$$$", "Half a text");
+  std::string again;
+  Run({[&] { PushCreate(); },
+       [&] {
+         PushNo();
+         PushOk();  // the line-length warning
+         Backend.PushTimeout();
+       },
+       [&] {
+         Backend.PushKey(tv::kbF5);  // nothing typed: closes without a question
+         Backend.PushTimeout();
+       },
+       [&] { PushCreate(); },
+       [&] {
+         again = Screen();
+         PushOk();
+         Backend.PushTimeout();
+       },
+       [&] { Backend.PushKey(tv::kbF5); }});
+  EXPECT_EQ(again.find("Continue editing"), std::string::npos) << again;
+  EXPECT_NE(again.find("DO NOT go beyond"), std::string::npos) << again;
+  for (const char* name : {"BREVIUM", "BREVIUM.$$$", "BREVIUM.BAK"})
+    EXPECT_FALSE(FileExists(name)) << name;
 }
 
 TEST_F(NewsletterEditTest, NoQuestionWithoutAWorkingFile) {

@@ -148,11 +148,54 @@ TEST_F(FileEditorTest, WithoutBackupFlagNoBackupIsMade) {
 TEST_F(FileEditorTest, BackupFailuresDoNotStopTheSave) {
   WriteFile("BREVIUM", "old");
   dos::ScopedFaults faults({{dos::FileOp::Delete, "", dos::deAccessDenied, 0, -1},
-                            {dos::FileOp::Rename, "", dos::deAccessDenied, 0, -1}});
+                            {dos::FileOp::Link, "", dos::deAccessDenied, 0, -1},
+                            {dos::FileOp::Create, "BREVIUM.$BK", dos::deAccessDenied, 0, -1}});
   TEditWindow* win = OpenWindow("BREVIUM");
   Type("x");
   EXPECT_TRUE(win->Editor->SaveFile());
   EXPECT_EQ(ReadFile("BREVIUM"), "xold");
+  EXPECT_FALSE(Exists("BREVIUM.BAK"));
+  EXPECT_TRUE(Requests().empty());
+}
+
+// The backup is a second name of the earlier file, made beside it: the
+// file keeps its name, with the earlier text, up to the rename that puts
+// the new text in its place.
+TEST_F(FileEditorTest, TheFileKeepsItsNameUntilTheNewTextReplacesIt) {
+  WriteFile("BREVIUM", "old");
+  const auto earlier = fs::status(Dir / "BREVIUM");
+  struct stat before {};
+  ASSERT_EQ(stat((Dir / "BREVIUM").c_str(), &before), 0);
+  TEditWindow* win = OpenWindow("BREVIUM");
+  Type("new ");
+  std::vector<std::string> seen;  // BREVIUM's text at each file operation
+  {
+    dos::ScopedFaults watch({}, [&](dos::FileOp, const std::string&) {
+      seen.push_back(Exists("BREVIUM") ? ReadFile("BREVIUM") : "(missing)");
+    });
+    EXPECT_TRUE(win->Editor->SaveFile());
+  }
+  ASSERT_FALSE(seen.empty());
+  for (const std::string& text : seen) EXPECT_EQ(text, "old");
+  EXPECT_EQ(ReadFile("BREVIUM"), "new old");
+  struct stat backup {};
+  ASSERT_EQ(stat((Dir / "BREVIUM.BAK").c_str(), &backup), 0);
+  EXPECT_EQ(backup.st_ino, before.st_ino);
+  EXPECT_EQ(ReadFile("BREVIUM.BAK"), "old");
+  EXPECT_EQ(earlier.permissions(), fs::status(Dir / "BREVIUM.BAK").permissions());
+}
+
+TEST_F(FileEditorTest, WhereNoLinkCanBeMadeTheBackupIsACompleteCopy) {
+  WriteFile("BREVIUM", "old");
+  dos::ScopedFaults faults({{dos::FileOp::Link, "", dos::deAccessDenied, 0, -1}});
+  TEditWindow* win = OpenWindow("BREVIUM");
+  Type("new ");
+  EXPECT_TRUE(win->Editor->SaveFile());
+  EXPECT_EQ(faults.Triggered(), 1);
+  EXPECT_EQ(ReadFile("BREVIUM"), "new old");
+  EXPECT_EQ(ReadFile("BREVIUM.BAK"), "old");
+  EXPECT_EQ(fs::hard_link_count(Dir / "BREVIUM.BAK"), 1u);
+  EXPECT_FALSE(Exists("BREVIUM.$BK"));
   EXPECT_TRUE(Requests().empty());
 }
 
