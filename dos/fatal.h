@@ -11,6 +11,7 @@ void SetFatalRestoreHook(RestoreHook hook);
 
 // Restores the terminal (the hook), writes the one line
 // "Runtime error N: <reason>: <file>" to standard error and exits with N.
+// Control characters of the name show as glyphs.
 [[noreturn]] void FatalError(const DosError& error);
 
 }  // namespace dos

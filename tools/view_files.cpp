@@ -80,7 +80,7 @@ DisplayFile ReadNewsletterFile() {
   try {
     path = dos::ResolvePath(dosName, dos::FileOp::Open);
   } catch (const dos::DosError& e) {
-    throw ViewFileError(shown + ": " + e.what());
+    throw ViewFileError(shown + ": " + dos::Cp437ToUtf8(e.what()));
   }
   struct stat st {};
   if (stat(path.c_str(), &st) != 0 && errno == ENOENT)

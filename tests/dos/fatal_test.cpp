@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -27,6 +28,19 @@ TEST(FatalErrorDeathTest, WithoutHook) {
         dos::FatalError(dos::DosError(2, dos::FileOp::Open, "C:\\BREVIUM.CFG"));
       },
       testing::ExitedWithCode(2), "^Runtime error 2: File not found: C:\\\\BREVIUM\\.CFG\n$");
+}
+
+TEST(FatalErrorDeathTest, ControlCharactersOfTheNameShowAsGlyphs) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        dos::SetFatalRestoreHook(nullptr);
+        dos::FatalError(dos::DosError(2, dos::FileOp::Open,
+                                      "C:\\\x1b]0;owned\x07\x1b]52;c;aGVsbG8=\x07\\BREVIUM.CFG"));
+      },
+      testing::ExitedWithCode(2),
+      testing::Eq(std::string(
+          "Runtime error 2: File not found: C:\\←]0;owned•←]52;c;aGVsbG8=•\\BREVIUM.CFG\n")));
 }
 
 }  // namespace

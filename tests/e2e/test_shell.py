@@ -126,5 +126,17 @@ def test_missing_drive_directory_is_told_at_start():
     check(os.listdir(cwd) == [], "files written: %r" % os.listdir(cwd))
 
 
+def test_drive_variable_is_told_with_its_controls_as_glyphs():
+    cwd = scratch_directory()
+    missing = os.path.join(cwd, "gone\x1b]0;owned\x07")
+    env = dict(os.environ, BREVIUM_DRIVE_D=missing)
+    result = subprocess.run([BREVIUM], cwd=cwd, env=env, capture_output=True,
+                            stdin=subprocess.DEVNULL, timeout=20)
+    check(result.returncode == 1, "exit status %d" % result.returncode)
+    expected = ("Brevium! cannot use drive D: BREVIUM_DRIVE_D=%s/gone\u2190]0;owned\u2022 is not a "
+                "directory\n" % cwd).encode("utf-8")
+    check(result.stderr == expected, "standard error: %r" % result.stderr)
+
+
 if __name__ == "__main__":
     run_scenarios(globals(), sys.argv[2] if len(sys.argv) > 2 else None)
