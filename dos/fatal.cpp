@@ -12,11 +12,12 @@ namespace dos {
 namespace {
 RestoreHook Hook = nullptr;
 
-// The one line of the report, with the name in code page 437.
+// A planted link is no fault of the program: the sysop is told what to
+// do, not given a run-time error.
 std::string FatalText(const DosError& error) {
-  const std::string head = "Runtime error " + std::to_string(error.Code) + ": ";
-  if (IsForeignLink(error)) return head + error.FileName + " " + error.Reason;
-  return head + error.Reason + ": " + error.FileName;
+  if (IsForeignLink(error)) return FileErrorText(error);
+  return "Runtime error " + std::to_string(error.Code) + ": " + error.Reason + ": " +
+         error.FileName;
 }
 
 }  // namespace
