@@ -11,6 +11,7 @@
 #include <string>
 
 #include "fatal.h"
+#include "shown_text.h"
 
 namespace brevium {
 
@@ -67,7 +68,7 @@ void TConsole::ClearScreen() {
 }
 
 void TConsole::WriteLine(std::string_view text) {
-  std::string line(text);
+  std::string line = dos::ShownText(text);
   line += "\r\n";
   Send(line);
 }

@@ -20,6 +20,8 @@ class TConsole {
   // PC colour numbers 0 to 15.
   void SetColours(int text, int background);
   void ClearScreen();
+  // UTF-8 text, which may quote names and the environment: its control
+  // characters show as glyphs.
   void WriteLine(std::string_view text);
   // Back to the terminal's own default attributes.
   void ResetAttributes();

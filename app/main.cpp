@@ -11,6 +11,7 @@
 #include "fatal.h"
 #include "news_app.h"
 #include "path.h"
+#include "shown_text.h"
 #include "tamper_check.h"
 #include "terminal_backend.h"
 #include "terminal_signals.h"
@@ -32,7 +33,7 @@ int main() {
   // Before anything is shown: a drive that is not there would only fail
   // later, on the sysop's files.
   if (const auto problem = dos::CheckDriveMap()) {
-    std::fprintf(stderr, "Brevium! cannot use %s\n", problem->c_str());
+    std::fprintf(stderr, "Brevium! cannot use %s\n", dos::ShownText(*problem).c_str());
     return 1;
   }
   TConsole console;

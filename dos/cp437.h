@@ -27,7 +27,8 @@ std::uint8_t UpperCp437(std::uint8_t byte);
 std::string UpperCp437(std::string_view text);
 
 // UTF-8 text of CP437 bytes. Bytes below 0x20 stay control characters
-// here (TAB, CR, LF); displays use Cp437ToUnicode for their glyphs.
+// here (TAB, CR, LF); displays use Cp437ToUnicode for their glyphs, and
+// messages ShownCp437 (shown_text.h).
 std::string Cp437ToUtf8(std::string_view cp437);
 
 // Appends the UTF-8 encoding of one code point.

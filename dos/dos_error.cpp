@@ -121,7 +121,8 @@ std::string FailedAction(FileOp op) {
 std::string FileErrorText(const DosError& error, std::string_view addendum) {
   std::string text;
   if (IsForeignLink(error)) {
-    text = error.FileName + " " + error.Reason + ".";
+    // Nothing the program can do about it; the sysop can.
+    text = error.FileName + " " + error.Reason + "; remove the link to go on.";
   } else {
     text = "Error " + FailedAction(error.Operation) + " " + error.FileName + ". ";
     text += error.Reason;

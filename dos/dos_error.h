@@ -70,7 +70,8 @@ DosError ForeignLinkError(FileOp op, std::string fileName);
 // "Error <verb> file <DOS path>. <Reason> (error N)." followed by
 // `addendum` (with one space before it) when that is not empty. Directory
 // operations name a directory: "Error creating directory <DOS path>. ...".
-// A foreign link gives "<DOS path> is a link that belongs to another user."
+// A foreign link gives "<DOS path> is a link that belongs to another user;
+// remove the link to go on."
 std::string FileErrorText(const DosError& error, std::string_view addendum = {});
 
 }  // namespace dos

@@ -5,13 +5,22 @@
 #include <cstdio>
 #include <string>
 
-#include "cp437.h"
+#include "shown_text.h"
 
 namespace dos {
 
 namespace {
 RestoreHook Hook = nullptr;
+
+// A planted link is no fault of the program: the sysop is told what to
+// do, not given a run-time error.
+std::string FatalText(const DosError& error) {
+  if (IsForeignLink(error)) return FileErrorText(error);
+  return "Runtime error " + std::to_string(error.Code) + ": " + error.Reason + ": " +
+         error.FileName;
 }
+
+}  // namespace
 
 void SetFatalRestoreHook(RestoreHook hook) { Hook = hook; }
 
@@ -23,12 +32,7 @@ void FatalError(const DosError& error) {
     hook();
   }
   std::fflush(stdout);
-  // The terminal shows UTF-8; the name is CP437.
-  const std::string name = Cp437ToUtf8(error.FileName);
-  const std::string line =
-      "Runtime error " + std::to_string(error.Code) + ": " +
-      (IsForeignLink(error) ? name + " " + error.Reason : error.Reason + ": " + name) + "\n";
-  std::fputs(line.c_str(), stderr);
+  std::fputs((ShownCp437(FatalText(error)) + "\n").c_str(), stderr);
   std::fflush(stderr);
   // Nothing is cleaned up: static destructors could touch the half-done state.
   _exit(error.Code & 0xFF);

@@ -110,7 +110,8 @@ void CheckNotForeignLink(std::string_view dosName, FileOp op);
 // Deletes a file: 2 when missing, 5 for a directory or a read-only file.
 void DeleteFile(std::string_view dosName);
 
-// Reads text lines ending at CR LF or LF alone, through a fixed buffer.
+// Reads text lines ending at CR LF or LF alone, through a fixed buffer. A
+// CR elsewhere is a character of the line, as the editor shows it.
 class TextReader {
  public:
   explicit TextReader(DosFile& file) : File(file) {}

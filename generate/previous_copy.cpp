@@ -1,5 +1,6 @@
 #include "previous_copy.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -43,14 +44,20 @@ void CopyPreviousNewsletter(dos::DosFile& from, dos::DosFile& to, std::size_t ke
   BlockOutput output(to, blockSize);
   const std::unique_ptr<char[]> block = std::make_unique<char[]>(blockSize);
   std::size_t lineLength = 0;  // characters of the current line written so far
-  bool inLine = false;         // bytes seen since the last line end
-  bool pendingCr = false;      // a CR at the end of a block, line end or not
+  bool inLine = false;         // characters seen since the last line end
+  bool crEnded = false;        // the block before ended in a CR: an LF next is its partner
 
   auto content = [&](const char* data, std::size_t count) {
     const std::size_t room = keep - lineLength;
     const std::size_t n = count < room ? count : room;
     output.Put(data, n);
     lineLength += n;
+    if (count > 0) inLine = true;
+  };
+  auto endLine = [&] {
+    output.Put("\r\n", 2);
+    lineLength = 0;
+    inLine = false;
   };
 
   for (;;) {
@@ -58,29 +65,22 @@ void CopyPreviousNewsletter(dos::DosFile& from, dos::DosFile& to, std::size_t ke
     if (got == 0) break;
     const char* p = block.get();
     const char* const end = p + got;
+    if (crEnded && *p == '\n') ++p;
+    crEnded = false;
     while (p < end) {
-      const char* newline = static_cast<const char*>(std::memchr(p, '\n', end - p));
-      const char* stop = newline != nullptr ? newline : end;
-      inLine = true;
-      if (pendingCr) {
-        pendingCr = false;
-        if (!(newline == p)) content("\r", 1);
-      }
-      const char* contentEnd = stop;
-      if (contentEnd > p && contentEnd[-1] == '\r') {
-        --contentEnd;
-        if (newline == nullptr) pendingCr = true;
-      }
-      content(p, static_cast<std::size_t>(contentEnd - p));
-      if (newline == nullptr) break;
-      output.Put("\r\n", 2);
-      lineLength = 0;
-      inLine = false;
-      p = newline + 1;
+      const char* stop = std::find_if(p, end, [](char c) { return c == '\r' || c == '\n'; });
+      content(p, static_cast<std::size_t>(stop - p));
+      if (stop == end) break;
+      endLine();
+      p = stop + 1;
+      if (*stop != '\r') continue;
+      if (p == end)
+        crEnded = true;
+      else if (*p == '\n')
+        ++p;
     }
   }
-  if (pendingCr) content("\r", 1);
-  if (inLine) output.Put("\r\n", 2);
+  if (inLine) endLine();
   output.Flush();
 }
 

@@ -8,8 +8,8 @@
 namespace brevium {
 
 // Reads `from` to its end and appends its lines to `to`. Lines end at
-// CR LF or LF alone (a CR elsewhere is a character); a last line without
-// an end still counts. Works on whole blocks, so a 50 MB newsletter
+// CR LF, at LF alone or at CR alone (an old issue from a Macintosh keeps
+// its lines); a last line without an end still counts. Works on whole blocks, so a 50 MB newsletter
 // copies at nearly the speed of the disk. Errors are dos::DosError from
 // the reads and writes.
 void CopyPreviousNewsletter(dos::DosFile& from, dos::DosFile& to, std::size_t keep,

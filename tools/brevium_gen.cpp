@@ -12,6 +12,7 @@
 #include "generator.h"
 #include "path.h"
 #include "posix_text_source.h"
+#include "shown_text.h"
 #include "text_routines.h"
 
 namespace {
@@ -48,19 +49,23 @@ constexpr std::string_view HelpText =
     "the file; 1 for a wrong command line or a refused character. On a\n"
     "failure the newsletter file being written is left as it was.\n";
 
-void Usage(const char* why) {
-  std::fprintf(stderr, "brevium-gen: %s\nTry 'brevium-gen --help'.\n", why);
+// One line on standard error; `why` is UTF-8 and may hold names.
+void Complain(const std::string& why) {
+  std::fprintf(stderr, "brevium-gen: %s\n", dos::ShownText(why).c_str());
 }
 
-std::string Shown(std::string_view cp437) { return dos::Cp437ToUtf8(cp437); }
+void Usage(const std::string& why) {
+  Complain(why);
+  std::fputs("Try 'brevium-gen --help'.\n", stderr);
+}
 
 // What the run kept and wrote, also after a failure.
 void PrintReport(const brevium::GenerateResult& result) {
   for (const std::string& name : result.LeftoversKept) {
-    std::printf("Kept an earlier 4759318.$$$ as %s\n", Shown(name).c_str());
+    std::printf("Kept an earlier 4759318.$$$ as %s\n", dos::ShownCp437(name).c_str());
   }
   for (const std::string& name : result.FilesWritten)
-    std::printf("Wrote %s\n", Shown(name).c_str());
+    std::printf("Wrote %s\n", dos::ShownCp437(name).c_str());
   std::fflush(stdout);
 }
 
@@ -86,7 +91,7 @@ std::optional<int> ParseArguments(int argc, char** argv, Request& request) {
     } else if (options && arg == "--utf8") {
       request.Utf8 = true;
     } else if (options && arg.size() > 1 && arg[0] == '-') {
-      Usage(("unknown option " + std::string(arg)).c_str());
+      Usage("unknown option " + std::string(arg));
       return ExitUsage;
     } else if (request.TextFile == nullptr) {
       request.TextFile = argv[i];
@@ -103,19 +108,17 @@ std::optional<int> ParseArguments(int argc, char** argv, Request& request) {
 // Refuses a --utf8 text with a character code page 437 lacks; warns of a
 // text that looks like UTF-8 read without the option. True to go on.
 bool CheckText(const brevium::tool::TextInput& input, bool utf8) {
-  const char* name = input.Path.c_str();
+  const std::string& name = input.Path;
   if (utf8) {
     const auto refusal = brevium::tool::CheckUtf8Text(input);
     if (!refusal) return true;
-    std::fprintf(stderr, "brevium-gen: %s, line %zu, column %zu: %s\n", name, refusal->Line,
-                 refusal->Column, refusal->Why.c_str());
+    Complain(name + ", line " + std::to_string(refusal->Line) + ", column " +
+             std::to_string(refusal->Column) + ": " + refusal->Why);
     return false;
   }
   if (brevium::tool::LooksLikeUtf8(input)) {
-    std::fprintf(stderr,
-                 "brevium-gen: warning: %s looks like UTF-8 but is read as code page 437;"
-                 " use --utf8 to read it as UTF-8\n",
-                 name);
+    Complain("warning: " + name +
+             " looks like UTF-8 but is read as code page 437; use --utf8 to read it as UTF-8");
   }
   return true;
 }
@@ -127,7 +130,7 @@ int main(int argc, char** argv) {
   Request request;
   if (const std::optional<int> done = ParseArguments(argc, argv, request)) return *done;
   if (const auto problem = dos::CheckDriveMap()) {
-    std::fprintf(stderr, "brevium-gen: cannot use %s\n", problem->c_str());
+    Complain("cannot use " + *problem);
     return ExitUsage;
   }
   brevium::GenerateResult result;
@@ -144,7 +147,7 @@ int main(int argc, char** argv) {
     brevium::GenerateNewsletter(generate, &result);
   } catch (const dos::DosError& e) {
     PrintReport(result);
-    std::fprintf(stderr, "brevium-gen: %s\n", Shown(dos::FileErrorText(e)).c_str());
+    Complain(dos::Cp437ToUtf8(dos::FileErrorText(e)));
     return e.Code > 0 && e.Code < 256 ? e.Code : 100;
   }
   PrintReport(result);

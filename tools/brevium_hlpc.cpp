@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "help_compiler.h"
+#include "shown_text.h"
 
 namespace {
 
@@ -35,9 +36,19 @@ constexpr std::string_view HelpText =
     "and the exit status is 1 (2 for a wrong command line or a file that\n"
     "cannot be read or written).\n";
 
-int Usage(const char* why) {
-  std::fprintf(stderr, "brevium-hlpc: %s\nTry 'brevium-hlpc --help'.\n", why);
+// One line on standard error; `why` is UTF-8 and may hold names.
+void Complain(const std::string& why) {
+  std::fprintf(stderr, "brevium-hlpc: %s\n", dos::ShownText(why).c_str());
+}
+
+int Usage(const std::string& why) {
+  Complain(why);
+  std::fputs("Try 'brevium-hlpc --help'.\n", stderr);
   return ExitUsage;
+}
+
+std::string Failed(const char* what, const std::string& name, int err) {
+  return std::string(what) + " " + name + ": " + std::strerror(err);
 }
 
 bool ReadFile(const std::string& name, std::string& bytes) {
@@ -81,7 +92,7 @@ int main(int argc, char** argv) {
     if (arg == "--cp437") {
       encoding = hlpc::TSourceEncoding::Cp437;
     } else if (arg.size() > 1 && arg[0] == '-') {
-      return Usage(("unknown option " + std::string(arg)).c_str());
+      return Usage("unknown option " + std::string(arg));
     } else if (count < 2) {
       names[count++] = std::string(arg);
     } else {
@@ -92,17 +103,18 @@ int main(int argc, char** argv) {
 
   std::string source;
   if (!ReadFile(names[0], source)) {
-    std::fprintf(stderr, "brevium-hlpc: cannot read %s: %s\n", names[0].c_str(),
-                 std::strerror(errno));
+    Complain(Failed("cannot read", names[0], errno));
     return ExitUsage;
   }
   const hlpc::TCompileResult result = hlpc::CompileHelp(source, encoding);
-  for (const hlpc::TCompileError& e : result.Errors)
-    std::fprintf(stderr, "%s:%d: %s\n", names[0].c_str(), e.Line, e.Message.c_str());
+  // The messages quote the source, in code page 437.
+  for (const hlpc::TCompileError& e : result.Errors) {
+    std::fprintf(stderr, "%s:%d: %s\n", dos::ShownText(names[0]).c_str(), e.Line,
+                 dos::ShownCp437(e.Message).c_str());
+  }
   if (!result.Errors.empty()) return ExitErrors;
   if (!WriteFile(names[1], result.Bytes)) {
-    std::fprintf(stderr, "brevium-hlpc: cannot write %s: %s\n", names[1].c_str(),
-                 std::strerror(errno));
+    Complain(Failed("cannot write", names[1], errno));
     return ExitUsage;
   }
   return 0;

@@ -16,6 +16,7 @@
 #include "file_kind.h"
 #include "path.h"
 #include "rip_display.h"
+#include "shown_text.h"
 #include "view_files.h"
 #include "view_terminal.h"
 
@@ -55,7 +56,10 @@ struct Request {
   bool Raw = false;
 };
 
-void Complain(const std::string& why) { std::fprintf(stderr, "brevium-view: %s\n", why.c_str()); }
+// One line on standard error; `why` is UTF-8 and may hold names.
+void Complain(const std::string& why) {
+  std::fprintf(stderr, "brevium-view: %s\n", dos::ShownText(why).c_str());
+}
 
 int Usage(const std::string& why) {
   Complain(why);

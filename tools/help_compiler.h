@@ -12,8 +12,8 @@
 namespace hlpc {
 
 struct TCompileError {
-  int Line = 0;  // 1-based
-  std::string Message;
+  int Line = 0;         // 1-based
+  std::string Message;  // code page 437: it may quote the source
   friend bool operator==(const TCompileError&, const TCompileError&) = default;
 };
 

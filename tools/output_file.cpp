@@ -38,7 +38,7 @@ HeldEntry Reach(const std::string& path, const dos::detail::WalkRules& rules) {
   try {
     return dos::detail::HoldEntry(Absolute(path), rules);
   } catch (const dos::DosError& e) {
-    if (dos::IsForeignLink(e)) CannotWrite(path, e.Reason + "; remove the link");
+    if (dos::IsForeignLink(e)) CannotWrite(path, e.Reason + "; remove the link to go on");
     CannotWrite(path, ENOENT);
   }
 }
@@ -51,7 +51,7 @@ bool FindExisting(HeldEntry& entry, const std::string& path, const dos::detail::
   try {
     fd = dos::detail::OpenEntry(entry, O_PATH, 0, rules);
   } catch (const dos::DosError& e) {
-    if (dos::IsForeignLink(e)) CannotWrite(path, e.Reason + "; remove the link");
+    if (dos::IsForeignLink(e)) CannotWrite(path, e.Reason + "; remove the link to go on");
     CannotWrite(path, ENOENT);
   }
   const Descriptor file(fd);

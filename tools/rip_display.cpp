@@ -15,6 +15,7 @@
 
 #include "png_encoder.h"
 #include "rip_renderer.h"
+#include "shown_text.h"
 #include "sixel_encoder.h"
 #include "view_files.h"
 
@@ -78,9 +79,9 @@ bool TerminalDrawsSixels() {
 int ShowRipOnTerminal(std::string_view shownName, std::string_view scene) {
   if (!TerminalDrawsSixels()) {
     std::fprintf(stderr,
-                 "brevium-view: %.*s: this terminal does not show sixel graphics; "
+                 "brevium-view: %s: this terminal does not show sixel graphics; "
                  "write the RIP screen as a picture with --png OUT\n",
-                 static_cast<int>(shownName.size()), shownName.data());
+                 dos::ShownText(shownName).c_str());
     return 1;
   }
   const std::string sixel = rip::EncodeSixel(rip::RenderRip(scene));

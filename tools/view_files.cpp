@@ -84,8 +84,8 @@ DisplayFile ReadNewsletterFile() {
     dos::detail::HeldEntry entry = dos::detail::HoldEntry(name.Path, rules);
     fd = dos::detail::OpenEntry(entry, O_RDONLY | O_NONBLOCK, 0, rules);
   } catch (const dos::DosError& e) {
-    if (dos::IsForeignLink(e)) throw ViewFileError(shown + " " + e.Reason + "; remove the link");
-    throw ViewFileError(shown + ": " + e.what());
+    if (dos::IsForeignLink(e)) throw ViewFileError(dos::Cp437ToUtf8(dos::FileErrorText(e)));
+    throw ViewFileError(shown + ": " + dos::Cp437ToUtf8(e.what()));
   }
   const Descriptor file(fd);
   if (fd < 0 && errno == ENOENT)

@@ -12,7 +12,8 @@ namespace brevium::tool {
 // A display file larger than this is refused rather than read.
 inline constexpr std::size_t MaxDisplayFileSize = 64u << 20;
 
-// Why a file could not be read or written, ready to print.
+// Why a file could not be read or written, in UTF-8; names in it are
+// printed through dos::ShownText.
 class ViewFileError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

@@ -189,6 +189,15 @@ TEST_F(DosShellTest, AnInterpreterThatCannotStartIsToldAndAKeyBringsTheInterface
   }
 }
 
+// COMSPEC may name anything: a name that would set the window title and
+// fill the clipboard reaches the console with its controls as glyphs.
+TEST_F(DosShellTest, AnInterpreterNamedWithControlCharactersIsToldInGlyphs) {
+  ASSERT_EQ(write(Keys[1], "k", 1), 1);
+  RunShell(At("\x1b]0;owned\x07\x1b]52;c;aGVsbG8=\x07"));
+  EXPECT_EQ(Get("console.out"), kBanner + "Cannot run " + Root +
+                                    "/←]0;owned•←]52;c;aGVsbG8=•: No such file or directory\r\n");
+}
+
 TEST_F(DosShellTest, InterpreterIsComspecElseShellElseBinSh) {
   struct Case {
     std::optional<std::string> comspec, shell;

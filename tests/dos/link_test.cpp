@@ -98,7 +98,8 @@ TEST_F(Links, AnotherUsersLinkIsRefusedWithAClearError) {
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->Code, dos::deAccessDenied);
     EXPECT_EQ(dos::FileErrorText(*error),
-              dos::ExpandDosName("NAME") + " is a link that belongs to another user.");
+              dos::ExpandDosName("NAME") +
+                  " is a link that belongs to another user; remove the link to go on.");
     EXPECT_EQ(TargetBytes(), "precious");
     EXPECT_TRUE(S_ISLNK(Stat("NAME").st_mode));
     EXPECT_FALSE(Exists("MOVED"));

@@ -3,6 +3,7 @@ saving the settings, resizing, a tiny terminal, a terminal that cannot
 address the cursor."""
 
 import os
+import pwd
 import re
 import subprocess
 import sys
@@ -93,6 +94,16 @@ def test_tiny_terminal_does_not_crash():
         check(term.exit_status() == 0, "exit code")
 
 
+def sent_to_a_dumb_terminal(cwd, record):
+    """The program run by script(1) on a terminal of type dumb: its exit
+    status and every byte it sent to the terminal."""
+    env = dict(os.environ, TERM="dumb")
+    result = subprocess.run(["script", "-q", "-e", "-c", BREVIUM, record], cwd=cwd, env=env,
+                            stdin=subprocess.DEVNULL, capture_output=True, timeout=30)
+    with open(record, "rb") as f:
+        return result.returncode, f.read()
+
+
 def test_terminal_without_cursor_addressing_is_refused():
     cwd = scratch_directory()
     with Terminal(BREVIUM, cwd, env={"TERM": "dumb"}) as term:
@@ -103,13 +114,8 @@ def test_terminal_without_cursor_addressing_is_refused():
         check(alternate == "0", "left on the program's screen")
     check(not os.path.exists(os.path.join(cwd, "BREVIUM")), "a working file was made")
     # What reaches such a terminal, byte for byte: text, no escape sequence.
-    record = os.path.join(cwd, "typescript")
-    env = dict(os.environ, TERM="dumb")
-    result = subprocess.run(["script", "-q", "-e", "-c", BREVIUM, record], cwd=cwd, env=env,
-                            stdin=subprocess.DEVNULL, capture_output=True, timeout=30)
-    check(result.returncode == 1, "exit code under script: %d" % result.returncode)
-    with open(record, "rb") as f:
-        sent = f.read()
+    status, sent = sent_to_a_dumb_terminal(cwd, os.path.join(cwd, "typescript"))
+    check(status == 1, "exit code under script: %d" % status)
     check(b"needs a terminal with cursor addressing (TERM=dumb)" in sent, "message: %r" % sent)
     check(b"\x1b" not in sent, "escape sequences sent: %r" % sent)
 
@@ -124,6 +130,54 @@ def test_missing_drive_directory_is_told_at_start():
     expected = "Brevium! cannot use drive D: BREVIUM_DRIVE_D=%s is not a directory\n" % missing
     check(result.stderr == expected, "standard error: %r" % result.stderr)
     check(os.listdir(cwd) == [], "files written: %r" % os.listdir(cwd))
+
+
+def test_drive_variable_is_told_with_its_controls_as_glyphs():
+    cwd = scratch_directory()
+    missing = os.path.join(cwd, "gone\x1b]0;owned\x07")
+    env = dict(os.environ, BREVIUM_DRIVE_D=missing)
+    result = subprocess.run([BREVIUM], cwd=cwd, env=env, capture_output=True,
+                            stdin=subprocess.DEVNULL, timeout=20)
+    check(result.returncode == 1, "exit status %d" % result.returncode)
+    expected = ("Brevium! cannot use drive D: BREVIUM_DRIVE_D=%s/gone\u2190]0;owned\u2022 is not a "
+                "directory\n" % cwd).encode("utf-8")
+    check(result.stderr == expected, "standard error: %r" % result.stderr)
+
+
+def test_planted_settings_link_is_told_once_with_the_fix():
+    """Another user's link as BREVIUM.CFG, in a directory whose name would
+    set the window title and fill the clipboard: the start stops with one
+    line that names the file and the fix, its control characters shown as
+    glyphs."""
+    try:
+        nobody = pwd.getpwnam("nobody")
+    except KeyError:
+        nobody = None
+    if os.geteuid() != 0 or nobody is None or nobody.pw_uid == 0:
+        print("skipped: needs root and the account nobody")
+        return
+    parent = scratch_directory()
+    cwd = os.path.join(parent, "x\x1b]0;title\x07\x1b]52;c;aGVsbG8=\x07")
+    os.mkdir(cwd)
+    target = os.path.join(parent, "precious")
+    with open(target, "wb") as f:
+        f.write(b"not for the callers")
+    link = os.path.join(cwd, "BREVIUM.CFG")
+    os.symlink(target, link)
+    os.lchown(link, nobody.pw_uid, -1)
+    status, sent = sent_to_a_dumb_terminal(cwd, os.path.join(parent, "typescript"))
+    check(status == 5, "exit code under script: %d" % status)
+    # The DOS name is in capitals; ESC shows as the arrow, BEL as the bullet.
+    dos_dir = ("C:" + parent.upper().replace("/", "\\") +
+               "\\X\u2190]0;TITLE\u2022\u2190]52;C;AGVSBG8=\u2022")
+    told = (dos_dir + "\\BREVIUM.CFG is a link that belongs to another user; "
+            "remove the link to go on.\r\n").encode("utf-8")
+    check(b"Loading...." + told in sent, "message: %r" % sent)
+    check(sent.count(b"belongs to another user") == 1, "told more than once: %r" % sent)
+    check(b"Runtime error" not in sent, "told as a run-time error: %r" % sent)
+    check(b"\x1b" not in sent and b"\x07" not in sent, "control characters sent: %r" % sent)
+    with open(target, "rb") as f:
+        check(f.read() == b"not for the callers", "the link's target changed")
 
 
 if __name__ == "__main__":

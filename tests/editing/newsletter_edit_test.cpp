@@ -688,8 +688,8 @@ TEST_F(NewsletterEditTest, AnotherUsersLinkedWorkingFileIsNeitherOfferedNorDelet
          EXPECT_TRUE(EditingCommandsOn());
        }});
   EXPECT_EQ(box.find("was kept"), std::string::npos) << box;
-  EXPECT_TRUE(testutil::ShowsLines(
-      box, {FullName("BREVIUM"), "is a link that belongs to another", "user."}))
+  EXPECT_TRUE(testutil::ShowsLines(box, {FullName("BREVIUM"), "is a link that belongs to another",
+                                         "user; remove the link to go on."}))
       << box;
   EXPECT_EQ(Get("secret"), "not for the callers\r\n");
   struct stat st {};

@@ -129,6 +129,25 @@ TEST_F(Generator, AppendsTheOldNewsletterBehindTheNewOne) {
   EXPECT_EQ(Listing(), std::vector<std::string>{"NEWSLTR.BBS"});
 }
 
+// An old issue saved on a Macintosh ends its lines with CR alone: each
+// of its lines follows the new issue, ended by CR LF.
+TEST_F(Generator, AppendsAnOldIssueWithCrLineEndsWhole) {
+  std::string old;
+  std::string expected;
+  for (int n = 1; n <= 200; ++n) {
+    std::string line = "Old issue, line " + std::to_string(n) + " ";
+    line.resize(51, '.');
+    old += line + "\r";
+    expected += line + "\r\n";
+  }
+  ASSERT_EQ(old.size(), 10400u);
+  Put("BREVIUM", Text);
+  Put("NEWSLTR.BBS", old);
+  Config.AppendNewsletter = 1;
+  GenerateNewsletter();
+  EXPECT_EQ(Get("NEWSLTR.BBS"), BbsOf(Text) + expected);
+}
+
 TEST_F(Generator, AppendsBothFilesWithRipOn) {
   Put("BREVIUM", Text);
   Put("NEWSLTR.BBS", "old bbs\r\n");

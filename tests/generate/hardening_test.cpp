@@ -91,7 +91,8 @@ TEST_F(Hardening, AnotherUsersLinkUnderARealNameIsRefused) {
       ADD_FAILURE() << "no error";
     } catch (const dos::DosError& e) {
       EXPECT_EQ(dos::FileErrorText(e),
-                dos::ExpandDosName(name) + " is a link that belongs to another user.");
+                dos::ExpandDosName(name) +
+                    " is a link that belongs to another user; remove the link to go on.");
     }
     EXPECT_EQ(testing::ReadBytes(Target()), "precious");
     EXPECT_TRUE(IsLink(name));
@@ -160,7 +161,8 @@ TEST_F(Hardening, SettingsFileLinks) {
       ADD_FAILURE() << "no error";
     } catch (const dos::DosError& e) {
       EXPECT_EQ(dos::FileErrorText(e),
-                dos::ExpandDosName("BREVIUM.CFG") + " is a link that belongs to another user.");
+                dos::ExpandDosName("BREVIUM.CFG") +
+                    " is a link that belongs to another user; remove the link to go on.");
     }
   }
   EXPECT_EQ(testing::ReadBytes(Target()), "precious");

@@ -281,7 +281,7 @@ TEST_F(ViewTool, OutputsRespectWhatIsThere) {
     run = View("--ansi " + output + " ok.bbs");
     EXPECT_EQ(run.Status, 1);
     EXPECT_EQ(run.Err, "brevium-view: cannot write " + output +
-                           ": is a link that belongs to another user; remove the link\n");
+                           ": is a link that belongs to another user; remove the link to go on\n");
     EXPECT_EQ(ReadFile(At("store/news.ans")), "precious");
   }
 }
