@@ -48,12 +48,7 @@ def expected_bbs():
 
 
 def type_newsletter(term):
-    term.keys("M-n")
-    term.wait_for("Create a newsletter")
-    term.keys("c")
-    term.wait_for("DO NOT go beyond 255 characters!")
-    term.keys("Enter")
-    term.wait_for("Brevium! - Newsletter Creation / Edit Window")
+    term.open_editor()
     for i, line in enumerate(TYPED):
         term.type(line)
         if i < len(TYPED) - 1:
