@@ -1,5 +1,6 @@
 """The main job in a real terminal: create a newsletter, type, F5, Yes, and
-the newsletter files that follow; a hang-up while editing keeps the text."""
+the newsletter files that follow; a hang-up while editing keeps the text;
+a file size limit is told as a disk write error."""
 
 import os
 import re
@@ -132,6 +133,29 @@ def test_hang_up_while_editing_keeps_the_text():
     data = read(cwd, "BREVIUM")
     check(data == b"\r\n".join(STORED), "BREVIUM: %r" % data)
     check(not os.path.exists(os.path.join(cwd, "NEWSLTR.BBS")), "a newsletter was generated")
+
+
+def test_file_size_limit_is_a_disk_write_error_and_the_text_kept():
+    # One block of 512 bytes: room for the text, not for the newsletter.
+    cwd = scratch_directory()
+    with open(os.path.join(cwd, "NEWSLTR.BBS"), "wb") as f:
+        f.write(b"old issue\r\n")
+    with Terminal("ulimit -f 1; " + BREVIUM, cwd) as term:
+        term.wait_for("Newsletter")
+        type_newsletter(term)
+        term.keys("F5")
+        term.wait_for("Would you like to Save")
+        term.keys("Enter")
+        term.wait_for("Disk write error (error 101).")
+        term.wait_for("The newsletter text was kept.")
+        term.keys("Enter")
+        term.wait_until(lambda: "Disk write error" not in term.screen(), "the box to close")
+        term.keys("M-x")
+        status = term.exit_status()
+    check(status == 0, "exit status %d" % status)
+    check(read(cwd, "BREVIUM") == b"\r\n".join(STORED), "BREVIUM: %r" % read(cwd, "BREVIUM"))
+    check(read(cwd, "NEWSLTR.BBS") == b"old issue\r\n", "the old newsletter changed")
+    check(sorted(os.listdir(cwd)) == ["BREVIUM", "NEWSLTR.BBS"], "files: %r" % os.listdir(cwd))
 
 
 if __name__ == "__main__":

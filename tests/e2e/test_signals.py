@@ -17,8 +17,9 @@ from tmux_driver import (Terminal, check, descendants, gone, process_name, run_s
 
 BREVIUM = sys.argv[1]
 
+# SIGXFSZ is ignored: past the file size limit a write fails instead.
 TERMINATING = ["HUP", "INT", "QUIT", "TERM", "USR1", "USR2", "ALRM", "PIPE", "VTALRM", "PROF",
-               "XCPU", "XFSZ", "STKFLT", "IO", "PWR", "RTMIN"]
+               "XCPU", "STKFLT", "IO", "PWR", "RTMIN"]
 CRASHES = ["SEGV", "BUS", "FPE", "ILL", "ABRT", "TRAP", "SYS"]
 
 TYPED = "Saved by the signal"
