@@ -14,6 +14,7 @@
 #include "cp437.h"
 #include "dos_error.h"
 #include "file_kind.h"
+#include "file_size_limit.h"
 #include "path.h"
 #include "rip_display.h"
 #include "shown_text.h"
@@ -175,6 +176,7 @@ int Run(const Request& request) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  dos::ReportFileSizeLimitAsWriteError();
   dos::SetDriveVariablePrefix(brevium::DriveVariablePrefix);
   Request request;
   if (const std::optional<int> done = ParseArguments(argc, argv, request)) return *done;

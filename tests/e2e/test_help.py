@@ -16,12 +16,7 @@ def test_help_in_the_editor_follows_a_reference_and_the_edit_carries_on():
     check(not os.path.exists(os.path.join(cwd, "BREVIUM.HLP")), "a help file in the scratch directory")
     with Terminal(BREVIUM, cwd) as term:
         term.wait_for("Newsletter")
-        term.keys("M-n")
-        term.wait_for("Create a newsletter")
-        term.keys("c")
-        term.wait_for("DO NOT go beyond 255 characters!")
-        term.keys("Enter")
-        term.wait_for("Brevium! - Newsletter Creation / Edit Window")
+        term.open_editor()
         term.type("Hello")
         term.keys("F1")
         term.wait_for("Brevium! Online Help")

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <ctime>
@@ -14,6 +15,7 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "config.h"
 #include "other_user.h"
@@ -284,6 +286,33 @@ TEST_F(ViewTool, OutputsRespectWhatIsThere) {
                            ": is a link that belongs to another user; remove the link to go on\n");
     EXPECT_EQ(ReadFile(At("store/news.ans")), "precious");
   }
+}
+
+TEST_F(ViewTool, AWritePastTheFileSizeLimitIsToldAndTheOldFileStays) {
+  struct Case {
+    const char* Arguments;
+    const char* Out;
+    const char* Message;
+  };
+  const Case cases[] = {
+      {"--ansi news.ans ok.bbs", "news.ans", "cannot write news.ans: File too large"},
+      // The picture is drawn from a file in memory, which the limit counts too.
+      {"--png news.png ok.bbs", "news.png",
+       "ok.bbs: no picture: cannot hold the picture's text: File too large"},
+  };
+  WriteFile(At("ok.bbs"), testing::StyleNewsletter(1, "Hi"));
+  for (const Case& c : cases) {
+    WriteFile(At(c.Out), "old file");
+    const ToolRun run = View(c.Arguments, "ulimit -f 1;");  // 512 bytes
+    EXPECT_EQ(run.Status, 1) << c.Arguments;
+    EXPECT_NE(run.Err.find(c.Message), std::string::npos) << c.Arguments << ": " << run.Err;
+    EXPECT_EQ(ReadFile(At(c.Out)), "old file") << c.Arguments;
+  }
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(Root))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"news.ans", "news.png", "ok.bbs"}));
 }
 
 TEST_F(ViewTool, UnreadableFileIsTold) {

@@ -24,6 +24,7 @@
 
 #include "cell_output.h"
 #include "fatal.h"
+#include "terminal_hand_over.h"
 
 namespace tv {
 namespace {
@@ -440,12 +441,7 @@ void TTerminalBackend::TakeForeground() {
   // its own; reading would then stop the program.
   const pid_t group = ::getpgrp();
   if (hungUp_ || ::tcgetpgrp(ttyFd_) == group) return;
-  sigset_t block, old;
-  sigemptyset(&block);
-  sigaddset(&block, SIGTTOU);
-  ::sigprocmask(SIG_BLOCK, &block, &old);
-  ::tcsetpgrp(ttyFd_, group);
-  ::sigprocmask(SIG_SETMASK, &old, nullptr);
+  dos::PutGroupInFront(ttyFd_, group);
 }
 
 void TTerminalBackend::HandleSignal(int sig) {
