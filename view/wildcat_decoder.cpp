@@ -237,4 +237,12 @@ std::string DecodeWildcat(std::string_view text, DecodeOptions options) {
   return out;
 }
 
+std::string DecodeThrough(std::string_view text, TScreenWriter& writer, bool raw) {
+  DecodeOptions options;
+  options.Output = Target::AnsiFile;
+  options.Raw = raw;
+  options.Writer = &writer;
+  return DecodeWildcat(text, options);
+}
+
 }  // namespace view

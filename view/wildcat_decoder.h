@@ -90,4 +90,8 @@ class TWildcatDecoder {
 // The whole text decoded at once; pauses are skipped.
 std::string DecodeWildcat(std::string_view text, DecodeOptions options);
 
+// The whole text through `writer`, as a file holds it; with `raw` the
+// macros are shown as text.
+std::string DecodeThrough(std::string_view text, TScreenWriter& writer, bool raw);
+
 }  // namespace view
