@@ -8,7 +8,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/packages.sh cmake g++ make pkg-config libncurses-dev libgtest-dev tmux python3 procps strace libansilove-dev libpng-dev clang clang-format libclang-rt-dev \
-  libsixel-dev console-data hershey-fonts-data dpkg-dev lintian binutils bash-completion
+  libsixel-dev console-data hershey-fonts-data dpkg-dev lintian binutils bash-completion \
+  chromium ansilove
 scripts/check-format.sh
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DBREVIUM_SANITIZE=ON -DBREVIUM_WERROR=ON >/dev/null
 cmake --build build-test -j "$(nproc)"

@@ -332,5 +332,52 @@ TEST_F(ViewTool, HelpExplainsIt) {
   EXPECT_NE(run.Out.find("--png OUT"), std::string::npos);
 }
 
+// One run writes the page for the web and the files for other boards, all
+// from the same screen, and shows nothing.
+TEST_F(ViewTool, ExportsForOtherBoardsAndTheWeb) {
+  WriteFile(At("NEWSLTR.BBS"), "@CLS@\r\n@1F@Hi\r\n@PAUSE@\r\n");
+  const ToolRun run = View("--html n.html --pcboard n.pcb --pipe n.pipe --synchronet n.msg");
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Out, "");
+  EXPECT_EQ(ReadFile(At("n.pcb")), "@CLS@\r\n@X1FHi\r\n@PAUSE@\r\n@X07");
+  EXPECT_EQ(ReadFile(At("n.pipe")), "\x1b[2J\x1b[H\r\n|15|17Hi\r\n\r\n|07|16");
+  EXPECT_EQ(ReadFile(At("n.msg")),
+            "\x01L\r\n\x01H\x01"
+            "4Hi\r\n\x01P\r\n\x01N");
+  const std::string html = ReadFile(At("n.html"));
+  EXPECT_NE(html.find("<title>NEWSLTR.BBS</title>"), std::string::npos);
+  EXPECT_NE(html.find("<body>\n<pre>\n\n<span class=\"ff b1\">Hi</span></pre>\n</body>"),
+            std::string::npos)
+      << html;
+}
+
+TEST_F(ViewTool, RawExportsKeepTheMacrosAsText) {
+  WriteFile(At("news.bbs"), "@CLS@\r\n");
+  const ToolRun run = View("--raw --pipe n.pipe --html n.html news.bbs");
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(ReadFile(At("n.pipe")), "@CLS@\r\n");
+  EXPECT_NE(ReadFile(At("n.html")).find("<pre>\n@CLS@</pre>"), std::string::npos);
+}
+
+TEST_F(ViewTool, ExportWithoutAFileNameIsTold) {
+  for (const char* option : {"--html", "--pcboard", "--pipe", "--synchronet"}) {
+    const ToolRun run = View(option);
+    EXPECT_EQ(run.Status, 1) << option;
+    EXPECT_NE(run.Err.find(std::string(option) + " needs a file name"), std::string::npos)
+        << run.Err;
+  }
+  WriteFile(At("ok.bbs"), "x");
+  const ToolRun run = View("--html nowhere/n.html ok.bbs");
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_NE(run.Err.find("cannot write nowhere/n.html"), std::string::npos) << run.Err;
+}
+
+TEST_F(ViewTool, HelpNamesWhichBoardReadsWhich) {
+  const ToolRun run = View("--help");
+  for (const char* said : {"--html OUT", "--pcboard OUT", "PCBoard", "--pipe OUT", "Mystic",
+                           "Renegade", "ENiGMA", "--synchronet OUT", "Synchronet"})
+    EXPECT_NE(run.Out.find(said), std::string::npos) << said;
+}
+
 }  // namespace
 }  // namespace view
