@@ -277,7 +277,10 @@ class TFrameWriter {
   void MoveTo(int x, int y);
   std::string Bridge(int x, std::size_t limit) const;
   void SetLook(const TCellLook& look);
-  void Put(int x, int y);
+  void Put(int x, int y, int count);
+  bool Erase(int x, int count, const TCellLook& look);
+  bool Repeat(const std::string& glyph, int count);
+  void Advance(int x, int y, int count);
   void Save();
   void PlaceCursor(const TCursorState& cursor);
 
@@ -342,15 +345,52 @@ void TFrameWriter::SetLook(const TCellLook& look) {
   pen_.lookKnown = true;
 }
 
-void TFrameWriter::Put(int x, int y) {
+// `count` cells of one row from (x, y), all alike.
+void TFrameWriter::Put(int x, int y, int count) {
   const TScreenCell& cell = wanted_.At(x, y);
   MoveTo(x, y);
-  SetLook(LookOfAttribute(cell.attr, profile_.colors));
-  out_ += profile_.glyph[cell.ch];
+  const TCellLook look = LookOfAttribute(cell.attr, profile_.colors);
+  SetLook(look);
+  const std::string& glyph = profile_.glyph[cell.ch];
+  if (glyph == " " && Erase(x, count, look)) return;
+  if (!Repeat(glyph, count))
+    for (int i = 0; i < count; ++i) out_ += glyph;
+  Advance(x, y, count);
+}
+
+// Blanks by an erase, where it fills with the colour of the look and is
+// shorter than the blanks; the cursor stays where it is.
+bool TFrameWriter::Erase(int x, int count, const TCellLook& look) {
+  if (count < 2 || !profile_.backColorErase || profile_.colors < 8 || look.underline ||
+      look.reverse)
+    return false;
+  if (profile_.eraseLine && x + count == wanted_.Width()) {
+    out_ += "\x1b[K";
+    return true;
+  }
+  // Repeated blanks move the cursor on as well, for one byte more.
+  if (!profile_.eraseChars || profile_.repeatChar) return false;
+  std::string erase = "\x1b[" + std::to_string(count) + "X";
+  // The cursor is then to be moved past them, for as many bytes.
+  if (erase.size() + erase.size() >= std::size_t(count)) return false;
+  out_ += erase;
+  return true;
+}
+
+bool TFrameWriter::Repeat(const std::string& glyph, int count) {
+  if (count < 2 || !profile_.repeatChar) return false;
+  std::string repeat = "\x1b[" + std::to_string(count - 1) + "b";
+  if (repeat.size() >= glyph.size() * std::size_t(count - 1)) return false;
+  out_ += glyph;
+  out_ += repeat;
+  return true;
+}
+
+void TFrameWriter::Advance(int x, int y, int count) {
   // After the last column the cursor waits to wrap, which terminals do
   // not agree on: its place is unknown until the next absolute move.
-  const bool wraps = x + 1 >= wanted_.Width();
-  pen_.x = wraps ? -1 : x + 1;
+  const bool wraps = x + count >= wanted_.Width();
+  pen_.x = wraps ? -1 : x + count;
   pen_.y = wraps ? -1 : y;
 }
 
@@ -389,7 +429,19 @@ std::string TFrameWriter::Write(const std::vector<int>& cells, const TCursorStat
     out_ += profile_.hideCursor;
     pen_.visibility = 0;
   }
-  for (int index : cells) Put(index % wanted_.Width(), index / wanted_.Width());
+  const int width = wanted_.Width();
+  for (std::size_t i = 0; i < cells.size();) {
+    const int index = cells[i];
+    const int x = index % width;
+    // Cells alike that follow on the same row go together.
+    int count = 1;
+    while (i + std::size_t(count) < cells.size() &&
+           cells[i + std::size_t(count)] == index + count && x + count < width &&
+           wanted_.At(index + count) == wanted_.At(index))
+      ++count;
+    Put(x, index / width, count);
+    i += std::size_t(count);
+  }
   PlaceCursor(cursor);
   return std::move(out_);
 }

@@ -250,6 +250,9 @@ void TTerminalBackend::TakeProfile() {
   profile_.scrollRegions = Capability("csr") == "\x1b[%i%p1%d;%p2%dr" &&
                            Capability("ind") == "\n" && Capability("ri") == "\x1bM";
   profile_.backColorErase = tigetflag("bce") > 0;
+  profile_.repeatChar = Capability("rep") == "%p1%c\x1b[%p2%{1}%-%db";
+  profile_.eraseChars = Capability("ech") == "\x1b[%p1%dX";
+  profile_.eraseLine = Capability("el") == "\x1b[K";
   // Only the DEC pair brings the attributes back with the place.
   if (Capability("sc") ==
           "\x1b"
