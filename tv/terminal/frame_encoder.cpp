@@ -1,6 +1,7 @@
 #include "frame_encoder.h"
 
 #include <array>
+#include <charconv>
 #include <cstring>
 #include <vector>
 
@@ -10,7 +11,11 @@
 namespace tv {
 namespace {
 
-void AppendNumber(std::string& out, int n) { out += std::to_string(n); }
+void AppendNumber(std::string& out, int n) {
+  char digits[12];
+  const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  out.append(digits, std::size_t(end - digits));
+}
 
 // A relative move along one axis: "\e[B" for one step, "\e[5B" for five.
 void AppendSteps(std::string& out, int n, char final) {
@@ -179,6 +184,14 @@ class TWanted {
   int width_;
 };
 
+// Two cells that the terminal shows alike (a colour of the same look in
+// monochrome); the glyphs are compared only where the bytes differ.
+bool LooksAlike(const TScreenCell& a, const TScreenCell& b, const TOutputProfile& profile) {
+  if (a.ch != b.ch && profile.glyph[a.ch] != profile.glyph[b.ch]) return false;
+  return a.attr == b.attr ||
+         LookOfAttribute(a.attr, profile.colors) == LookOfAttribute(b.attr, profile.colors);
+}
+
 // The cells to send, as row-major indexes. A change the terminal cannot
 // show (a colour of the same look in monochrome) is only taken note of.
 std::vector<int> CellsToSend(TShownScreen& shown, const TWanted& wanted, int height,
@@ -196,9 +209,7 @@ std::vector<int> CellsToSend(TShownScreen& shown, const TWanted& wanted, int hei
       if (profile.lastCellScrolls && x == width - 1 && y == height - 1) continue;
       const TScreenCell& cell = wanted.At(x, y);
       if (!whole && old[x] == cell) continue;
-      if (!whole && profile.glyph[old[x].ch] == profile.glyph[cell.ch] &&
-          LookOfAttribute(old[x].attr, profile.colors) ==
-              LookOfAttribute(cell.attr, profile.colors)) {
+      if (!whole && LooksAlike(old[x], cell, profile)) {
         shown.cells.at(x, y) = cell;
         continue;
       }
@@ -433,13 +444,15 @@ std::string TFrameWriter::Write(const std::vector<int>& cells, const TCursorStat
   for (std::size_t i = 0; i < cells.size();) {
     const int index = cells[i];
     const int x = index % width;
+    const int y = index / width;
     // Cells alike that follow on the same row go together.
+    const TScreenCell& first = wanted_.At(x, y);
     int count = 1;
     while (i + std::size_t(count) < cells.size() &&
            cells[i + std::size_t(count)] == index + count && x + count < width &&
-           wanted_.At(index + count) == wanted_.At(index))
+           wanted_.At(x + count, y) == first)
       ++count;
-    Put(x, index / width, count);
+    Put(x, y, count);
     i += std::size_t(count);
   }
   PlaceCursor(cursor);
