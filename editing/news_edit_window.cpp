@@ -3,6 +3,7 @@
 #include "bbs_writer.h"
 #include "edit_state.h"
 #include "file.h"
+#include "finish_edit.h"
 #include "program.h"
 
 namespace brevium {
@@ -41,8 +42,9 @@ void TNewsEditWindow::Close() {
     Hide();
     return;
   }
+  tv::TProgram* program = Program();
   tv::TWindow::Close();  // may destroy this window: touch no member after it
-  EditWindowClosed = true;
+  if (program) program->PutEvent(tv::TEvent::Command(cmNewsletterEditEnded));
 }
 
 TNewsEditWindow* OpenNewsletterWindow(tv::TProgram& program) {

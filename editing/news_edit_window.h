@@ -27,7 +27,7 @@ class TNewsEditWindow : public tv::TEditWindow {
   // "Clipboard", "Untitled", or the newsletter title; never the file name.
   std::string GetTitle(int maxSize) const override;
   // The clipboard hides; any other window closes as a window does and then
-  // raises EditWindowClosed whether or not it closed.
+  // posts cmNewsletterEditEnded whether or not it closed.
   void Close() override;
 };
 

@@ -179,6 +179,31 @@ def test_shell_deletes_the_newsletter_files_and_the_screen_comes_back():
         check_terminal_given_back(term, stty_file)
 
 
+def delete_item_greyed(term):
+    rows = term.screen(colours=True).split("\n")
+    create_row = next(r for r in rows if "reate a newsletter" in r)
+    delete_row = next(r for r in rows if "elete NEWSLTR" in r)
+    return sgr_before(delete_row, "elete NEWSLTR") != sgr_before(create_row, "reate a newsletter")
+
+
+def test_delete_item_follows_another_process_within_a_second():
+    cwd = scratch_directory()
+    newsletter = os.path.join(cwd, "NEWSLTR.BBS")
+    with start(cwd) as term:
+        term.keys("M-n")
+        term.wait_for("Delete NEWSLTR.(BBS/RIP)")
+        check(delete_item_greyed(term), "the delete item is available without a newsletter")
+        # Made and removed by another process while the menu is open.
+        with open(newsletter, "wb") as f:
+            f.write(b"news\r\n")
+        term.wait_until(lambda: not delete_item_greyed(term), "the delete item available",
+                        timeout=1.0)
+        os.remove(newsletter)
+        term.wait_until(lambda: delete_item_greyed(term), "the delete item greyed", timeout=1.0)
+        term.keys("Escape")
+        check(exit_code(term) == 0, "exit code")
+
+
 def test_missing_comspec_shows_the_reason_and_comes_back():
     cwd = scratch_directory()
     stty_file = os.path.join(cwd, "stty.txt")
