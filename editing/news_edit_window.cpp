@@ -3,6 +3,8 @@
 #include "bbs_writer.h"
 #include "edit_state.h"
 #include "file.h"
+#include "preview_split.h"
+#include "preview_window.h"
 #include "program.h"
 
 namespace brevium {
@@ -28,6 +30,24 @@ TNewsEditWindow::TNewsEditWindow(const tv::TRect& bounds, std::string_view fileN
                       }) {
   // What the newsletter cuts off shows, by the settings of the moment.
   if (Editor) Editor->MarginColumn = [] { return static_cast<int>(NewsletterLineWidth()); };
+}
+
+TNewsEditWindow::~TNewsEditWindow() = default;
+
+void TNewsEditWindow::HandleEvent(tv::TEvent& event) {
+  tv::TEditWindow::HandleEvent(event);
+  if (event.what != tv::evKeyDown || !Editor || Editor->IsClipboard()) return;
+  const std::uint16_t key = event.keyDown.keyCode;
+  if (key != tv::kbF9 && key != tv::kbCtrlF9) return;
+  ClearEvent(event);
+  tv::TProgram* program = Program();
+  if (!program) return;
+  if (key == tv::kbF9) {
+    RunPreview(*program, Editor->GetText());
+    return;
+  }
+  if (!Split_) Split_ = std::make_unique<TPreviewSplit>(*program, *this, *Editor);
+  Split_->Toggle();
 }
 
 std::string TNewsEditWindow::GetTitle(int) const {

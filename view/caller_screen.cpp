@@ -138,12 +138,15 @@ void TCallerScreen::SetColours(std::string_view parameters) {
 }
 
 void TCallerScreen::PutCell(std::uint8_t ch) {
-  // A pause row stays a divider: what follows the pause starts below it.
-  if (OnPauseRow_ || Column_ >= CallerColumns) {
+  // A pause row stays a divider: what follows the pause goes on below it,
+  // in the column where the caller's screen goes on.
+  if (OnPauseRow_) {
+    ++Row_;
+    OnPauseRow_ = false;
+  } else if (Column_ >= CallerColumns) {
     CurrentRow();
     ++Row_;
     Column_ = 0;
-    OnPauseRow_ = false;
   }
   CurrentRow().Cells[std::size_t(Column_++)] = {ch, Attr_};
 }
@@ -160,7 +163,6 @@ void TCallerScreen::Pause() {
     ++Row_;
   }
   CurrentRow().Pause = true;
-  Column_ = 0;
   OnPauseRow_ = true;
 }
 

@@ -27,7 +27,8 @@ struct TCallerCell {
 struct TCallerRow {
   std::array<TCallerCell, CallerColumns> Cells{};
   // Where the board stops for a key ("@PAUSE@", "@MORE@", "@WAIT@"); the
-  // row shows nothing of the text.
+  // row shows nothing of the text, which goes on below it in the column
+  // where it stopped.
   bool Pause = false;
 };
 

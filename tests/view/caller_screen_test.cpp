@@ -46,7 +46,7 @@ TEST(CallerScreen, DrawsTheRowsACallerSees) {
        std::string(80, 'y') + "\r\nz",
        {std::string(80, 'y'), "z"}},
       {"a pause on its own line", "a\r\n@PAUSE@\r\nb", {"a", "<pause>", "b"}},
-      {"a pause after text", "a@MORE@b", {"a", "<pause>", "b"}},
+      {"a pause after text", "a@MORE@b", {"a", "<pause>", " b"}},
       {"two pauses", "@PAUSE@@WAIT@", {"<pause>", "<pause>"}},
       {"the screen cleared at the start", "@CLS@\r\nx", {"", "x"}},
       {"the screen cleared inside a line", "ab@CLS@cd", {"ab", "cd"}},
