@@ -5,6 +5,7 @@
 
 #include "line_follow.h"
 #include "program.h"
+#include "rip_text_preview.h"
 
 namespace brevium {
 
@@ -133,7 +134,10 @@ void TPreviewWindow::HandleEvent(tv::TEvent& event) {
 }
 
 std::vector<TPreviewMaker> PreviewMakers() {
-  return {[](std::string_view text) { return BbsPreview(text); }};
+  std::vector<TPreviewMaker> makers = {[](std::string_view text) { return BbsPreview(text); }};
+  if (IsOn(Config.RipEnabled))
+    makers.push_back([](std::string_view text) { return RipTextPreview(text); });
+  return makers;
 }
 
 void RunPreview(tv::TProgram& program, std::string text) {

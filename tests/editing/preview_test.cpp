@@ -472,4 +472,42 @@ TEST_F(PreviewTest, TheSplitGoesWithTheEditWindow) {
   EXPECT_EQ(row, desktop);
 }
 
+// Tab goes on to the RIP newsletter's text when RIP output is on, and
+// back again; without RIP there is nothing else to show.
+TEST_F(PreviewTest, TabShowsTheRipTextWhenRipIsOn) {
+  for (const bool rip : {true, false}) {
+    SetUp();
+    Config.RipEnabled = rip ? 1 : 0;
+    Config.RipStyle = 2;
+    std::vector<std::string> titles;
+    std::string firstRow;
+    Run({[&] {
+           PushCreate();
+           Backend.PushText("Hello");
+           Backend.PushKey(tv::kbF9);
+         },
+         [&] {
+           titles.push_back(Line(1));
+           Backend.PushKey(tv::kbTab);
+         },
+         [&] {
+           titles.push_back(Line(1));
+           firstRow = Line(2);
+           Backend.PushKey(tv::kbTab);
+         },
+         [&] { titles.push_back(Line(1)); }});
+    const std::string bbs = " NEWSLTR.BBS, style 1: Single-Line (Bordered) ";
+    const std::string ripText = " NEWSLTR.RIP text, RIP style 2: Windows Clone ";
+    const std::string second = rip ? ripText : bbs;
+    ASSERT_EQ(titles.size(), 3u);
+    EXPECT_NE(titles[0].find(bbs), std::string::npos) << titles[0];
+    EXPECT_NE(titles[1].find(second), std::string::npos) << titles[1];
+    EXPECT_NE(titles[2].find(bbs), std::string::npos) << titles[2];
+    if (rip) {
+      EXPECT_TRUE(firstRow.starts_with("     Created by Brevium! v3.00 ")) << firstRow;
+    }
+    TearDown();
+  }
+}
+
 }  // namespace
