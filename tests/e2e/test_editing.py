@@ -7,7 +7,7 @@ import re
 import shlex
 import sys
 
-from tmux_driver import Terminal, check, run_scenarios, scratch_directory
+from tmux_driver import Terminal, check, open_editor, run_scenarios, scratch_directory
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "generate"))
 import make_golden  # noqa: E402  (the expected files, built from the format descriptions)
@@ -54,12 +54,7 @@ def expected_bbs():
 
 
 def type_newsletter(term):
-    term.keys("M-n")
-    term.wait_for("Create a newsletter")
-    term.keys("c")
-    term.wait_for("DO NOT go beyond 255 characters!")
-    term.keys("Enter")
-    term.wait_for("Brevium! - Newsletter Creation / Edit Window")
+    open_editor(term)
     for i, line in enumerate(TYPED):
         term.type(line)
         if i < len(TYPED) - 1:

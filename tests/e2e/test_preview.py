@@ -6,23 +6,13 @@ typing."""
 import os
 import sys
 
-from tmux_driver import Terminal, check, run_scenarios, scratch_directory
-from test_editing import expected_lines_bbs, read, settings, use_date_and_time_of
+from tmux_driver import Terminal, check, open_editor, run_scenarios, scratch_directory
+from test_editing import expected_lines_bbs, read, save, settings, use_date_and_time_of
 
 BREVIUM = sys.argv[1]
 
 LINES = ["Line %d of the news" % n for n in range(1, 31)]
 CTRL_F9 = "1b5b32303b357e"  # ESC [ 20 ; 5 ~, as xterm and tmux send it
-
-
-def start_editing(term):
-    term.wait_for("Newsletter")
-    term.keys("M-n")
-    term.wait_for("Create a newsletter")
-    term.keys("c")
-    term.wait_for("DO NOT go beyond 255 characters!")
-    term.keys("Enter")
-    term.wait_for("Brevium! - Newsletter Creation / Edit Window")
 
 
 def bottom_line(term):
@@ -34,7 +24,7 @@ def test_f9_shows_the_newsletter_scrolls_and_esc_keeps_the_text():
     with open(os.path.join(cwd, "BREVIUM.CFG"), "wb") as f:
         f.write(settings())
     with Terminal(BREVIUM, cwd) as term:
-        start_editing(term)
+        open_editor(term)
         for i, line in enumerate(LINES):
             term.type(line)
             if i < len(LINES) - 1:
@@ -61,9 +51,7 @@ def test_f9_shows_the_newsletter_scrolls_and_esc_keeps_the_text():
         term.wait_until(lambda: term.lines()[1:] == before, "the editor as it was")
         check(sorted(os.listdir(cwd)) == ["BREVIUM.CFG"],
               "looking wrote files: %r" % sorted(os.listdir(cwd)))
-        term.keys("F5")
-        term.wait_for("Would you like to Save")
-        term.keys("y")
+        save(term)
         path = os.path.join(cwd, "NEWSLTR.BBS")
         term.wait_until(lambda: os.path.exists(path) and not os.path.exists(os.path.join(cwd, "BREVIUM")),
                         "NEWSLTR.BBS written")
@@ -78,7 +66,7 @@ def test_f9_shows_the_newsletter_scrolls_and_esc_keeps_the_text():
 def test_ctrl_f9_puts_a_preview_under_the_editor_that_follows_the_typing():
     cwd = scratch_directory()
     with Terminal(BREVIUM, cwd) as term:
-        start_editing(term)
+        open_editor(term)
         term.type("First words")
         term.raw(CTRL_F9)
         term.wait_for("\u2502 First words ")

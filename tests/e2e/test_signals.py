@@ -9,7 +9,7 @@ import signal
 import sys
 import tempfile
 
-from tmux_driver import Terminal, check, run_scenarios, scratch_directory
+from tmux_driver import Terminal, check, open_editor, run_scenarios, scratch_directory
 
 BREVIUM = sys.argv[1]
 
@@ -48,12 +48,7 @@ def run_until_signal(name, rescue):
     with Terminal(command, cwd, env=SANITIZER_QUIET) as term:
         term.wait_for("Newsletter")
         if rescue:
-            term.keys("M-n")
-            term.wait_for("Create a newsletter")
-            term.keys("c")
-            term.wait_for("DO NOT go beyond 255 characters!")
-            term.keys("Enter")
-            term.wait_for("Brevium! - Newsletter Creation / Edit Window")
+            open_editor(term)
             term.type(TYPED)
             term.wait_for(TYPED)
         else:

@@ -124,6 +124,17 @@ class Terminal:
         self.close()
 
 
+def open_editor(term):
+    """From the start screen to the empty newsletter edit window."""
+    term.wait_for("Newsletter")
+    term.keys("M-n")
+    term.wait_for("Create a newsletter")
+    term.keys("c")
+    term.wait_for("DO NOT go beyond 255 characters!")
+    term.keys("Enter")
+    term.wait_for("Brevium! - Newsletter Creation / Edit Window")
+
+
 def scratch_directory():
     return tempfile.mkdtemp(prefix="brevium-e2e-")
 
