@@ -33,7 +33,7 @@ TPreviewPage BbsPreview(std::string_view text, const TNewsConfig& settings) {
   TCountingSource counting(source);
   TTaggedSink sink(counting);
   WriteBbsNewsletter(settings.BbsStyle, counting, sink, settings);
-  return {"NEWSLTR.BBS, " + BbsStyleTitle(settings.BbsStyle), CallerRowsOf(sink.TakeLines())};
+  return {"NEWSLTR.BBS, " + BbsStyleTitle(settings.BbsStyle), CallerRowsOf(sink.TakeLines()), {}};
 }
 
 }  // namespace brevium

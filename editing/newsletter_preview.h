@@ -21,6 +21,8 @@ struct TPreviewRow {
 struct TPreviewPage {
   std::string Title;  // CP437
   std::vector<TPreviewRow> Rows;
+  // A sixel picture shown in place of rows, on a terminal that draws them.
+  std::string Picture;
 };
 
 // NEWSLTR.BBS as a save would write it now, with `text` for the working

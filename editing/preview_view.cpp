@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "program.h"
+
 namespace brevium {
 namespace {
 
@@ -46,6 +48,8 @@ TPreviewView::TPreviewView(const tv::TRect& bounds) : tv::TView(bounds) {
 
 void TPreviewView::SetPage(TPreviewPage page, const TLineMap& moved) {
   const int top = SameLineRow(Page_, Top, page, moved);
+  tv::TProgram* program = Program();
+  if (program && !Page_.Picture.empty() && page.Picture.empty()) program->ShowPicture({}, {});
   Page_ = std::move(page);
   Top = std::clamp(top, 0, MaxTop());
   DrawView();
@@ -71,6 +75,13 @@ void TPreviewView::ChangeBounds(const tv::TRect& bounds) {
 
 void TPreviewView::Draw() {
   tv::TDrawBuffer b(std::max(Size.x, 1));
+  // The picture goes over blank cells, after the flush.
+  if (!Page_.Picture.empty()) {
+    b.MoveChar(0, ' ', view::DefaultAttribute, Size.x);
+    WriteLine(0, 0, Size.x, Size.y, b);
+    if (tv::TProgram* program = Program()) program->ShowPicture(MakeGlobal({0, 0}), Page_.Picture);
+    return;
+  }
   for (int y = 0; y < Size.y; ++y) {
     b.MoveChar(0, ' ', view::DefaultAttribute, Size.x);
     const int row = Top + y;

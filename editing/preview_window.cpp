@@ -133,19 +133,24 @@ void TPreviewWindow::HandleEvent(tv::TEvent& event) {
   tv::TWindow::HandleEvent(event);
 }
 
-std::vector<TPreviewMaker> PreviewMakers() {
+std::vector<TPreviewMaker> PreviewMakers(tv::TProgram* pictures) {
   std::vector<TPreviewMaker> makers = {[](std::string_view text) { return BbsPreview(text); }};
-  if (IsOn(Config.RipEnabled))
-    makers.push_back([](std::string_view text) { return RipTextPreview(text); });
+  if (!IsOn(Config.RipEnabled)) return makers;
+  makers.push_back([](std::string_view text) { return RipTextPreview(text); });
+  if (pictures && pictures->DrawsPictures())
+    makers.push_back([](std::string_view text) { return RipPicturePreview(text); });
   return makers;
 }
 
 void RunPreview(tv::TProgram& program, std::string text) {
   if (!program.DeskTop) return;
-  auto window = std::make_unique<TPreviewWindow>(program.DeskTop->GetExtent(), PreviewMakers(),
-                                                 std::move(text));
-  if (std::unique_ptr<TPreviewWindow> valid = program.ValidView(std::move(window)))
+  auto window = std::make_unique<TPreviewWindow>(program.DeskTop->GetExtent(),
+                                                 PreviewMakers(&program), std::move(text));
+  if (std::unique_ptr<TPreviewWindow> valid = program.ValidView(std::move(window))) {
     program.DeskTop->ExecView(valid.get());
+    // However it ended, a picture goes with it.
+    program.ShowPicture({}, {});
+  }
 }
 
 }  // namespace brevium

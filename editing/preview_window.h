@@ -50,10 +50,12 @@ class TPreviewWindow : public tv::TWindow {
 };
 
 // A modal preview over the whole desktop of `program`, on `text`, showing
-// NEWSLTR.BBS first and, when RIP is on, the RIP newsletter's text next.
+// NEWSLTR.BBS first and, when RIP is on, the RIP newsletter's text next,
+// then its picture where the terminal draws sixels.
 void RunPreview(tv::TProgram& program, std::string text);
 
-// The ways of showing the newsletter by the settings of this moment.
-std::vector<TPreviewMaker> PreviewMakers();
+// The ways of showing the newsletter by the settings of this moment; the
+// picture only with `pictures`, the program whose terminal is asked.
+std::vector<TPreviewMaker> PreviewMakers(tv::TProgram* pictures = nullptr);
 
 }  // namespace brevium

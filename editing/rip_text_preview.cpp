@@ -10,6 +10,7 @@
 #include "rip_parser.h"
 #include "rip_renderer.h"
 #include "rip_writer.h"
+#include "sixel_encoder.h"
 #include "tagged_output.h"
 
 namespace brevium {
@@ -227,6 +228,14 @@ std::string RipStyleTitle(std::uint16_t style) {
   return title;
 }
 
+TPreviewPage RipPicturePreview(std::string_view text, const TNewsConfig& settings) {
+  std::string scene;
+  for (const TTaggedLine& line : RipScene(text, settings)) scene += line.Bytes;
+  TPreviewPage page{"NEWSLTR.RIP picture, " + RipStyleTitle(settings.RipStyle), {}, {}};
+  page.Picture = rip::EncodeSixel(rip::RenderRip(scene));
+  return page;
+}
+
 TPreviewPage RipTextPreview(std::string_view text, const TNewsConfig& settings) {
   TRipTextBuilder builder;
   rip::TRipParser parser;
@@ -237,7 +246,7 @@ TPreviewPage RipTextPreview(std::string_view text, const TNewsConfig& settings) 
   }
   parser.Finish();
   while (parser.Pop(command)) builder.Take(command, -1);
-  return {"NEWSLTR.RIP text, " + RipStyleTitle(settings.RipStyle), builder.Finish()};
+  return {"NEWSLTR.RIP text, " + RipStyleTitle(settings.RipStyle), builder.Finish(), {}};
 }
 
 }  // namespace brevium

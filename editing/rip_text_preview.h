@@ -17,6 +17,10 @@ namespace brevium {
 // newsletter of RIP style 1) as the board sends it; each pause a divider.
 TPreviewPage RipTextPreview(std::string_view text, const TNewsConfig& settings = Config);
 
+// The RIP screen itself as callers' RIP terminals draw it (the last
+// screen of a paged newsletter), as a sixel picture.
+TPreviewPage RipPicturePreview(std::string_view text, const TNewsConfig& settings = Config);
+
 // "RIP style 2: Windows Clone".
 std::string RipStyleTitle(std::uint16_t style);
 

@@ -87,6 +87,11 @@ class TProgram : public TGroup {
   bool Terminating() const { return TerminateSignal != 0; }
   long TerminateSignal = 0;
 
+  // A sixel picture over the cells from `cell` on, on a terminal that
+  // draws them (backend.h); an empty one takes it away.
+  bool DrawsPictures() { return Backend.DrawsSixels(); }
+  void ShowPicture(TPoint cell, std::string sixel) { Backend.ShowSixels(cell, std::move(sixel)); }
+
   // The terminal handed back around a child process, then redrawn.
   void Suspend();
   void Resume();

@@ -3,8 +3,15 @@ see it and scrolls, Esc goes back to the text as it was, nothing is written
 by looking; Ctrl+F9 puts a preview under the editor that follows the
 typing."""
 
+import fcntl
 import os
+import pty
+import select
+import signal
+import struct
 import sys
+import termios
+import time
 
 from tmux_driver import Terminal, check, open_editor, run_scenarios, scratch_directory
 from test_editing import expected_lines_bbs, read, save, settings, use_date_and_time_of
@@ -76,6 +83,74 @@ def test_ctrl_f9_puts_a_preview_under_the_editor_that_follows_the_typing():
         term.wait_until(lambda: "\u2502 First words" not in term.screen(), "the preview gone")
         check("NEWSLTR.BBS, style 1" not in term.screen(), "the preview's title is left")
         check(os.listdir(cwd) == [], "looking wrote files: %r" % os.listdir(cwd))
+
+
+class PseudoTerminal:
+    """The program on a pseudo-terminal played by this script, which says
+    it draws sixels when the program asks."""
+
+    def __init__(self, cwd):
+        self.pid, self.fd = pty.fork()
+        if self.pid == 0:
+            os.chdir(cwd)
+            os.environ["TERM"] = "xterm-256color"
+            os.execv(BREVIUM, [BREVIUM])
+        fcntl.ioctl(self.fd, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+        self.output = b""
+        self.asked = False
+
+    def wait_for(self, data, timeout=10.0):
+        deadline = time.time() + timeout
+        while data not in self.output and time.time() < deadline:
+            ready, _, _ = select.select([self.fd], [], [], 0.1)
+            if ready:
+                self.output += os.read(self.fd, 65536)
+            if not self.asked and b"\x1b[c" in self.output:
+                os.write(self.fd, b"\x1b[?62;4;22c")
+                self.asked = True
+        check(data in self.output, "no %r in %r" % (data, self.output[-300:]))
+
+    def send(self, data):
+        self.output = b""
+        os.write(self.fd, data)
+        time.sleep(0.1)
+
+    def close(self):
+        os.kill(self.pid, signal.SIGTERM)
+        os.waitpid(self.pid, 0)
+        os.close(self.fd)
+
+
+def test_tab_shows_the_rip_picture_on_a_terminal_that_draws_sixels():
+    cwd = scratch_directory()
+    with open(os.path.join(cwd, "BREVIUM.CFG"), "wb") as f:
+        f.write(settings(rip_enabled=1, rip_style=2))
+    term = PseudoTerminal(cwd)
+    try:
+        term.wait_for(b"ewsletter")
+        term.send(b"\x1bn")
+        term.wait_for(b"reate a newsletter")
+        term.send(b"c")
+        term.wait_for(b"DO NOT go beyond")
+        term.send(b"\r")
+        term.wait_for(b"Newsletter Creation / Edit Window")
+        term.send(b"Hi")
+        term.send(b"\x1b[20~")  # F9: the terminal is asked what it draws
+        term.wait_for(b"NEWSLTR.BBS, style 1")
+        check(term.asked, "the terminal was not asked")
+        term.send(b"\t")
+        term.wait_for(b"Continue")  # the RIP text's button
+        term.send(b"\t")
+        term.wait_for(b"\x1b\\\x1b8")
+        check(b"picture" in term.output, "no title: %r" % term.output[:300])
+        picture = term.output[term.output.find(b"\x1bP"):]
+        check(b'"1;1;640;350' in picture[:40], "not the 640x350 RIP screen: %r" % picture[:40])
+        # Tab again: the text comes back over the picture, every cell sent.
+        term.send(b"\t")
+        term.wait_for(b"Created by BREVIUM!")
+        check(b"\x1bP" not in term.output, "the picture is sent again")
+    finally:
+        term.close()
 
 
 if __name__ == "__main__":

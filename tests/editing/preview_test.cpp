@@ -510,4 +510,46 @@ TEST_F(PreviewTest, TabShowsTheRipTextWhenRipIsOn) {
   }
 }
 
+// On a terminal that draws sixels, Tab goes on from the RIP text to the
+// RIP screen itself, over the preview's cells; it goes away with Tab or
+// Esc.
+TEST_F(PreviewTest, TabShowsTheRipPictureWhereTheTerminalDrawsSixels) {
+  Backend.SixelTerminal = true;
+  Config.RipEnabled = 1;
+  Config.RipStyle = 2;
+  std::string title, row, afterTab, afterEsc;
+  tv::TPoint cell;
+  std::string picture;
+  Run({[&] {
+         PushCreate();
+         Backend.PushText("Hello");
+         Backend.PushKey(tv::kbF9);
+         Backend.PushKey(tv::kbTab);
+         Backend.PushKey(tv::kbTab);
+       },
+       [&] {
+         title = Line(1);
+         row = Line(5);
+         picture = Backend.Sixel;
+         cell = Backend.SixelCell;
+         Backend.PushKey(tv::kbTab);
+       },
+       [&] {
+         afterTab = Backend.Sixel;
+         Backend.PushKey(tv::kbTab);
+         Backend.PushKey(tv::kbTab);
+         PushEsc();
+       },
+       [&] { afterEsc = Backend.Sixel; }});
+  EXPECT_NE(title.find(" NEWSLTR.RIP picture, RIP style 2: Windows Clone "), std::string::npos)
+      << title;
+  EXPECT_EQ(row, std::string(80, ' '));
+  EXPECT_TRUE(picture.starts_with("\x1bP")) << picture.substr(0, 20);
+  EXPECT_TRUE(picture.ends_with("\x1b\\"));
+  EXPECT_GT(picture.size(), 1000u);
+  EXPECT_EQ(cell, (tv::TPoint{0, 2}));
+  EXPECT_EQ(afterTab, "");
+  EXPECT_EQ(afterEsc, "");
+}
+
 }  // namespace
