@@ -510,6 +510,33 @@ TEST_F(PreviewTest, TabShowsTheRipTextWhenRipIsOn) {
   }
 }
 
+// A click in the preview leaves the keys with the editor; after a resize
+// the two share the new desktop, and the editor takes all of it back.
+TEST_F(PreviewTest, TheSplitKeepsTheKeysWithTheEditorThroughClicksAndResizes) {
+  std::string text;
+  tv::TRect editor, desk;
+  Run({[&] {
+         PushCreate();
+         Backend.PushText("Some text");
+         Backend.PushKey(tv::kbCtrlF9);
+         Backend.PushClick({40, 16});
+         Backend.PushText("!");
+         Backend.PushResize(100, 40);
+       },
+       [&] {
+         Backend.PushKey(tv::kbCtrlF9);
+         Backend.PushText("?");
+       },
+       [&] {
+         text = Editor()->GetText();
+         editor = OpenNewsletterWindow(*App)->GetBounds();
+         desk = App->DeskTop->GetExtent();
+       }});
+  EXPECT_EQ(text, "Some text!?");
+  EXPECT_EQ(editor, desk);
+  EXPECT_EQ(desk, tv::TRect(0, 0, 100, 38));
+}
+
 // On a terminal that draws sixels, Tab goes on from the RIP text to the
 // RIP screen itself, over the preview's cells; it goes away with Tab or
 // Esc.
