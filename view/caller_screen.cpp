@@ -143,7 +143,8 @@ void TCallerScreen::PutCell(std::uint8_t ch) {
   if (OnPauseRow_) {
     ++Row_;
     OnPauseRow_ = false;
-  } else if (Column_ >= CallerColumns) {
+  }
+  if (Column_ >= CallerColumns) {
     CurrentRow();
     ++Row_;
     Column_ = 0;
@@ -151,9 +152,12 @@ void TCallerScreen::PutCell(std::uint8_t ch) {
   CurrentRow().Cells[std::size_t(Column_++)] = {ch, Attr_};
 }
 
+// A line feed alone starts the next line at its start, as the decoder
+// counts it (and a terminal that adds the carriage return shows it).
 void TCallerScreen::LineFeed() {
   CurrentRow();
   ++Row_;
+  Column_ = 0;
   OnPauseRow_ = false;
 }
 

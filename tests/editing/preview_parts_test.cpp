@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,38 @@ TEST_F(RipTextPreviewTest, AStyleThatWritesNothingShowsNothing) {
   const TPreviewPage page = PageOf(4, "Hello");
   EXPECT_TRUE(page.Rows.empty());
   EXPECT_EQ(page.Title, "NEWSLTR.RIP text, RIP style 4, which writes nothing");
+}
+
+// Texts of any bytes: every preview ends at the newsletter's last pause
+// (unless the text ends itself), and its rows keep the order of the
+// text's lines.
+TEST_F(RipTextPreviewTest, AnyTextGivesRowsInTheOrderOfItsLines) {
+  std::mt19937 random(1994);
+  const std::string pieces[] = {"@PAUSE@", "@CLS@", "@0E@", "\r\n", "\n",   "\t",   "!",       "\\",
+                                "|",       "@",     "x",    "\x1b", "\x1a", "\xC4", "@POS:79@"};
+  for (int round = 0; round < 60; ++round) {
+    std::string text;
+    const int count = static_cast<int>(random() % 200);
+    for (int i = 0; i < count; ++i) text += pieces[random() % std::size(pieces)];
+    for (std::uint16_t style = 1; style <= 3; ++style) {
+      Settings.BbsStyle = static_cast<std::uint16_t>(1 + random() % 7);
+      const TPreviewPage pages[] = {PageOf(style, text), BbsPreview(text, Settings)};
+      for (const TPreviewPage& page : pages) {
+        SCOPED_TRACE(::testing::PrintToString(text) + " in " + page.Title);
+        ASSERT_FALSE(page.Rows.empty());
+        // Ctrl+Z ends the text for callers, as it does in DOS; RIP style
+        // 1 ends in its button.
+        const bool ended = text.find('\x1a') != std::string::npos;
+        EXPECT_TRUE(page.Rows.back().Row.Pause || ended || (&page == &pages[0] && style == 1));
+        int last = -1;
+        for (const TPreviewRow& row : page.Rows) {
+          if (row.TextLine < 0) continue;
+          EXPECT_GE(row.TextLine, last);
+          last = row.TextLine;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
