@@ -34,11 +34,15 @@ TNewsEditWindow::TNewsEditWindow(const tv::TRect& bounds, std::string_view fileN
 
 TNewsEditWindow::~TNewsEditWindow() = default;
 
+// The keys are taken before the window's own handling, which may close
+// and destroy the window.
 void TNewsEditWindow::HandleEvent(tv::TEvent& event) {
-  tv::TEditWindow::HandleEvent(event);
-  if (event.what != tv::evKeyDown || !Editor || Editor->IsClipboard()) return;
-  const std::uint16_t key = event.keyDown.keyCode;
-  if (key != tv::kbF9 && key != tv::kbCtrlF9) return;
+  const std::uint16_t key =
+      event.what == tv::evKeyDown ? event.keyDown.keyCode : std::uint16_t(tv::kbNoKey);
+  if ((key != tv::kbF9 && key != tv::kbCtrlF9) || !Editor || Editor->IsClipboard()) {
+    tv::TEditWindow::HandleEvent(event);
+    return;
+  }
   ClearEvent(event);
   tv::TProgram* program = Program();
   if (!program) return;
