@@ -9,6 +9,7 @@
 #include "config.h"
 #include "console.h"
 #include "fatal.h"
+#include "file_size_limit.h"
 #include "news_app.h"
 #include "path.h"
 #include "shown_text.h"
@@ -29,6 +30,7 @@ void WriteLoading() {
 
 int main() {
   using namespace brevium;
+  dos::ReportFileSizeLimitAsWriteError();
   dos::SetDriveVariablePrefix(DriveVariablePrefix);
   // Before anything is shown: a drive that is not there would only fail
   // later, on the sysop's files.

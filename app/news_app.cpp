@@ -28,8 +28,8 @@ constexpr char HelpColours[] = "\x37\x3F\x3A\x13\x13\x30\x3E\x1E";
 constexpr char HelpMonochrome[] = "\x07\x0F\x07\x70\x70\x07\x0F\x70";
 }  // namespace
 
-TNewsApp::TNewsApp(tv::TBackend& backend)
-    : tv::TApplication(backend), InstalledHelp(InstalledHelpFiles()) {
+TNewsApp::TNewsApp(tv::TBackend& backend, TNoticeSource notices)
+    : tv::TApplication(backend), InstalledHelp(InstalledHelpFiles()), NewsletterFiles(notices) {
   InitViews();
   DisableCommands({tv::cmClose, tv::cmSave, tv::cmSaveAs});
   if (Config.RipEnabled == 0)
@@ -45,9 +45,18 @@ TNewsApp::TNewsApp(tv::TBackend& backend)
   auto clock = std::make_unique<tv::TClockView>(r);
   Clock = clock.get();
   Insert(std::move(clock));
+
+  // The delete item follows the newsletter files from the first event on.
+  WatchOutputPath();
+  Backend.WatchDescriptor(NewsletterFiles.Fd(), [this] {
+    if (NewsletterFiles.TakeNotices()) ShowDeleteCommand();
+  });
 }
 
-TNewsApp::~TNewsApp() { ForgetEditorCallback(); }
+TNewsApp::~TNewsApp() {
+  Backend.WatchDescriptor(-1, {});
+  ForgetEditorCallback();
+}
 
 std::unique_ptr<tv::TMenuBar> TNewsApp::InitMenuBar(const tv::TRect& bounds) {
   tv::TRect r = bounds;
@@ -85,26 +94,49 @@ const tv::TPalette& TNewsApp::GetPalette() const {
   }
 }
 
-void TNewsApp::RefreshDeleteCommand() {
-  if (NewsletterFiles.AnyExists(OutputPrefix))
-    EnableCommands({cmDeleteNewsletter});
-  else
-    DisableCommands({cmDeleteNewsletter});
+void TNewsApp::ShowDeleteCommand() { SetCmdState({cmDeleteNewsletter}, NewsletterFiles.Present()); }
+
+void TNewsApp::FollowOutputPath() {
+  if (Config.OutputPath.Text() != FollowedPath) WatchOutputPath();
+}
+
+// The output directory is watched wherever OutputPath now points.
+void TNewsApp::WatchOutputPath() {
+  FollowedPath = Config.OutputPath.Text();
+  OutputPrefix = OutputPrefixOf(FollowedPath);
+  FollowNewsletterFiles();
+}
+
+// After anything that may have moved or replaced the directory the
+// prefix names: another current directory, a DOS shell, a directory made.
+void TNewsApp::FollowNewsletterFiles() {
+  NewsletterFiles.Follow(OutputPrefix);
+  ShowDeleteCommand();
 }
 
 void TNewsApp::HandleEvent(tv::TEvent& event) {
-  OutputPrefix = OutputPrefixOf(Config.OutputPath.Text());
-  RefreshDeleteCommand();
-  FinishNewsletterEdit(*this);
+  FollowOutputPath();
+  if (event.what == tv::evCommand && event.message.command == cmNewsletterEditEnded) {
+    FinishNewsletterEdit(*this);
+    // The generation has written the files (or failed to).
+    FollowNewsletterFiles();
+    ClearEvent(event);
+  }
   tv::TApplication::HandleEvent(event);
   if (event.what == tv::evCommand) DispatchCommand(event);
 }
 
 void TNewsApp::DispatchCommand(tv::TEvent& event) {
   switch (event.message.command) {
-    case cmCreateNewsletter: CreateNewsletter(*this); break;
+    case cmCreateNewsletter:
+      CreateNewsletter(*this);
+      ShowDeleteCommand();  // switched off with the other commands, it follows the files
+      break;
     case cmInformation: ShowInformation(*this); break;
-    case cmDeleteNewsletter: DeleteNewsletterFiles(*this, OutputPrefix); break;
+    case cmDeleteNewsletter:
+      DeleteNewsletterFiles(*this, OutputPrefix);
+      FollowNewsletterFiles();
+      break;
     case cmSaveConfig: SaveConfigCommand(*this); break;
     case cmFromLabelColor:
     case cmSysopNameColor:
@@ -127,19 +159,26 @@ void TNewsApp::DispatchCommand(tv::TEvent& event) {
       ExecuteSetupDialog(*this);
       CheckOutputPath(*this);
       SetCmdState({cmRipSetup}, IsOn(Config.RipEnabled));
+      WatchOutputPath();  // the directory may have been made
       Redraw();
       break;
     case cmShell:
       RunDosShell(*this);
+      FollowNewsletterFiles();
       Redraw();
       break;
-    case cmChangeDirectory: ChangeDirectory(*this); break;
+    case cmChangeDirectory:
+      ChangeDirectory(*this);
+      FollowNewsletterFiles();
+      break;
     default: return;  // not ours: passes through untouched
   }
   ClearEvent(event);
 }
 
 void TNewsApp::Idle() {
+  // Before the command-set update, which then shows what the check found.
+  if (NewsletterFiles.IdleCheck()) ShowDeleteCommand();
   tv::TApplication::Idle();
   if (Clock) Clock->Update();
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "newsletter_presence.h"
+#include "newsletter_watch.h"
 #include "program.h"
 
 namespace tv {
@@ -15,7 +15,9 @@ namespace brevium {
 
 class TNewsApp : public tv::TApplication {
  public:
-  explicit TNewsApp(tv::TBackend& backend);
+  // Without file-system notices (tests of the stand-in), the newsletter
+  // files are looked at on idle passes instead.
+  explicit TNewsApp(tv::TBackend& backend, TNoticeSource notices = TNoticeSource::FileSystem);
   ~TNewsApp() override;
 
   std::unique_ptr<tv::TMenuBar> InitMenuBar(const tv::TRect& bounds) override;
@@ -28,15 +30,20 @@ class TNewsApp : public tv::TApplication {
   void OnTerminate(long signal) override;
 
   tv::TClockView* Clock = nullptr;
-  // Formed anew from OutputPath at the start of every event.
+  // Formed anew from OutputPath at the start of every event that finds
+  // OutputPath changed.
   std::string OutputPrefix;
   // The installed copies of the help file, for when the current directory
   // has none.
   std::vector<std::string> InstalledHelp;
 
  private:
-  TNewsletterPresence NewsletterFiles;
-  void RefreshDeleteCommand();
+  TNewsletterWatch NewsletterFiles;
+  std::string FollowedPath;  // the OutputPath that OutputPrefix was formed from
+  void FollowOutputPath();
+  void WatchOutputPath();
+  void FollowNewsletterFiles();
+  void ShowDeleteCommand();
   void DispatchCommand(tv::TEvent& event);
 };
 

@@ -1,6 +1,7 @@
 #pragma once
-// Whether a newsletter file lies in the output directory, asked on every
-// event for the delete item. The answers are FileExists's (an ordinary
+// Whether a newsletter file lies in the output directory, asked for the
+// delete item whenever the watch on the files says they may have changed
+// (newsletter_watch.h). The answers are FileExists's (an ordinary
 // file, its name in any case; no directories, no hidden files); the cost
 // is a stat per entry found, and the directory is read again only after
 // it changed.

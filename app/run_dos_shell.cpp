@@ -43,7 +43,11 @@ void RunDosShell(tv::TProgram& program, TConsole& console) {
     console.WriteLine("Cannot run " + interpreter + ": " + run.Reason);
     console.WaitForKey();
   }
+  // The interface comes back even on the way out: the program then ends
+  // as it would for that signal while shown, the text saved and the
+  // terminal given back in the modes it had at the start.
   program.Resume();
+  if (run.EndedBy != 0) program.Terminate(run.EndedBy);
 }
 
 void RunDosShell(tv::TProgram& program) {

@@ -84,7 +84,7 @@ struct Walk {
 void StartAtRoot(Walk& walk, const WalkRules& rules) {
   walk.Directory = Descriptor(OpenAt(AT_FDCWD, "/", O_PATH | O_DIRECTORY));
   if (!walk.Directory.IsOpen()) PathNotFound(rules);
-  walk.Path = "/";
+  walk.Path.assign(1, '/');  // not = "/": a false -Wrestrict of GCC 12 at -O2
 }
 
 // The target of the link open as `link`, once it is known that it may be

@@ -349,8 +349,13 @@ void ChangeDirectory(std::string_view dosPath) {
 bool CanEnterDirectory(std::string_view dosPath) {
   if (dosPath.empty()) return false;
   try {
-    const std::string posix = ResolvePath(dosPath, FileOp::ChangeDir);
-    return IsDirectory(posix) && access(posix.c_str(), X_OK) == 0;
+    // Judged by the walk ChangeDirectory takes, so that what passes here
+    // can be entered.
+    const ResolvedName resolved = ResolveName(dosPath, FileOp::ChangeDir);
+    const detail::WalkRules rules{FileOp::ChangeDir, std::string(dosPath), resolved.Floor};
+    detail::HeldEntry entry = detail::HoldEntry(resolved.Path, rules);
+    const detail::Descriptor directory(detail::OpenEntry(entry, O_PATH | O_DIRECTORY, 0, rules));
+    return directory.IsOpen() && faccessat(entry.Directory.Get(), entry.Name.c_str(), X_OK, 0) == 0;
   } catch (const DosError&) {
     return false;
   }

@@ -2,11 +2,13 @@
 
 #include <signal.h>
 #include <spawn.h>
-#include <sys/wait.h>
 
 #include <array>
 #include <cerrno>
 #include <cstring>
+
+#include "child_wait.h"
+#include "terminal_hand_over.h"
 
 extern char** environ;
 
@@ -38,23 +40,38 @@ class KeyboardSignalsIgnored {
   std::array<struct sigaction, kKeyboardSignals.size()> Saved{};
 };
 
-int WaitFor(pid_t pid) {
-  for (;;) {
-    int status = 0;
-    const pid_t r = ::waitpid(pid, &status, WUNTRACED);
-    if (r < 0) {
-      if (errno == EINTR) continue;
-      return 0;
-    }
-    // Nobody else can continue a child stopped from outside: it would
-    // keep the program waiting for ever.
-    if (WIFSTOPPED(status)) {
-      ::kill(pid, SIGCONT);
-      continue;
-    }
-    if (WIFEXITED(status)) return WEXITSTATUS(status);
-    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
-  }
+// The child leads a process group of its own, with every signal at its
+// default action and none blocked; with a terminal, that group is put in
+// front before the program starts, so it never meets a terminal it cannot
+// use. 0 or the reason it could not start.
+int Spawn(const std::string& program, int tty, pid_t& pid) {
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  sigset_t all;
+  sigset_t none;
+  sigfillset(&all);
+  sigemptyset(&none);
+  posix_spawnattr_setsigdefault(&attr, &all);
+  posix_spawnattr_setsigmask(&attr, &none);
+  posix_spawnattr_setpgroup(&attr, 0);
+  posix_spawnattr_setflags(&attr,
+                           POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+#if defined(__GLIBC__)
+#if __GLIBC_PREREQ(2, 35)
+  if (tty >= 0) posix_spawn_file_actions_addtcsetpgrp_np(&actions, tty);
+#else
+  (void)tty;  // the caller puts the group in front once it runs
+#endif
+#else
+  (void)tty;
+#endif
+  char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+  const int err = ::posix_spawnp(&pid, program.c_str(), &actions, &attr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attr);
+  return err;
 }
 
 }  // namespace
@@ -66,25 +83,19 @@ ProgramRun RunProgram(const std::string& program) {
     return run;
   }
   KeyboardSignalsIgnored quiet;
-  posix_spawnattr_t attr;
-  posix_spawnattr_init(&attr);
-  sigset_t all;
-  sigset_t none;
-  sigfillset(&all);
-  sigemptyset(&none);
-  posix_spawnattr_setsigdefault(&attr, &all);
-  posix_spawnattr_setsigmask(&attr, &none);
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-  char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+  const ChildWait wait;
+  const TerminalHandOver terminal;
   pid_t pid = 0;
-  const int err = ::posix_spawnp(&pid, program.c_str(), nullptr, &attr, argv, environ);
-  posix_spawnattr_destroy(&attr);
+  const int err = Spawn(program, terminal.Fd(), pid);
   if (err != 0) {
     run.Reason = std::strerror(err);
     return run;
   }
+  terminal.GiveTo(pid);
   run.Started = true;
-  run.ExitStatus = WaitFor(pid);
+  const ChildEnd end = wait.WaitFor(pid, terminal);
+  run.ExitStatus = end.ExitStatus;
+  run.EndedBy = end.EndedBy;
   return run;
 }
 

@@ -59,7 +59,6 @@ void CreateNewsletter(tv::TProgram& program) {
     return;
   }
   EditState = esEditing;
-  EditWindowClosed = false;
   tv::MessageBox(program, LineLengthWarning, tv::mfWarning | tv::mfOKButton);
   TNewsEditWindow* window = OpenEditWindow(program, WorkingFileName, true);
   if (!window) {

@@ -14,10 +14,6 @@ namespace brevium {
 enum : std::uint16_t { esNothingPending = 0, esGenerationDue = 1, esEditing = 2 };
 extern std::uint16_t EditState;
 
-// Raised by every close request of the newsletter edit window, lowered by
-// FinishNewsletterEdit and CreateNewsletter.
-extern bool EditWindowClosed;
-
 // The hidden window whose editor is the clipboard; none without memory.
 extern tv::TEditWindow* ClipboardWindow;
 

@@ -17,7 +17,7 @@ tv::TCommandSet EditingCommandsC();
 void DisableEditingCommands(tv::TProgram& program);
 // Back to normal after an edit: desktop context 0, the commands on again
 // (the RIP setup only when RIP is enabled; the delete command follows the
-// files on the next event).
+// newsletter files, as the application keeps it).
 void RestoreEditingCommands(tv::TProgram& program);
 
 }  // namespace brevium

@@ -25,13 +25,10 @@ void ReportKeptLeftovers(tv::TProgram& program, const GenerateResult& result) {
 }  // namespace
 
 void FinishNewsletterEdit(tv::TProgram& program) {
-  if (EditWindowClosed) {
-    RestoreEditingCommands(program);
-    EditWindowClosed = false;
-  }
+  RestoreEditingCommands(program);
   if (EditState == esGenerationDue) {
     if (program.DeskTop) program.DeskTop->HelpCtx = tv::hcNoContext;
-    // Cleared first: a failure must not generate again on every event.
+    // Cleared first: a failure must not generate again at the next close.
     EditState = esNothingPending;
     GenerateResult result;
     std::optional<dos::DosError> failure;

@@ -3,6 +3,7 @@
 #include "bbs_writer.h"
 #include "edit_state.h"
 #include "file.h"
+#include "finish_edit.h"
 #include "preview_split.h"
 #include "preview_window.h"
 #include "program.h"
@@ -65,8 +66,9 @@ void TNewsEditWindow::Close() {
     Hide();
     return;
   }
+  tv::TProgram* program = Program();
   tv::TWindow::Close();  // may destroy this window: touch no member after it
-  EditWindowClosed = true;
+  if (program) program->PutEvent(tv::TEvent::Command(cmNewsletterEditEnded));
 }
 
 TNewsEditWindow* OpenNewsletterWindow(tv::TProgram& program) {

@@ -31,7 +31,7 @@ class TNewsEditWindow : public tv::TEditWindow {
   // "Clipboard", "Untitled", or the newsletter title; never the file name.
   std::string GetTitle(int maxSize) const override;
   // The clipboard hides; any other window closes as a window does and then
-  // raises EditWindowClosed whether or not it closed.
+  // posts cmNewsletterEditEnded whether or not it closed.
   void Close() override;
   // F9 shows the newsletter as callers will see it; Ctrl+F9 splits the
   // window with a preview that follows the text.

@@ -17,9 +17,9 @@ void PutDivider(tv::TDrawBuffer& b, int width) {
 }
 
 void PutCells(tv::TDrawBuffer& b, const view::TCallerRow& row, int width) {
-  for (int x = 0; x < width && x < view::CallerColumns; ++x) {
-    const view::TCallerCell& cell = row.Cells[std::size_t(x)];
-    b[x] = {cell.Ch, cell.Attr};
+  for (int x = 0; x < width && x < view::ScreenColumns; ++x) {
+    const view::TCell& cell = row.Cells[std::size_t(x)];
+    b[x] = {cell.Char, cell.Attribute};
   }
 }
 

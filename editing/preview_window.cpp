@@ -53,8 +53,8 @@ namespace {
 // The callers' 80 columns, centred where the window is wider, over the
 // side frame lines where it is not.
 tv::TRect ViewBounds(tv::TPoint size) {
-  const int width = std::min(size.x, view::CallerColumns);
-  const int x = size.x >= view::CallerColumns + 2 ? (size.x - view::CallerColumns) / 2 : 0;
+  const int width = std::min(size.x, view::ScreenColumns);
+  const int x = size.x >= view::ScreenColumns + 2 ? (size.x - view::ScreenColumns) / 2 : 0;
   return tv::TRect(x, 1, x + width, std::max(size.y - 1, 1));
 }
 

@@ -16,7 +16,7 @@
 namespace brevium {
 namespace {
 
-constexpr int kColumns = view::CallerColumns;
+constexpr int kColumns = view::ScreenColumns;
 constexpr int kCellWidth = rip::kScreenWidth / kColumns;
 // Writing that begins less than a line of the 8x8 font below a row's top
 // stands on that row.
@@ -41,12 +41,12 @@ struct TWriting {
 
 // The characters a caller is shown for a text of the board's codes: its
 // macros acted on, its colour codes taken out.
-std::vector<view::TCallerCell> ShownCells(std::string_view text) {
-  std::vector<view::TCallerCell> cells;
+std::vector<view::TCell> ShownCells(std::string_view text) {
+  std::vector<view::TCell> cells;
   for (const view::TCallerRow& row : view::CallerRowsOf(text)) {
     if (row.Pause) continue;
     int end = kColumns;
-    while (end > 0 && row.Cells[std::size_t(end - 1)] == view::TCallerCell{}) --end;
+    while (end > 0 && row.Cells[std::size_t(end - 1)] == view::TCell{}) --end;
     cells.insert(cells.end(), row.Cells.begin(), row.Cells.begin() + end);
   }
   return cells;
@@ -169,7 +169,7 @@ void TRipTextBuilder::EndScreen() {
       rowOpen = false;
       continue;
     }
-    const std::vector<view::TCallerCell> cells = ShownCells(writing.Text);
+    const std::vector<view::TCell> cells = ShownCells(writing.Text);
     // Macros alone show nothing; an empty line is still a line.
     if (cells.empty() && !writing.Text.empty()) continue;
     if (!rowOpen || writing.Y >= rowY + kRowHeight) {
@@ -186,7 +186,7 @@ void TRipTextBuilder::EndScreen() {
     const int first = writing.X / kCellWidth;
     for (std::size_t i = 0; i < cells.size() && first + int(i) < kColumns; ++i) {
       const std::size_t x = std::size_t(first) + i;
-      row.Row.Cells[x] = {cells[i].Ch,
+      row.Row.Cells[x] = {cells[i].Char,
                           static_cast<std::uint8_t>(writing.Background[x] << 4 | writing.Colour)};
     }
   }
@@ -198,7 +198,7 @@ std::vector<TPreviewRow> TRipTextBuilder::Finish() {
   // The blank rows the scene leaves behind its last pause show nothing.
   auto blank = [](const TPreviewRow& r) {
     return !r.Row.Pause && std::all_of(r.Row.Cells.begin(), r.Row.Cells.end(),
-                                       [](const view::TCallerCell& c) { return c.Ch == ' '; });
+                                       [](const view::TCell& c) { return c.Char == ' '; });
   };
   while (!Rows.empty() && blank(Rows.back())) Rows.pop_back();
   return std::move(Rows);
@@ -232,7 +232,16 @@ TPreviewPage RipPicturePreview(std::string_view text, const TNewsConfig& setting
   std::string scene;
   for (const TTaggedLine& line : RipScene(text, settings)) scene += line.Bytes;
   TPreviewPage page{"NEWSLTR.RIP picture, " + RipStyleTitle(settings.RipStyle), {}, {}};
-  page.Picture = rip::EncodeSixel(rip::RenderRip(scene));
+  std::string why;
+  page.Picture = rip::EncodeSixel(rip::RenderRip(scene), why);
+  if (page.Picture.empty()) {
+    // Said in the preview itself, where the picture would be.
+    TPreviewRow row;
+    const std::string told = "The RIP screen cannot be drawn: " + why;
+    for (std::size_t x = 0; x < told.size() && x < row.Row.Cells.size(); ++x)
+      row.Row.Cells[x].Char = static_cast<std::uint8_t>(told[x]);
+    page.Rows.push_back(row);
+  }
   return page;
 }
 

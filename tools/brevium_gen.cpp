@@ -9,6 +9,7 @@
 #include "config.h"
 #include "cp437.h"
 #include "dos_error.h"
+#include "file_size_limit.h"
 #include "generator.h"
 #include "path.h"
 #include "posix_text_source.h"
@@ -126,6 +127,7 @@ bool CheckText(const brevium::tool::TextInput& input, bool utf8) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  dos::ReportFileSizeLimitAsWriteError();
   dos::SetDriveVariablePrefix(brevium::DriveVariablePrefix);
   Request request;
   if (const std::optional<int> done = ParseArguments(argc, argv, request)) return *done;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "file_size_limit.h"
 #include "help_compiler.h"
 #include "shown_text.h"
 
@@ -80,6 +81,7 @@ bool WriteFile(const std::string& name, const std::string& bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  dos::ReportFileSizeLimitAsWriteError();
   hlpc::TSourceEncoding encoding = hlpc::TSourceEncoding::Utf8;
   std::string names[2];
   int count = 0;

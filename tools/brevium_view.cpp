@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ansi_export.h"
 #include "ansi_picture.h"
@@ -14,9 +15,14 @@
 #include "cp437.h"
 #include "dos_error.h"
 #include "file_kind.h"
+#include "file_size_limit.h"
+#include "html_export.h"
 #include "path.h"
+#include "pcboard_export.h"
+#include "pipe_export.h"
 #include "rip_display.h"
 #include "shown_text.h"
+#include "synchronet_export.h"
 #include "view_files.h"
 #include "view_terminal.h"
 
@@ -27,7 +33,8 @@ using brevium::tool::DisplayFile;
 constexpr int ExitFailure = 1;
 
 constexpr std::string_view HelpText =
-    "Usage: brevium-view [--raw] [--ansi OUT] [--png OUT] [FILE]\n"
+    "Usage: brevium-view [--raw] [--ansi OUT] [--png OUT] [--html OUT] [--pcboard OUT]\n"
+    "                    [--pipe OUT] [--synchronet OUT] [FILE]\n"
     "\n"
     "Shows a Wildcat! display file as a caller's ANSI terminal shows it:\n"
     "@XY@ colour codes as colours, code page 437 as UTF-8, @CLS@ clears,\n"
@@ -43,18 +50,51 @@ constexpr std::string_view HelpText =
     "              record with the sysop's name) for other boards and viewers\n"
     "  --png OUT   write a PNG picture of the 80-column screen (IBM VGA font),\n"
     "              of a RIPscrip file the 640x350 screen of a RIP terminal\n"
+    "  --html OUT  write one HTML page for the board's web site: the screen in\n"
+    "              its colours, a divider at each pause; any browser reads it\n"
+    "  --pcboard OUT     write PCBoard @X codes (white on blue: @X1F), for\n"
+    "                    PCBoard-style boards and ansilove -t pcb\n"
+    "  --pipe OUT        write pipe codes (|15|17), for Mystic, Renegade, ENiGMA\n"
+    "  --synchronet OUT  write Ctrl-A codes (^AW^AH^A4), for Synchronet\n"
     "  --help      show this text\n"
     "\n"
-    "With --ansi or --png nothing is shown. Exit status: 0 when done, 1 when\n"
-    "the file cannot be read or is not a display file, the output cannot be\n"
-    "written, or the command line is wrong.\n";
+    "The --html, --pcboard, --pipe and --synchronet files keep the macros as\n"
+    "text too when --raw is given. With an export or --png nothing is shown.\n"
+    "Exit status: 0 when done, 1 when the file cannot be read or is not a\n"
+    "display file, an output cannot be written, or the command line is wrong.\n";
+
+// The exports that are text for another board or a browser: each option
+// and the writer in view/ that makes its file.
+struct TextExportOption {
+  std::string_view Option;
+  std::string (*Write)(std::string_view text, const view::ExportInfo& info);
+};
+
+constexpr TextExportOption kTextExports[] = {
+    {"--html", view::HtmlFileOf},
+    {"--pcboard", view::PcboardFileOf},
+    {"--pipe", view::PipeFileOf},
+    {"--synchronet", view::SynchronetFileOf},
+};
+
+struct TextExport {
+  const TextExportOption* Format;
+  std::string Out;
+};
 
 struct Request {
   std::optional<std::string> File;
   std::optional<std::string> AnsiOut;
   std::optional<std::string> PngOut;
+  std::vector<TextExport> TextExports;
   bool Raw = false;
 };
+
+const TextExportOption* TextExportNamed(std::string_view option) {
+  for (const TextExportOption& format : kTextExports)
+    if (format.Option == option) return &format;
+  return nullptr;
+}
 
 // One line on standard error; `why` is UTF-8 and may hold names.
 void Complain(const std::string& why) {
@@ -83,6 +123,9 @@ std::optional<int> ParseArguments(int argc, char** argv, Request& request) {
     } else if (options && (arg == "--ansi" || arg == "--png")) {
       if (i + 1 >= argc) return Usage(std::string(arg) + " needs a file name");
       (arg == "--ansi" ? request.AnsiOut : request.PngOut) = argv[++i];
+    } else if (const TextExportOption* format = options ? TextExportNamed(arg) : nullptr) {
+      if (i + 1 >= argc) return Usage(std::string(arg) + " needs a file name");
+      request.TextExports.push_back({format, argv[++i]});
     } else if (options && arg.size() > 1 && arg[0] == '-') {
       return Usage("unknown option " + std::string(arg));
     } else if (!request.File) {
@@ -164,10 +207,14 @@ int Run(const Request& request) {
     return ExitFailure;
   }
   const Renderers& renderers = RenderersFor(kind);
-  if (!request.AnsiOut && !request.PngOut) return renderers.Show(file, request);
+  if (!request.AnsiOut && !request.PngOut && request.TextExports.empty())
+    return renderers.Show(file, request);
   if (request.AnsiOut) {
     if (const int status = renderers.Ansi(file, *request.AnsiOut); status != 0) return status;
   }
+  for (const TextExport& text : request.TextExports)
+    brevium::tool::WriteWholeFile(text.Out,
+                                  text.Format->Write(file.Bytes, {file.Name, request.Raw}));
   if (request.PngOut) return renderers.Picture(file, *request.PngOut);
   return 0;
 }
@@ -175,6 +222,7 @@ int Run(const Request& request) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  dos::ReportFileSizeLimitAsWriteError();
   dos::SetDriveVariablePrefix(brevium::DriveVariablePrefix);
   Request request;
   if (const std::optional<int> done = ParseArguments(argc, argv, request)) return *done;

@@ -84,9 +84,10 @@ int ShowRipOnTerminal(std::string_view shownName, std::string_view scene) {
                  dos::ShownText(shownName).c_str());
     return 1;
   }
-  const std::string sixel = rip::EncodeSixel(rip::RenderRip(scene));
+  std::string why;
+  const std::string sixel = rip::EncodeSixel(rip::RenderRip(scene), why);
   if (sixel.empty()) {
-    std::fputs("brevium-view: the sixel encoder failed\n", stderr);
+    std::fprintf(stderr, "brevium-view: %s\n", dos::ShownText(why).c_str());
     return 1;
   }
   // The terminal turns the line feed into CR LF: the prompt comes below.

@@ -2,6 +2,7 @@
 // What the framework needs of a terminal. The ncurses backend and the
 // headless test backend implement it; no view ever talks to one.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,12 @@ class TBackend {
   // resume after suspension yields evResize (the next Flush then sends
   // every cell); a terminating signal yields evTerminate.
   virtual bool WaitEvent(TEvent& event, int timeoutMs) = 0;
+
+  // One more descriptor for the wait besides the terminal (-1: none), such
+  // as a watch on files: once it is readable, WaitEvent calls `readable`
+  // and returns true with evNothing, so that the idle pass that follows
+  // shows what the call changed.
+  virtual void WatchDescriptor(int fd, std::function<void()> readable) = 0;
 
   virtual void Beep() = 0;
 

@@ -1,5 +1,6 @@
 #include "draw_buffer.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace tv {
@@ -7,14 +8,15 @@ namespace tv {
 TDrawBuffer::TDrawBuffer(int width) : Cells(std::size_t(width > 0 ? width : 0)) {}
 
 int TDrawBuffer::MoveChar(int indent, std::uint8_t c, std::uint8_t attr, int count) {
-  int written = 0;
-  for (int i = indent; i < indent + count && i < Width(); ++i) {
-    if (i < 0) continue;
-    ++written;
-    if (c != 0) Cells[std::size_t(i)].ch = c;
-    if (attr != 0) Cells[std::size_t(i)].attr = attr;
-  }
-  return written;
+  const int from = std::max(indent, 0);
+  const int to = int(std::min<long long>(static_cast<long long>(indent) + count, Width()));
+  if (to <= from) return 0;
+  // Each part is set apart, so that the loops are plain fills.
+  if (c != 0)
+    for (int i = from; i < to; ++i) Cells[std::size_t(i)].ch = c;
+  if (attr != 0)
+    for (int i = from; i < to; ++i) Cells[std::size_t(i)].attr = attr;
+  return to - from;
 }
 
 int TDrawBuffer::MoveStr(int indent, std::string_view cp437, std::uint8_t attr) {

@@ -141,11 +141,17 @@ void TEditor::DrawLines(int firstRow, int rows) {
     if (p >= selStart && p < selEnd) return selected;
     return margin > 0 && col >= margin ? beyond : normal;
   };
+  TDrawBuffer b(Size.x);
+  // One cell of the row, as MoveChar would put it; the column is on the row.
+  auto put = [&](int x, std::uint8_t c, std::uint8_t attr) {
+    TScreenCell& cell = b[x];
+    if (c != 0) cell.ch = c;
+    if (attr != 0) cell.attr = attr;
+  };
 
   long line = Delta.y + firstRow;
   const long lines = static_cast<long>(Model.LineCount());
   std::size_t pos = line < lines ? PosOfLine(line) : buf.Length();
-  TDrawBuffer b(Size.x);
   for (int row = firstRow; row < firstRow + rows; ++row, ++line) {
     if (line >= lines) {
       b.MoveChar(0, ' ', normal, Size.x);
@@ -162,9 +168,9 @@ void TEditor::DrawLines(int firstRow, int rows) {
       if (c == '\t') {
         const int next = (col / TTextBuffer::TabWidth + 1) * TTextBuffer::TabWidth;
         for (; col < next; ++col)
-          if (col >= left && col < right) b.MoveChar(col - left, ' ', attrAt(p, col), 1);
+          if (col >= left && col < right) put(col - left, ' ', attrAt(p, col));
       } else {
-        if (col >= left) b.MoveChar(col - left, c, attrAt(p, col), 1);
+        if (col >= left) put(col - left, c, attrAt(p, col));
         ++col;
       }
     }
@@ -175,7 +181,7 @@ void TEditor::DrawLines(int firstRow, int rows) {
     const int from = std::max(col - left, 0);
     if (from < Size.x) b.MoveChar(from, ' ', restAttr, Size.x - from);
     WriteLine(0, row, Size.x, 1, b);
-    pos = buf.NextLine(pos);
+    pos = end + buf.LineEndWidth(end);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "headless_backend.h"
 
+#include <poll.h>
+
 #include <cstdio>
 
 #include "clock.h"
@@ -30,6 +32,10 @@ bool THeadlessBackend::WaitEvent(TEvent& event, int timeoutMs) {
     }
     return false;
   };
+  if (TakeWatched()) {
+    event = TEvent{};
+    return true;
+  }
   if (!Script.empty()) {
     Step s = Script.front();
     Script.pop_front();
@@ -53,6 +59,19 @@ bool THeadlessBackend::WaitEvent(TEvent& event, int timeoutMs) {
     return true;
   }
   return timeOut();
+}
+
+void THeadlessBackend::WatchDescriptor(int fd, std::function<void()> readable) {
+  WatchedFd = fd;
+  WatchedReadable = std::move(readable);
+}
+
+bool THeadlessBackend::TakeWatched() {
+  if (WatchedFd < 0) return false;
+  pollfd watched{WatchedFd, POLLIN, 0};
+  if (::poll(&watched, 1, 0) <= 0 || !(watched.revents & POLLIN)) return false;
+  if (WatchedReadable) WatchedReadable();
+  return true;
 }
 
 void THeadlessBackend::PushEvent(const TEvent& event) {

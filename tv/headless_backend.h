@@ -25,6 +25,8 @@ class THeadlessBackend : public TBackend {
   // after advancing Clock (if set) by timeoutMs. After IdleLimit such
   // timeouts in a row an evTerminate ends a test that forgot its Alt-X.
   bool WaitEvent(TEvent& event, int timeoutMs) override;
+  // Looked at, without waiting, before every scripted step.
+  void WatchDescriptor(int fd, std::function<void()> readable) override;
   void Beep() override { ++Beeps; }
   void Suspend() override { ++Suspends; }
   void Resume() override { ++Resumes; }
@@ -96,6 +98,9 @@ class THeadlessBackend : public TBackend {
   TScreenBuffer Last;
   TCursorState LastCursor;
   int IdleRun = 0;
+  int WatchedFd = -1;
+  std::function<void()> WatchedReadable;
+  bool TakeWatched();
 };
 
 }  // namespace tv

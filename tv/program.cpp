@@ -183,11 +183,14 @@ void TProgram::TakeInput(TEvent& event) {
   } else if (event.what == evTerminate) {
     const long signal = event.message.infoInt != 0 ? event.message.infoInt : 15;
     event = TEvent{};
-    if (!Terminating()) {
-      TerminateSignal = signal;
-      OnTerminate(signal);
-    }
+    Terminate(signal);
   }
+}
+
+void TProgram::Terminate(long signal) {
+  if (Terminating()) return;
+  TerminateSignal = signal;
+  OnTerminate(signal);
 }
 
 // After an event, before the loop blocks: the empty pass the loop would

@@ -84,6 +84,10 @@ class TProgram : public TGroup {
   // A terminating signal arrived: save what must be saved. The program
   // then ends every modal loop and Run returns.
   virtual void OnTerminate(long /*signal*/) {}
+  // Ends the program for `signal` as if the backend had reported it: for
+  // a signal that was taken while a child process ran. Only the first
+  // counts.
+  void Terminate(long signal);
   bool Terminating() const { return TerminateSignal != 0; }
   long TerminateSignal = 0;
 

@@ -97,14 +97,35 @@ std::size_t TTextBuffer::LineEndWidth(std::size_t pos) const {
 
 std::size_t TTextBuffer::LineStart(std::size_t pos) const {
   pos = std::min(pos, Length());
-  while (pos > 0 && At(pos - 1) != LF) --pos;
-  return pos;
+  // Searched one part of the gap buffer at a time, as memory.
+  if (pos > GapStart) {
+    const char* after = Data.data() + GapEnd;  // position GapStart
+    if (const void* lf = memrchr(after, LF, pos - GapStart))
+      return std::size_t(static_cast<const char*>(lf) - after) + GapStart + 1;
+    pos = GapStart;
+  }
+  if (pos == 0) return 0;
+  if (const void* lf = memrchr(Data.data(), LF, pos))
+    return std::size_t(static_cast<const char*>(lf) - Data.data()) + 1;
+  return 0;
 }
 
 std::size_t TTextBuffer::LineEnd(std::size_t pos) const {
   const std::size_t length = Length();
   pos = std::min(pos, length);
-  while (pos < length && At(pos) != LF) ++pos;
+  // Searched one part of the gap buffer at a time, as memory.
+  std::size_t lf = length;
+  if (pos < GapStart) {
+    if (const void* hit = std::memchr(Data.data() + pos, LF, GapStart - pos))
+      lf = std::size_t(static_cast<const char*>(hit) - Data.data());
+  }
+  if (lf == length && pos < length) {
+    const std::size_t from = std::max(pos, GapStart);
+    const char* after = Data.data() + GapEnd;  // position GapStart
+    if (const void* hit = std::memchr(after + (from - GapStart), LF, length - from))
+      lf = std::size_t(static_cast<const char*>(hit) - after) + GapStart;
+  }
+  pos = lf;
   if (pos < length && pos > 0 && At(pos - 1) == CR) --pos;
   return pos;
 }

@@ -112,14 +112,17 @@ void TView::WriteBuf(int x, int y, int w, int h, const TScreenCell* cells) {
     TPoint off;
     TScreenBuffer* screen = nullptr;
     if (!ClipToScreen(this, r, off, screen)) continue;
-    const TScreenCell* src = cells + std::size_t(row) * std::size_t(w);
-    for (int gx = r.a.x; gx < r.b.x; ++gx) screen->at(gx, r.a.y) = src[gx - off.x - x];
+    const TScreenCell* src = cells + std::size_t(row) * std::size_t(w) + (r.a.x - off.x - x);
+    std::copy_n(src, r.b.x - r.a.x, &screen->at(r.a.x, r.a.y));
   }
 }
 
 void TView::WriteLine(int x, int y, int w, int h, const TDrawBuffer& line) {
   w = std::min(w, line.Width());
-  for (int row = 0; row < h; ++row) WriteBuf(x, y + row, w, 1, line.Data());
+  // Rows outside the part being composed would be clipped away one by one.
+  const TRect clip = DrawClip();
+  const int last = std::min(y + h, clip.b.y);
+  for (int row = std::max(y, clip.a.y); row < last; ++row) WriteBuf(x, row, w, 1, line.Data());
 }
 
 void TView::WriteStr(int x, int y, std::string_view cp437, std::uint8_t colorIndex) {

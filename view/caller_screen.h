@@ -1,38 +1,31 @@
 #pragma once
 // A Wildcat! display text as a caller's 80-column screen shows it, row
-// after row: what the decoder sends a terminal, drawn into cells of a code
-// page 437 byte and a PC text attribute, as the terminal draws it. A
-// scrolling record of the whole text rather than one screen: a cleared
-// screen goes on below, and each pause is a row of its own. Pure, like
-// the decoder: bytes in, cells out.
+// after row: a writer of the decoder that lays the screen out in cells of
+// a code page 437 character and a PC text attribute. A scrolling record
+// of the whole text rather than one screen: a cleared screen goes on
+// below, and each pause is a row of its own. Pure, like the decoder:
+// bytes in, cells out.
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "screen_pages.h"
+#include "screen_writer.h"
 #include "wildcat_decoder.h"
 
 namespace view {
 
-inline constexpr int CallerColumns = 80;
-
-struct TCallerCell {
-  std::uint8_t Ch = ' ';
-  std::uint8_t Attr = DefaultAttribute;
-  friend bool operator==(const TCallerCell&, const TCallerCell&) = default;
-};
-
 struct TCallerRow {
-  std::array<TCallerCell, CallerColumns> Cells{};
+  std::array<TCell, ScreenColumns> Cells{};
   // Where the board stops for a key ("@PAUSE@", "@MORE@", "@WAIT@"); the
   // row shows nothing of the text, which goes on below it in the column
   // where it stopped.
   bool Pause = false;
 };
 
-class TCallerScreen {
+class TCallerScreen final : public TScreenWriter {
  public:
   TCallerScreen();
 
@@ -46,23 +39,27 @@ class TCallerScreen {
   // The row the next character would go to.
   std::size_t CursorRow() const { return Row_; }
 
+  // What the decoder tells.
+  void Colours(std::uint8_t attribute, std::string&) override { Attribute_ = attribute; }
+  void Text(std::string_view cp437, std::string& out) override;
+  void LineEnd(char byte, std::string& out) override;
+  void Wrap(std::string& out) override;
+  void ClearScreen(std::string& out) override;
+  void ClearToLineEnd(std::string& out) override;
+  void Pause(std::string& out) override;
+  void Beep(std::string&) override {}
+  void End(std::string&) override { Attribute_ = DefaultAttribute; }
+
  private:
-  void Draw(std::string_view bytes);
-  void DrawEscape(std::string_view sequence);
-  void SetColours(std::string_view parameters);
-  void PutCell(std::uint8_t ch);
-  void LineFeed();
-  void Pause();
   TCallerRow& CurrentRow();
+  void NextRow();
 
   TWildcatDecoder Decoder_;
   std::vector<TCallerRow> Rows_;
   std::size_t Row_ = 0;
   int Column_ = 0;
-  std::uint8_t Attr_ = DefaultAttribute;
+  std::uint8_t Attribute_ = DefaultAttribute;
   bool OnPauseRow_ = false;  // the cursor stands on a pause row
-  std::string Escape_;       // an escape sequence under way
-  std::string Utf8_;         // a character under way
 };
 
 // The rows of a whole text.

@@ -4,8 +4,6 @@
 #include <array>
 #include <cctype>
 
-#include "cp437.h"
-
 namespace view {
 namespace {
 
@@ -14,29 +12,6 @@ constexpr char kLf = '\n';
 constexpr char kTab = '\t';
 constexpr char kEndOfText = 0x1A;
 constexpr int kTabWidth = 8;
-
-// PC colour order (blue = 1, red = 4) to ANSI order (red = 1, blue = 4).
-constexpr std::array<char, 8> kAnsiDigit = {'0', '4', '2', '6', '1', '5', '3', '7'};
-
-// Each CP437 byte as the UTF-8 of its glyph, built once.
-struct Utf8Glyph {
-  char Bytes[4];
-  std::uint8_t Size;
-};
-
-const std::array<Utf8Glyph, 256>& Utf8Glyphs() {
-  static const std::array<Utf8Glyph, 256> table = [] {
-    std::array<Utf8Glyph, 256> glyphs{};
-    for (int b = 0; b < 256; ++b) {
-      std::string utf8;
-      dos::AppendUtf8(utf8, dos::Cp437ToUnicode(static_cast<std::uint8_t>(b)));
-      utf8.copy(glyphs[b].Bytes, sizeof glyphs[b].Bytes);
-      glyphs[b].Size = static_cast<std::uint8_t>(utf8.size());
-    }
-    return glyphs;
-  }();
-  return table;
-}
 
 // Bytes that are more than a character to show.
 bool IsSpecial(char c) { return c == '@' || c == '\r' || c == '\n' || c == '\t' || c == '\x1A'; }
@@ -79,7 +54,10 @@ bool IsOneOf(std::string_view name, const auto& names) {
 
 }  // namespace
 
-TWildcatDecoder::TWildcatDecoder(DecodeOptions options) : Options_(options) {}
+TWildcatDecoder::TWildcatDecoder(DecodeOptions options)
+    : Options_(options),
+      Ansi_(options.Output, options.Colours),
+      Writer_(options.Writer != nullptr ? options.Writer : &Ansi_) {}
 
 TWildcatDecoder::FeedResult TWildcatDecoder::Feed(std::string_view bytes, std::string& out) {
   std::size_t used = 0;
@@ -115,12 +93,11 @@ void TWildcatDecoder::Finish(std::string& out) {
   Pending_.clear();
   if (Column_ > 0) ++Rows_;
   Column_ = 0;
-  if (ColoursChanged_) out += "\x1b[0m";
+  Writer_->End(out);
   Shown_ = Wanted_ = DefaultAttribute;
-  ColoursChanged_ = false;
 }
 
-std::string TWildcatDecoder::CurrentColours() const { return SgrFor(Shown_); }
+std::string TWildcatDecoder::CurrentColours() const { return SgrOf(Shown_, Ansi_.Form()); }
 
 TWildcatDecoder::Step TWildcatDecoder::DecodeAt(std::string_view bytes, std::size_t& pos,
                                                 bool final, std::string& out, bool& paused) {
@@ -184,59 +161,44 @@ bool TWildcatDecoder::TryMacro(std::string_view name, std::string& out, bool& pa
                      SameName(name, "CLS") || SameName(name, "CLREOL") || position >= 0 ||
                      NumberAfter(name, "DELAY:") >= 0;
   if (!known) return false;
-  const bool terminal = Options_.Output == Target::Terminal;
   if (Options_.Raw) {
     PutCodeText(name, out);
   } else if (SameName(name, "CLS")) {
     FlushColours(out);
-    if (Escapes()) out += "\x1b[2J\x1b[H";
+    Writer_->ClearScreen(out);
     Column_ = 0;
   } else if (SameName(name, "CLREOL")) {
     FlushColours(out);
-    if (Escapes()) out += "\x1b[K";
+    Writer_->ClearToLineEnd(out);
   } else if (position > 0) {
     AdvanceTo(position - 1, out);
   } else if (SameName(name, "BEEP")) {
-    if (terminal) out += '\a';
+    Writer_->Beep(out);
   } else if (IsOneOf(name, kPauseMacros)) {
-    paused = terminal && Options_.StopAtPauses;
+    Writer_->Pause(out);
+    paused = Options_.Output == Target::Terminal && Options_.StopAtPauses;
   }
   return true;
 }
 
 void TWildcatDecoder::PutText(std::uint8_t byte, std::string& out) {
-  if (Options_.WrapColumn > 0 && Column_ >= Options_.WrapColumn) {
-    if (Options_.Output == Target::Terminal) out += "\r\n";
-    Column_ = 0;
-    ++Rows_;
-  }
-  FlushColours(out);
-  PutGlyph(byte, out);
-  ++Column_;
+  const char c = static_cast<char>(byte);
+  PutRun(std::string_view(&c, 1), out);
 }
 
-void TWildcatDecoder::PutGlyph(std::uint8_t byte, std::string& out) {
-  if (Options_.Output == Target::Terminal) {
-    const Utf8Glyph& glyph = Utf8Glyphs()[byte];
-    out.append(glyph.Bytes, glyph.Size);
-  } else {
-    out.push_back(static_cast<char>(byte));
-  }
-}
-
-// Plain characters, a screen line's worth at a time.
+// Plain characters, a screen row's worth at a time.
 void TWildcatDecoder::PutRun(std::string_view run, std::string& out) {
   const int wrap = Options_.WrapColumn;
   while (!run.empty()) {
-    PutText(static_cast<std::uint8_t>(run[0]), out);
-    run.remove_prefix(1);
-    std::size_t n = run.size();
-    if (wrap > 0) n = std::min(n, static_cast<std::size_t>(std::max(wrap - Column_, 0)));
-    if (Options_.Output == Target::Terminal) {
-      for (std::size_t i = 0; i < n; ++i) PutGlyph(static_cast<std::uint8_t>(run[i]), out);
-    } else {
-      out.append(run.data(), n);
+    if (wrap > 0 && Column_ >= wrap) {
+      Writer_->Wrap(out);
+      Column_ = 0;
+      ++Rows_;
     }
+    FlushColours(out);
+    std::size_t n = run.size();
+    if (wrap > 0) n = std::min(n, static_cast<std::size_t>(wrap - Column_));
+    Writer_->Text(run.substr(0, n), out);
     Column_ += static_cast<int>(n);
     run.remove_prefix(n);
   }
@@ -249,42 +211,20 @@ void TWildcatDecoder::PutCodeText(std::string_view code, std::string& out) {
 }
 
 void TWildcatDecoder::PutLineEnd(char byte, std::string& out) {
-  out.push_back(byte);
+  Writer_->LineEnd(byte, out);
   if (byte == kLf) ++Rows_;
   Column_ = 0;
 }
 
 void TWildcatDecoder::FlushColours(std::string& out) {
-  if (Wanted_ == Shown_ || !Escapes()) return;
-  out += SgrFor(Wanted_);
+  if (Wanted_ == Shown_) return;
+  Writer_->Colours(Wanted_, out);
   Shown_ = Wanted_;
-  ColoursChanged_ = true;
 }
 
 void TWildcatDecoder::AdvanceTo(int column, std::string& out) {
   if (Options_.WrapColumn > 0) column = std::min(column, Options_.WrapColumn);
   while (Column_ < column) PutText(' ', out);
-}
-
-std::string TWildcatDecoder::SgrFor(std::uint8_t attribute) const {
-  if (!Escapes()) return "";
-  const int foreground = attribute & 0x0F;
-  const int background = attribute >> 4;
-  std::string sgr = "\x1b[0;";
-  if (Options_.Colours == ColourForm::BoldBlink) {
-    if (foreground & 8) sgr += "1;";
-    if (background & 8) sgr += "5;";
-    sgr += '3';
-    sgr += kAnsiDigit[foreground & 7];
-    sgr += ";4";
-  } else {
-    sgr += foreground & 8 ? '9' : '3';
-    sgr += kAnsiDigit[foreground & 7];
-    sgr += background & 8 ? ";10" : ";4";
-  }
-  sgr += kAnsiDigit[background & 7];
-  sgr += 'm';
-  return sgr;
 }
 
 std::string DecodeWildcat(std::string_view text, DecodeOptions options) {
@@ -295,6 +235,14 @@ std::string DecodeWildcat(std::string_view text, DecodeOptions options) {
   decoder.Feed(text, out);
   decoder.Finish(out);
   return out;
+}
+
+std::string DecodeThrough(std::string_view text, TScreenWriter& writer, bool raw) {
+  DecodeOptions options;
+  options.Output = Target::AnsiFile;
+  options.Raw = raw;
+  options.Writer = &writer;
+  return DecodeWildcat(text, options);
 }
 
 }  // namespace view

@@ -1,27 +1,17 @@
 #pragma once
 // Turns Wildcat! display text (code page 437 with "@XY@" colour codes and
-// "@CLS@"-style macros) into what an ANSI terminal is sent. Pure: bytes go
-// in, bytes come out, so every code can be tested with tables of strings.
+// "@CLS@"-style macros) into what an ANSI terminal is sent, or through
+// another writer into another format. Pure: bytes go in, bytes come out,
+// so every code can be tested with tables of strings.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "ansi_writer.h"
+#include "screen_writer.h"
+
 namespace view {
-
-// Where the decoded bytes go.
-enum class Target {
-  Terminal,  // UTF-8 for a Linux terminal; control bytes shown as glyphs
-  AnsiFile,  // code page 437 bytes for ANSI viewers and other boards
-};
-
-// How bright colours are asked for.
-enum class ColourForm {
-  BoldBlink,  // ESC[0;1;5;3f;4bm: bold for bright text, blink for bright
-              // backgrounds, as ANSI editors write them (and 8-colour terminals)
-  Aixterm,    // ESC[0;9f;10bm: the bright colours of 16-colour terminals
-  None,       // a terminal without escape sequences (TERM=dumb): text only
-};
 
 struct DecodeOptions {
   Target Output = Target::AnsiFile;
@@ -35,6 +25,9 @@ struct DecodeOptions {
   // Terminal output starts a new line after this many columns, as the
   // caller's screen does; 0 never.
   int WrapColumn = 80;
+  // Where the screen goes; nothing: the ANSI bytes of Output and Colours.
+  // Not owned.
+  TScreenWriter* Writer = nullptr;
 };
 
 // The PC text attribute the board starts with: light grey on black.
@@ -46,6 +39,8 @@ class TWildcatDecoder {
   static constexpr std::size_t kMaxCodeLength = 16;
 
   explicit TWildcatDecoder(DecodeOptions options);
+  TWildcatDecoder(const TWildcatDecoder&) = delete;
+  TWildcatDecoder& operator=(const TWildcatDecoder&) = delete;
 
   struct FeedResult {
     std::size_t Used;  // bytes of the input consumed
@@ -75,20 +70,18 @@ class TWildcatDecoder {
   bool TryCode(std::string_view code, std::string& out, bool& paused);
   bool TryMacro(std::string_view name, std::string& out, bool& paused);
   void PutText(std::uint8_t byte, std::string& out);
-  void PutGlyph(std::uint8_t byte, std::string& out);
   void PutRun(std::string_view run, std::string& out);
   void PutCodeText(std::string_view code, std::string& out);
   void PutLineEnd(char byte, std::string& out);
   void FlushColours(std::string& out);
   void AdvanceTo(int column, std::string& out);
-  std::string SgrFor(std::uint8_t attribute) const;
-  bool Escapes() const { return Options_.Colours != ColourForm::None; }
 
   DecodeOptions Options_;
+  TAnsiWriter Ansi_;
+  TScreenWriter* Writer_;                   // Options_.Writer, else Ansi_
   std::string Pending_;                     // an "@" whose code may go on in the next call
   std::uint8_t Wanted_ = DefaultAttribute;  // set by the last colour code
   std::uint8_t Shown_ = DefaultAttribute;   // last sent to the output
-  bool ColoursChanged_ = false;             // an SGR was sent at all
   int Column_ = 0;
   std::size_t Rows_ = 0;
   bool Ended_ = false;  // Ctrl+Z ends the text, as DOS does
@@ -96,5 +89,9 @@ class TWildcatDecoder {
 
 // The whole text decoded at once; pauses are skipped.
 std::string DecodeWildcat(std::string_view text, DecodeOptions options);
+
+// The whole text through `writer`, as a file holds it; with `raw` the
+// macros are shown as text.
+std::string DecodeThrough(std::string_view text, TScreenWriter& writer, bool raw);
 
 }  // namespace view

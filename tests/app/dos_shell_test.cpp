@@ -7,7 +7,9 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <optional>
+#include <string>
 
 #include "console.h"
 #include "headless_backend.h"
@@ -74,11 +76,14 @@ class DosShellTest : public testutil::TempDirTest {
     TempDirTest::TearDown();
   }
   // Runs the shell with COMSPEC naming `interpreter`.
-  void RunShell(const std::string& interpreter) {
+  void RunShell(const std::string& interpreter, tv::TProgram& app) {
     ScopedEnv comspec("COMSPEC", interpreter);
-    tv::TApplication app(Backend);
     TConsole console(Out, Keys[0]);
     RunDosShell(app, console);
+  }
+  void RunShell(const std::string& interpreter) {
+    tv::TApplication app(Backend);
+    RunShell(interpreter, app);
   }
   bool KeyStillWaiting() {
     const int flags = fcntl(Keys[0], F_GETFL);
@@ -196,6 +201,32 @@ TEST_F(DosShellTest, AnInterpreterNamedWithControlCharactersIsToldInGlyphs) {
   RunShell(At("\x1b]0;owned\x07\x1b]52;c;aGVsbG8=\x07"));
   EXPECT_EQ(Get("console.out"), kBanner + "Cannot run " + Root +
                                     "/←]0;owned•←]52;c;aGVsbG8=•: No such file or directory\r\n");
+}
+
+// Stands for the terminal's signal relay, which the headless backend lacks:
+// a signal the shell fails to take must not end the test.
+void DoNothing(int) {}
+
+TEST_F(DosShellTest, AHangUpOrTermWhileTheShellRunsEndsItThenTheProgramForThatSignal) {
+  for (const int sig : {SIGHUP, SIGTERM}) {
+    SCOPED_TRACE(sig);
+    Script("shell.sh", "kill -" + std::to_string(sig) + " $PPID\nexec sleep 5\n");
+    struct sigaction relay {
+    }, old{};
+    relay.sa_handler = DoNothing;
+    sigemptyset(&relay.sa_mask);
+    sigaction(sig, &relay, &old);
+    const int resumesBefore = Backend.Resumes;
+    tv::TApplication app(Backend);
+    const auto start = std::chrono::steady_clock::now();
+    RunShell(At("shell.sh"), app);
+    const auto took = std::chrono::steady_clock::now() - start;
+    sigaction(sig, &old, nullptr);
+    EXPECT_LT(took, std::chrono::seconds(2));
+    // Back on the screen, so that the usual ending restores the terminal.
+    EXPECT_EQ(Backend.Resumes, resumesBefore + 1);
+    EXPECT_EQ(app.TerminateSignal, sig);
+  }
 }
 
 TEST_F(DosShellTest, InterpreterIsComspecElseShellElseBinSh) {

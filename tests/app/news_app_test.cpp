@@ -8,6 +8,7 @@
 #include "commands.h"
 #include "edit_state.h"
 #include "fault.h"
+#include "finish_edit.h"
 #include "news_commands.h"
 #include "palette.h"
 #include "path.h"
@@ -249,16 +250,17 @@ TEST_F(NewsAppTest, DeleteItemLooksInTheOutputPath) {
 }
 
 TEST_F(NewsAppTest, CompletionStepRunsBeforeTheEventIsHandled) {
-  // A save has just succeeded: the very next event generates, and the
-  // delete command is refreshed on the event after it.
+  // A save has just succeeded and the edit window has said that it was
+  // closed: the program generates before it takes the next key, and the
+  // delete command follows the files it wrote.
   Put("BREVIUM", "Hello\r\n");
   Start();
   EditState = esGenerationDue;
   bool generatedBeforeKey = false;
   Run({[&] {
-         // A key nobody takes: the event is only a vehicle.
+         App->PutEvent(tv::TEvent::Command(cmNewsletterEditEnded));
+         // A key nobody takes: it only shows that nothing came first.
          Backend.PushKey('x');
-         Backend.PushTimeout();
        },
        [&] {
          generatedBeforeKey = FileExists("NEWSLTR.BBS") && !FileExists("BREVIUM");

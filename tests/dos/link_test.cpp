@@ -166,6 +166,35 @@ TEST_F(Links, AnUnprivilegedUserRefusesRootsLink) {
   EXPECT_EQ(TargetBytes(), "precious");
 }
 
+// Directories are entered by the same rule files are reached by: the
+// user's own link inside the drive, never another user's link or an own
+// link out of the drive; what CanEnterDirectory passes, ChangeDirectory
+// enters.
+TEST_F(Links, DirectoriesAreEnteredByTheSameRule) {
+  Dir("c");
+  Dir("c/news");
+  ASSERT_TRUE(testutil::PlantLink(At("c/news"), At("c/near")));
+  ASSERT_TRUE(testutil::PlantLink(At("elsewhere"), At("c/away")));
+  setenv("TEST_DRIVE_C", At("c").c_str(), 1);
+  struct Case {
+    const char* Path;
+    bool Enters;
+  };
+  std::vector<Case> cases = {{"C:\\NEWS", true}, {"C:\\NEAR", true}, {"C:\\AWAY", false}};
+  const auto other = testutil::FindOtherUser();
+  if (other) {
+    ASSERT_TRUE(testutil::PlantLink(At("c/news"), At("c/theirs"), other));
+    cases.push_back({"C:\\THEIRS", false});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Path);
+    EXPECT_EQ(dos::CanEnterDirectory(c.Path), c.Enters);
+    const auto error = Failure([&] { dos::ChangeDirectory(c.Path); });
+    EXPECT_EQ(!error.has_value(), c.Enters);
+    ASSERT_EQ(chdir(Root.c_str()), 0);
+  }
+}
+
 // ---------------------------------------------------------------- temporary files
 
 TEST_F(Links, TemporaryFileIsNewAndExclusive) {

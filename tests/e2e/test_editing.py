@@ -1,13 +1,14 @@
 """The main job in a real terminal: create a newsletter, type, F5, Yes, and
 the newsletter files that follow; a hang-up while editing keeps the text,
-and so does a save killed part of the way."""
+and so does a save killed part of the way; a file size limit is told as a
+disk write error."""
 
 import os
 import re
 import shlex
 import sys
 
-from tmux_driver import Terminal, check, open_editor, run_scenarios, scratch_directory
+from tmux_driver import Terminal, check, run_scenarios, scratch_directory
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "generate"))
 import make_golden  # noqa: E402  (the expected files, built from the format descriptions)
@@ -54,7 +55,7 @@ def expected_bbs():
 
 
 def type_newsletter(term):
-    open_editor(term)
+    term.open_editor()
     for i, line in enumerate(TYPED):
         term.type(line)
         if i < len(TYPED) - 1:
@@ -199,6 +200,29 @@ def test_a_save_killed_at_its_rename_offers_the_earlier_text():
 
 def test_a_save_killed_after_its_rename_offers_the_new_text():
     killed_save_offers("unlink,unlinkat", "New Old text")
+
+
+def test_file_size_limit_is_a_disk_write_error_and_the_text_kept():
+    # One block of 512 bytes: room for the text, not for the newsletter.
+    cwd = scratch_directory()
+    with open(os.path.join(cwd, "NEWSLTR.BBS"), "wb") as f:
+        f.write(b"old issue\r\n")
+    with Terminal("ulimit -f 1; " + BREVIUM, cwd) as term:
+        term.wait_for("Newsletter")
+        type_newsletter(term)
+        term.keys("F5")
+        term.wait_for("Would you like to Save")
+        term.keys("Enter")
+        term.wait_for("Disk write error (error 101).")
+        term.wait_for("The newsletter text was kept.")
+        term.keys("Enter")
+        term.wait_until(lambda: "Disk write error" not in term.screen(), "the box to close")
+        term.keys("M-x")
+        status = term.exit_status()
+    check(status == 0, "exit status %d" % status)
+    check(read(cwd, "BREVIUM") == b"\r\n".join(STORED), "BREVIUM: %r" % read(cwd, "BREVIUM"))
+    check(read(cwd, "NEWSLTR.BBS") == b"old issue\r\n", "the old newsletter changed")
+    check(sorted(os.listdir(cwd)) == ["BREVIUM", "NEWSLTR.BBS"], "files: %r" % os.listdir(cwd))
 
 
 if __name__ == "__main__":

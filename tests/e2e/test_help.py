@@ -5,7 +5,7 @@ and what was behind it carries on."""
 import os
 import sys
 
-from tmux_driver import Terminal, check, open_editor, run_scenarios, scratch_directory
+from tmux_driver import Terminal, check, run_scenarios, scratch_directory
 
 BREVIUM = sys.argv[1]
 
@@ -15,7 +15,8 @@ def test_help_in_the_editor_follows_a_reference_and_the_edit_carries_on():
     # No help file here: the copy beside the executable serves.
     check(not os.path.exists(os.path.join(cwd, "BREVIUM.HLP")), "a help file in the scratch directory")
     with Terminal(BREVIUM, cwd) as term:
-        open_editor(term)
+        term.wait_for("Newsletter")
+        term.open_editor()
         term.type("Hello")
         term.keys("F1")
         term.wait_for("Brevium! Online Help")

@@ -50,8 +50,11 @@ def test_installed_program_finds_its_help():
     prefix = tempfile.mkdtemp(prefix="brevium-install-")
     subprocess.run(["cmake", "--install", BUILD_DIR, "--prefix", prefix], check=True,
                    capture_output=True)
-    check(os.path.exists(os.path.join(prefix, "bin", "BREVIUM.HLP")), "no BREVIUM.HLP beside brevium")
-    check(os.path.exists(os.path.join(prefix, "bin", "brevium-hlpc")), "no brevium-hlpc installed")
+    check(os.path.exists(os.path.join(prefix, "share", "brevium", "BREVIUM.HLP")),
+          "no BREVIUM.HLP in share/brevium")
+    programs = sorted(os.listdir(os.path.join(prefix, "bin")))
+    check(programs == ["brevium", "brevium-gen", "brevium-hlpc", "brevium-view"],
+          "bin/ holds %r" % programs)
     page = os.path.join(prefix, "share", "man", "man1", "brevium-hlpc.1.gz")
     with gzip.open(page, "rt") as f:
         check("brevium-hlpc \\- compile a help source" in f.read(), "brevium-hlpc.1 lacks its NAME line")
@@ -64,6 +67,26 @@ def test_installed_program_finds_its_help():
         term.wait_for("The Utilities menu")
         term.keys("Escape", "Escape", "Escape")
         term.wait_until(lambda: "Online Help" not in term.screen(), "the help window to close")
+        term.keys("M-x")
+        check(term.exit_status() == 0, "exit code")
+
+
+def has_symbol_table(executable):
+    sections = subprocess.run(["readelf", "--section-headers", "--wide", executable], check=True,
+                              capture_output=True, text=True).stdout
+    return " .symtab " in sections
+
+
+def test_stripped_install_is_sealed_anew_and_runs():
+    prefix = tempfile.mkdtemp(prefix="brevium-install-")
+    subprocess.run(["cmake", "--install", BUILD_DIR, "--prefix", prefix, "--strip"], check=True,
+                   capture_output=True)
+    installed = os.path.join(prefix, "bin", "brevium")
+    check(has_symbol_table(BREVIUM), "the build's brevium has no symbols to strip")
+    check(not has_symbol_table(installed), "the installed brevium is not stripped")
+    with Terminal(installed, scratch_directory()) as term:
+        term.wait_for("Newsletter")
+        check(ALTERED not in term.screen(), "the stripped brevium refused to run")
         term.keys("M-x")
         check(term.exit_status() == 0, "exit code")
 

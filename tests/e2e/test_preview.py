@@ -13,7 +13,7 @@ import sys
 import termios
 import time
 
-from tmux_driver import Terminal, check, open_editor, run_scenarios, scratch_directory
+from tmux_driver import Terminal, check, run_scenarios, scratch_directory
 from test_editing import expected_lines_bbs, read, save, settings, use_date_and_time_of
 
 BREVIUM = sys.argv[1]
@@ -31,7 +31,8 @@ def test_f9_shows_the_newsletter_scrolls_and_esc_keeps_the_text():
     with open(os.path.join(cwd, "BREVIUM.CFG"), "wb") as f:
         f.write(settings())
     with Terminal(BREVIUM, cwd) as term:
-        open_editor(term)
+        term.wait_for("Newsletter")
+        term.open_editor()
         for i, line in enumerate(LINES):
             term.type(line)
             if i < len(LINES) - 1:
@@ -73,7 +74,8 @@ def test_f9_shows_the_newsletter_scrolls_and_esc_keeps_the_text():
 def test_ctrl_f9_puts_a_preview_under_the_editor_that_follows_the_typing():
     cwd = scratch_directory()
     with Terminal(BREVIUM, cwd) as term:
-        open_editor(term)
+        term.wait_for("Newsletter")
+        term.open_editor()
         term.type("First words")
         term.raw(CTRL_F9)
         term.wait_for("\u2502 First words ")

@@ -1,13 +1,17 @@
 """brevium-view on a RIP newsletter: in tmux, which draws no sixels, a
 message naming --png and a sane terminal; on a terminal that answers that
 it draws sixels (a pseudo-terminal played by this script), the screen as
-a sixel image."""
+a sixel image. libsixel is loaded only to draw: the viewer starts
+without it, and where it cannot be loaded says which Debian package brings
+it."""
 
 import os
 import pty
 import select
 import shutil
+import subprocess
 import sys
+import tempfile
 import time
 
 from tmux_driver import Terminal, check, run_scenarios, scratch_directory
@@ -86,6 +90,34 @@ def test_silent_terminal_is_given_up_and_told():
     check(status == 1, "exit status %d" % status)
     check(b"--png OUT" in output, "no message: %r" % output)
     check(time.time() - started < 5, "waited too long for an answer")
+
+
+def needed_libraries(executable):
+    dynamic = subprocess.run(["readelf", "--dynamic", "--wide", executable], check=True,
+                             capture_output=True, text=True).stdout
+    return [line.split("[", 1)[1].rstrip("]") for line in dynamic.splitlines()
+            if "(NEEDED)" in line]
+
+
+def test_viewer_needs_no_picture_library_to_start():
+    needed = needed_libraries(VIEW)
+    check(any(name.startswith("libc.so") for name in needed), "no NEEDED list read: %r" % needed)
+    for library in ("libsixel", "libansilove"):
+        check(not any(name.startswith(library) for name in needed),
+              "brevium-view links %s at start: %r" % (library, needed))
+
+
+def test_sixel_terminal_without_libsixel_is_told_the_package():
+    # An unloadable libsixel.so.1 found first stands for a missing one.
+    shadow = tempfile.mkdtemp(prefix="brevium-nolib-")
+    open(os.path.join(shadow, "libsixel.so.1"), "wb").close()
+    os.environ["LD_LIBRARY_PATH"] = shadow
+    status, output = run_on_pseudo_terminal(rip_directory(), b"\x1b[?62;4;22c")
+    check(status == 1, "exit status %d: %r" % (status, output[-200:]))
+    text = output.decode("utf-8", "replace")
+    check("brevium-view: cannot load libsixel.so.1 (Debian package libsixel1): " in text,
+          "no word of the package: %r" % text)
+    check("\x1bP" not in text, "an image was drawn: %r" % text[:80])
 
 
 if __name__ == "__main__":

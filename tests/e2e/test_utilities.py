@@ -9,7 +9,8 @@ import subprocess
 import sys
 import time
 
-from tmux_driver import Terminal, check, run_scenarios, scratch_directory
+from tmux_driver import (Terminal, check, descendants, gone, process_name, process_state,
+                         run_scenarios, scratch_directory)
 
 BREVIUM = sys.argv[1]
 
@@ -178,6 +179,31 @@ def test_shell_deletes_the_newsletter_files_and_the_screen_comes_back():
         check_terminal_given_back(term, stty_file)
 
 
+def delete_item_greyed(term):
+    rows = term.screen(colours=True).split("\n")
+    create_row = next(r for r in rows if "reate a newsletter" in r)
+    delete_row = next(r for r in rows if "elete NEWSLTR" in r)
+    return sgr_before(delete_row, "elete NEWSLTR") != sgr_before(create_row, "reate a newsletter")
+
+
+def test_delete_item_follows_another_process_within_a_second():
+    cwd = scratch_directory()
+    newsletter = os.path.join(cwd, "NEWSLTR.BBS")
+    with start(cwd) as term:
+        term.keys("M-n")
+        term.wait_for("Delete NEWSLTR.(BBS/RIP)")
+        check(delete_item_greyed(term), "the delete item is available without a newsletter")
+        # Made and removed by another process while the menu is open.
+        with open(newsletter, "wb") as f:
+            f.write(b"news\r\n")
+        term.wait_until(lambda: not delete_item_greyed(term), "the delete item available",
+                        timeout=1.0)
+        os.remove(newsletter)
+        term.wait_until(lambda: delete_item_greyed(term), "the delete item greyed", timeout=1.0)
+        term.keys("Escape")
+        check(exit_code(term) == 0, "exit code")
+
+
 def test_missing_comspec_shows_the_reason_and_comes_back():
     cwd = scratch_directory()
     stty_file = os.path.join(cwd, "stty.txt")
@@ -228,6 +254,73 @@ def test_interpreter_that_keeps_the_terminal_for_itself():
         term.keys("M-i")
         term.wait_for("Brevium! v3.90 -> v4")
         term.keys("Enter")
+        check(exit_code(term) == 0, "exit code")
+
+
+def running_sleep(program):
+    """The shell's `sleep` under the program, once there is one."""
+    for pid in descendants(program):
+        if process_name(pid) == "sleep" and not gone(pid):
+            return pid
+    return None
+
+
+def await_sleep(term, program):
+    term.wait_until(lambda: running_sleep(program) is not None, "the shell's command")
+    return running_sleep(program)
+
+
+def test_ctrl_c_and_ctrl_z_in_an_interactive_shell_reach_its_command_only():
+    cwd = scratch_directory()
+    env = {"SHELL": "/bin/sh", "COMSPEC": "", "PS1": "shell$ "}
+    with start(cwd, env=env) as term:
+        open_shell(term, "shell$")
+        program = program_pid(term)
+        term.type("sleep 300")
+        term.keys("Enter")
+        sleeper = await_sleep(term, program)
+        term.keys("C-c")
+        term.wait_until(lambda: gone(sleeper), "Ctrl+C to end the command")
+        term.wait_until(lambda: term.screen().count("shell$") == 2, "the next prompt")
+        # The shell's job control: Ctrl+Z stops the command, fg brings it back.
+        term.type("sleep 301")
+        term.keys("Enter")
+        sleeper = await_sleep(term, program)
+        term.keys("C-z")
+        term.wait_until(lambda: process_state(sleeper) == "T", "Ctrl+Z to stop the command")
+        term.wait_until(lambda: term.screen().count("shell$") == 3, "the prompt after the stop")
+        term.type("fg")
+        term.keys("Enter")
+        term.wait_until(lambda: process_state(sleeper) == "S", "fg to continue the command")
+        term.keys("C-c")
+        term.wait_until(lambda: gone(sleeper), "Ctrl+C to end the command in front again")
+        check(not gone(program), "the program ended with the shell's command")
+        term.type("exit")
+        term.keys("Enter")
+        term.wait_until(lambda: term.lines()[0].startswith("  Newsletter  Options  Utilities"),
+                        "the interface back")
+        check(exit_code(term) == 0, "exit code")
+
+
+def test_ctrl_z_in_an_interpreter_without_job_control_is_undone_and_ctrl_c_ends_it():
+    # The interpreter and its command stop together; nobody but the program
+    # can continue them, and Ctrl+C then still reaches both.
+    cwd = scratch_directory()
+    script = os.path.join(cwd, "command.sh")
+    with open(script, "w") as f:
+        f.write("#!/bin/sh\nsleep 300\n")
+    os.chmod(script, 0o755)
+    with start(cwd, env={"COMSPEC": script}) as term:
+        open_shell(term, 'Type "EXIT"')
+        program = program_pid(term)
+        sleeper = await_sleep(term, program)
+        term.keys("C-z")
+        time.sleep(0.3)
+        term.wait_until(lambda: process_state(sleeper) == "S", "the command to run on")
+        term.keys("C-c")
+        term.wait_until(lambda: term.lines()[0].startswith("  Newsletter  Options  Utilities"),
+                        "the interface back")
+        check(gone(sleeper), "the command outlived Ctrl+C")
         check(exit_code(term) == 0, "exit code")
 
 

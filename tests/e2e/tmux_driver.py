@@ -55,6 +55,15 @@ class Terminal:
         self._tmux(*args)
         time.sleep(0.05)
 
+    def open_editor(self):
+        """Newsletter > Create a newsletter, past the note, to the edit window."""
+        self.keys("M-n")
+        self.wait_for("Create a newsletter")
+        self.keys("c")
+        self.wait_for("DO NOT go beyond 255 characters!")
+        self.keys("Enter")
+        self.wait_for("Brevium! - Newsletter Creation / Edit Window")
+
     def screen(self, colours=False):
         args = ["capture-pane", "-p", "-t", "0"]
         if colours:
@@ -124,15 +133,46 @@ class Terminal:
         self.close()
 
 
-def open_editor(term):
-    """From the start screen to the empty newsletter edit window."""
-    term.wait_for("Newsletter")
-    term.keys("M-n")
-    term.wait_for("Create a newsletter")
-    term.keys("c")
-    term.wait_for("DO NOT go beyond 255 characters!")
-    term.keys("Enter")
-    term.wait_for("Brevium! - Newsletter Creation / Edit Window")
+def process_state(pid):
+    """The state letter of a process ("S", "T" stopped, "Z" ended but not
+    reaped), or "" once it has gone."""
+    try:
+        with open("/proc/%d/stat" % pid) as f:
+            return f.read().rsplit(")", 1)[1].split()[0]
+    except FileNotFoundError:
+        return ""
+
+
+def gone(pid):
+    """A process that has ended, reaped or not."""
+    return process_state(pid) in ("", "Z")
+
+
+def process_name(pid):
+    """The command a process runs ("sleep"), or "" once it has gone."""
+    try:
+        with open("/proc/%d/comm" % pid) as f:
+            return f.read().strip()
+    except FileNotFoundError:
+        return ""
+
+
+def descendants(pid):
+    """The processes under pid, at any depth."""
+    children = {}
+    for entry in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open("/proc/%s/stat" % entry) as f:
+                parent = int(f.read().rsplit(")", 1)[1].split()[1])
+        except (FileNotFoundError, ProcessLookupError):
+            continue
+        children.setdefault(parent, []).append(int(entry))
+    found, todo = [], [pid]
+    while todo:
+        for child in children.get(todo.pop(), []):
+            found.append(child)
+            todo.append(child)
+    return found
 
 
 def scratch_directory():

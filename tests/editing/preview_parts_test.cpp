@@ -53,7 +53,7 @@ TEST(BbsPreview, TagsEachRowWithTheLineOfTheTextItShows) {
   for (const TPreviewRow& row : page.Rows) tags.push_back(row.TextLine);
   EXPECT_EQ(tags, expected);
   ASSERT_EQ(page.Rows.size(), expected.size());
-  EXPECT_EQ(page.Rows[2].Row.Cells[2].Ch, 'o');
+  EXPECT_EQ(page.Rows[2].Row.Cells[2].Char, 'o');
   EXPECT_TRUE(page.Rows.back().Row.Pause);
   EXPECT_EQ(page.Title, "NEWSLTR.BBS, style 1: Single-Line (Bordered)");
 }
@@ -62,8 +62,8 @@ TEST(BbsPreview, TagsEachRowWithTheLineOfTheTextItShows) {
 std::string TextOf(const TPreviewRow& row) {
   if (row.Row.Pause) return "<pause>";
   std::string text;
-  for (const view::TCallerCell& cell : row.Row.Cells)
-    dos::AppendUtf8(text, dos::Cp437ToUnicode(cell.Ch));
+  for (const view::TCell& cell : row.Row.Cells)
+    dos::AppendUtf8(text, dos::Cp437ToUnicode(cell.Char));
   return text.erase(text.find_last_not_of(' ') + 1);
 }
 
@@ -105,11 +105,11 @@ TEST_F(RipTextPreviewTest, Style2ShowsItsTitleButtonsAndLines) {
   EXPECT_EQ(page.Title, "NEWSLTR.RIP text, RIP style 2: Windows Clone");
   ASSERT_EQ(page.Rows.size(), expected.size());
   // Blue writing on the light grey window, inside the blue frame.
-  EXPECT_EQ(page.Rows[2].Row.Cells[2].Attr, 0x71);
-  EXPECT_EQ(page.Rows[2].Row.Cells[1].Attr >> 4, 0x1);
-  EXPECT_EQ(page.Rows[2].Row.Cells[0].Attr >> 4, 0x7);
+  EXPECT_EQ(page.Rows[2].Row.Cells[2].Attribute, 0x71);
+  EXPECT_EQ(page.Rows[2].Row.Cells[1].Attribute >> 4, 0x1);
+  EXPECT_EQ(page.Rows[2].Row.Cells[0].Attribute >> 4, 0x7);
   // White on the blue title bar.
-  EXPECT_EQ(page.Rows[0].Row.Cells[5].Attr, 0x1F);
+  EXPECT_EQ(page.Rows[0].Row.Cells[5].Attribute, 0x1F);
   // Each line's row knows its line; "Bang!" is the third.
   EXPECT_EQ(page.Rows[2].TextLine, 0);
   EXPECT_EQ(page.Rows[4].TextLine, 2);
@@ -129,9 +129,9 @@ TEST_F(RipTextPreviewTest, Style3ShowsThePaperStripesAndHoles) {
   expected.push_back("<pause>");
   EXPECT_EQ(TextsOf(page), expected);
   ASSERT_GE(page.Rows.size(), 3u);
-  EXPECT_EQ(page.Rows[0].Row.Cells[2].Attr, 0x70);
-  EXPECT_EQ(page.Rows[1].Row.Cells[2].Attr, 0x30);
-  EXPECT_EQ(page.Rows[2].Row.Cells[2].Attr, 0x70);
+  EXPECT_EQ(page.Rows[0].Row.Cells[2].Attribute, 0x70);
+  EXPECT_EQ(page.Rows[1].Row.Cells[2].Attribute, 0x30);
+  EXPECT_EQ(page.Rows[2].Row.Cells[2].Attribute, 0x70);
 }
 
 // The standard border: the BBS newsletter in the text window, as the
@@ -144,7 +144,7 @@ TEST_F(RipTextPreviewTest, Style1ShowsTheBbsNewsletterInItsTextWindow) {
             " From: The Sysop                                           03/07/24 - 09:05:04");
   EXPECT_EQ(TextOf(page.Rows[3]),
             "│ Hello                                                                       │");
-  EXPECT_EQ(page.Rows[3].Row.Cells[2].Attr, 0x03);
+  EXPECT_EQ(page.Rows[3].Row.Cells[2].Attribute, 0x03);
   EXPECT_EQ(page.Rows[3].TextLine, 0);
   EXPECT_EQ(TextOf(page.Rows[6]), "<pause>");
   EXPECT_EQ(TextOf(page.Rows[7]), "                               @BBS@ - Newsletter");

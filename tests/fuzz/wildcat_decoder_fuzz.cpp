@@ -38,9 +38,9 @@ std::string Drawn(const std::vector<view::TCallerRow>& rows) {
   std::string out;
   for (const view::TCallerRow& row : rows) {
     out += row.Pause ? 'P' : 'R';
-    for (const view::TCallerCell& cell : row.Cells) {
-      out += static_cast<char>(cell.Ch);
-      out += static_cast<char>(cell.Attr);
+    for (const view::TCell& cell : row.Cells) {
+      out += static_cast<char>(cell.Char);
+      out += static_cast<char>(cell.Attribute);
     }
   }
   return out;

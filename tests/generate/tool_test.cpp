@@ -32,9 +32,10 @@ class Tool : public ScratchDir {
     ScratchDir::TearDown();
   }
 
-  ToolRun Gen(const std::string& arguments) {
-    const std::string command = std::string("'") + BREVIUM_GEN_PATH + "' " + arguments + " >'" +
-                                Logs + "/out' 2>'" + Logs + "/err'";
+  // `shell` runs first in the same shell ("ulimit -f 8;").
+  ToolRun Gen(const std::string& arguments, const std::string& shell = "") {
+    const std::string command = shell + " '" + BREVIUM_GEN_PATH + "' " + arguments + " >'" + Logs +
+                                "/out' 2>'" + Logs + "/err'";
     const int status = std::system(command.c_str());
     ToolRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, testing::ReadBytes(Logs + "/out"),
                 testing::ReadBytes(Logs + "/err")};
@@ -224,6 +225,29 @@ TEST_F(Tool, FailuresExitWithTheDosErrorNumber) {
     EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
     EXPECT_NE(run.Err.find("(error " + std::to_string(c.Status) + ")"), std::string::npos)
         << run.Err;
+  }
+}
+
+TEST_F(Tool, AWritePastTheFileSizeLimitIsADiskWriteErrorAndTheOldNewsletterStays) {
+  std::string text;
+  while (text.size() < 20000)
+    text += "A line of the newsletter, long enough to pass the limit.\r\n";
+  Put("news.txt", text);
+  for (const std::uint8_t append : {std::uint8_t{0}, std::uint8_t{1}}) {
+    SCOPED_TRACE(append ? "append" : "replace");
+    TNewsConfig settings = DefaultConfig();
+    settings.AppendNewsletter = append;
+    SaveSettings(settings);
+    Put("NEWSLTR.BBS", "old issue\r\n");
+    const ToolRun run = Gen("news.txt", "ulimit -f 8;");  // 8 blocks of 512 bytes
+    EXPECT_EQ(run.Status, 101);
+    EXPECT_TRUE(std::regex_match(
+        run.Err, std::regex("brevium-gen: Error writing file .*\\\\NEWSLTR\\.BBS\\. "
+                            "Disk write error \\(error 101\\)\\.\n")))
+        << run.Err;
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(Get("NEWSLTR.BBS"), "old issue\r\n");
+    EXPECT_EQ(Listing(), (std::vector<std::string>{"BREVIUM.CFG", "NEWSLTR.BBS", "news.txt"}));
   }
 }
 

@@ -69,8 +69,9 @@ TEST(Output, PngHoldsEveryPixelInItsColour) {
 
 TEST(Output, SixelDecodesToTheSamePicture) {
   const TRipImage image = RenderRip(ReadFile(std::string(RIP_SCENES_DIR) + "/rip_style3.txt"));
-  std::string sixel = EncodeSixel(image);
-  ASSERT_FALSE(sixel.empty());
+  std::string why;
+  std::string sixel = EncodeSixel(image, why);
+  ASSERT_FALSE(sixel.empty()) << why;
   EXPECT_EQ(sixel.substr(0, 2), "\x1BP");
   unsigned char* pixels = nullptr;
   unsigned char* palette = nullptr;

@@ -129,8 +129,9 @@ TEST(HelpCompiler, Cp437SourceIsTakenAsItIs) {
 }
 
 // The command-line tool: errors as FILE:LINE, exit 1, nothing written.
-std::string RunTool(const std::string& arguments, int& status) {
-  const std::string command = std::string(BREVIUM_HLPC) + " " + arguments + " 2>&1";
+// `shell` runs first in the same shell ("ulimit -f 1;").
+std::string RunTool(const std::string& arguments, int& status, const std::string& shell = "") {
+  const std::string command = shell + " " + BREVIUM_HLPC + " " + arguments + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   std::string out;
   char buffer[256];
@@ -162,6 +163,29 @@ TEST(HelpCompilerTool, ReportsErrorsAndWritesNothing) {
           .ReadTopic(1));
   RunTool(source, status);
   EXPECT_EQ(WEXITSTATUS(status), 2);
+  std::remove(source.c_str());
+  std::remove(output.c_str());
+  rmdir(dir);
+}
+
+TEST(HelpCompilerTool, AWritePastTheFileSizeLimitIsToldAndTheOldFileStays) {
+  char dir[] = "/tmp/brevium-hlpc-XXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  const std::string source = std::string(dir) + "/help.txt";
+  const std::string output = std::string(dir) + "/HELP.HLP";
+  {
+    std::ofstream text(source);
+    for (int topic = 1; topic <= 40; ++topic)
+      text << ".topic T" << topic << "=" << topic << "\nA paragraph of help for this topic.\n\n";
+  }
+  std::ofstream(output) << "old help";
+  int status = 0;
+  const std::string said = RunTool(source + " " + output, status, "ulimit -f 1;");  // 512 bytes
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
+  EXPECT_EQ(said, "brevium-hlpc: cannot write " + output + ": File too large\n");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(std::ifstream(output).rdbuf()), {}),
+            "old help");
+  EXPECT_FALSE(std::ifstream(output + ".tmp").good());
   std::remove(source.c_str());
   std::remove(output.c_str());
   rmdir(dir);

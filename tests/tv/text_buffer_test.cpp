@@ -89,6 +89,23 @@ TEST(TextBuffer, LineNavigation) {
   }
 }
 
+TEST(TextBuffer, LinesAreFoundWhereverTheGapStands) {
+  const std::string text = "ab\r\ncd\r\nef";
+  const std::size_t starts[] = {0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8};
+  const std::size_t ends[] = {2, 2, 2, 2, 6, 6, 6, 6, 10, 10, 10};
+  for (std::size_t gap = 0; gap <= text.size(); ++gap) {
+    TTextBuffer b = Make(text);
+    // An edit at `gap` leaves the gap there.
+    ASSERT_TRUE(b.Replace(gap, gap, "x"));
+    ASSERT_TRUE(b.Replace(gap, gap + 1, ""));
+    for (std::size_t pos = 0; pos <= text.size(); ++pos) {
+      SCOPED_TRACE(testing::Message() << "gap " << gap << " pos " << pos);
+      EXPECT_EQ(b.LineStart(pos), starts[pos]);
+      EXPECT_EQ(b.LineEnd(pos), ends[pos]);
+    }
+  }
+}
+
 struct WordCase {
   const char* Text;
   std::size_t Pos;

@@ -20,7 +20,7 @@ std::vector<std::string> Texts(const std::vector<TCallerRow>& rows) {
       continue;
     }
     std::string text;
-    for (const TCallerCell& cell : row.Cells) dos::AppendUtf8(text, dos::Cp437ToUnicode(cell.Ch));
+    for (const TCell& cell : row.Cells) dos::AppendUtf8(text, dos::Cp437ToUnicode(cell.Char));
     text.erase(text.find_last_not_of(' ') + 1);
     texts.push_back(text);
   }
@@ -72,10 +72,10 @@ TEST(CallerScreen, CellsTakeTheColoursOfTheCodes) {
   ASSERT_EQ(rows.size(), 1u);
   const std::uint8_t expected[] = {0x1E, 0x1E, 0x07, 0x07, 0xC0, 0x0F, 0x0F};
   for (std::size_t x = 0; x < std::size(expected); ++x)
-    EXPECT_EQ(rows[0].Cells[x].Attr, expected[x]) << "column " << x;
+    EXPECT_EQ(rows[0].Cells[x].Attribute, expected[x]) << "column " << x;
   // The rest of the line was cleared in white on black, the code's colour.
-  EXPECT_EQ(rows[0].Cells[79].Attr, 0x0F);
-  EXPECT_EQ(rows[0].Cells[79].Ch, ' ');
+  EXPECT_EQ(rows[0].Cells[79].Attribute, 0x0F);
+  EXPECT_EQ(rows[0].Cells[79].Char, ' ');
 }
 
 TEST(CallerScreen, ColoursGoOnOverLineEndsAndPieces) {
@@ -85,9 +85,9 @@ TEST(CallerScreen, ColoursGoOnOverLineEndsAndPieces) {
   screen.Feed("b");
   screen.Finish();
   ASSERT_EQ(screen.Rows().size(), 2u);
-  EXPECT_EQ(screen.Rows()[0].Cells[0].Attr, 0x4A);
-  EXPECT_EQ(screen.Rows()[1].Cells[0].Attr, 0x4A);
-  EXPECT_EQ(screen.Rows()[1].Cells[0].Ch, 'b');
+  EXPECT_EQ(screen.Rows()[0].Cells[0].Attribute, 0x4A);
+  EXPECT_EQ(screen.Rows()[1].Cells[0].Attribute, 0x4A);
+  EXPECT_EQ(screen.Rows()[1].Cells[0].Char, 'b');
 }
 
 TEST(CallerScreen, CursorRowCountsTheRowsBegun) {

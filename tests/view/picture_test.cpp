@@ -1,15 +1,16 @@
 // The PNG of a newsletter: 640 pixels across, and the colours the codes
 // name at chosen cells.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "ansi_export.h"
 #include "ansi_picture.h"
+#include "png_pixels.h"
 #include "style_newsletter.h"
 
 namespace view {
@@ -47,22 +48,9 @@ struct Picture {
 };
 
 Picture Decode(const std::string& png) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  Picture picture;
-  if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) {
-    ADD_FAILURE() << "not a PNG: " << image.message;
-    return picture;
-  }
-  image.format = PNG_FORMAT_RGB;
-  picture.Width = static_cast<int>(image.width);
-  picture.Height = static_cast<int>(image.height);
-  picture.Pixels.resize(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, picture.Pixels.data(), 0, nullptr)) {
-    ADD_FAILURE() << "PNG unreadable: " << image.message;
-    picture = {};
-  }
-  return picture;
+  testing::PngPixels pixels = testing::DecodePng(png);
+  if (!pixels.Error.empty()) ADD_FAILURE() << pixels.Error;
+  return {pixels.Width, pixels.Height, std::move(pixels.Rgb)};
 }
 
 Picture PictureOf(const std::string& wildcat) {

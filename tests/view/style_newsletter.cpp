@@ -7,19 +7,18 @@
 namespace view::testing {
 namespace {
 
-class OneText : public brevium::LineSource {
+class Lines : public brevium::LineSource {
  public:
-  explicit OneText(std::string text) : Text(std::move(text)) {}
+  explicit Lines(const std::vector<std::string>& lines) : Text(lines) {}
   bool ReadLine(std::string& line, std::size_t keep) override {
-    if (Done) return false;
-    line = Text.substr(0, keep);
-    Done = true;
+    if (Next == Text.size()) return false;
+    line = Text[Next++].substr(0, keep);
     return true;
   }
 
  private:
-  std::string Text;
-  bool Done = false;
+  const std::vector<std::string>& Text;
+  std::size_t Next = 0;
 };
 
 class Collected : public brevium::LineSink {
@@ -31,9 +30,13 @@ class Collected : public brevium::LineSink {
 }  // namespace
 
 std::string StyleNewsletter(int style, const std::string& text) {
+  return StyleNewsletter(style, std::vector<std::string>{text});
+}
+
+std::string StyleNewsletter(int style, const std::vector<std::string>& lines) {
   const dos::FixedClock clock({2024, 3, 7, 9, 5, 4, 0});
   const dos::ScopedClock scoped(clock);
-  OneText input(text);
+  Lines input(lines);
   Collected output;
   brevium::WriteBbsNewsletter(static_cast<std::uint16_t>(style), input, output,
                               brevium::DefaultConfig());

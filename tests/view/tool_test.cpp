@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <ctime>
@@ -14,6 +15,7 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "config.h"
 #include "other_user.h"
@@ -286,6 +288,33 @@ TEST_F(ViewTool, OutputsRespectWhatIsThere) {
   }
 }
 
+TEST_F(ViewTool, AWritePastTheFileSizeLimitIsToldAndTheOldFileStays) {
+  struct Case {
+    const char* Arguments;
+    const char* Out;
+    const char* Message;
+  };
+  const Case cases[] = {
+      {"--ansi news.ans ok.bbs", "news.ans", "cannot write news.ans: File too large"},
+      // The picture is drawn from a file in memory, which the limit counts too.
+      {"--png news.png ok.bbs", "news.png",
+       "ok.bbs: no picture: cannot hold the picture's text: File too large"},
+  };
+  WriteFile(At("ok.bbs"), testing::StyleNewsletter(1, "Hi"));
+  for (const Case& c : cases) {
+    WriteFile(At(c.Out), "old file");
+    const ToolRun run = View(c.Arguments, "ulimit -f 1;");  // 512 bytes
+    EXPECT_EQ(run.Status, 1) << c.Arguments;
+    EXPECT_NE(run.Err.find(c.Message), std::string::npos) << c.Arguments << ": " << run.Err;
+    EXPECT_EQ(ReadFile(At(c.Out)), "old file") << c.Arguments;
+  }
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(Root))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"news.ans", "news.png", "ok.bbs"}));
+}
+
 TEST_F(ViewTool, UnreadableFileIsTold) {
   if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
   WriteFile(At("secret.bbs"), "x");
@@ -301,6 +330,53 @@ TEST_F(ViewTool, HelpExplainsIt) {
   EXPECT_EQ(run.Out.substr(0, 20), "Usage: brevium-view ");
   EXPECT_NE(run.Out.find("--ansi OUT"), std::string::npos);
   EXPECT_NE(run.Out.find("--png OUT"), std::string::npos);
+}
+
+// One run writes the page for the web and the files for other boards, all
+// from the same screen, and shows nothing.
+TEST_F(ViewTool, ExportsForOtherBoardsAndTheWeb) {
+  WriteFile(At("NEWSLTR.BBS"), "@CLS@\r\n@1F@Hi\r\n@PAUSE@\r\n");
+  const ToolRun run = View("--html n.html --pcboard n.pcb --pipe n.pipe --synchronet n.msg");
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Out, "");
+  EXPECT_EQ(ReadFile(At("n.pcb")), "@CLS@\r\n@X1FHi\r\n@PAUSE@\r\n@X07");
+  EXPECT_EQ(ReadFile(At("n.pipe")), "\x1b[2J\x1b[H\r\n|15|17Hi\r\n\r\n|07|16");
+  EXPECT_EQ(ReadFile(At("n.msg")),
+            "\x01L\r\n\x01H\x01"
+            "4Hi\r\n\x01P\r\n\x01N");
+  const std::string html = ReadFile(At("n.html"));
+  EXPECT_NE(html.find("<title>NEWSLTR.BBS</title>"), std::string::npos);
+  EXPECT_NE(html.find("<body>\n<pre>\n\n<span class=\"ff b1\">Hi</span></pre>\n</body>"),
+            std::string::npos)
+      << html;
+}
+
+TEST_F(ViewTool, RawExportsKeepTheMacrosAsText) {
+  WriteFile(At("news.bbs"), "@CLS@\r\n");
+  const ToolRun run = View("--raw --pipe n.pipe --html n.html news.bbs");
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(ReadFile(At("n.pipe")), "@CLS@\r\n");
+  EXPECT_NE(ReadFile(At("n.html")).find("<pre>\n@CLS@</pre>"), std::string::npos);
+}
+
+TEST_F(ViewTool, ExportWithoutAFileNameIsTold) {
+  for (const char* option : {"--html", "--pcboard", "--pipe", "--synchronet"}) {
+    const ToolRun run = View(option);
+    EXPECT_EQ(run.Status, 1) << option;
+    EXPECT_NE(run.Err.find(std::string(option) + " needs a file name"), std::string::npos)
+        << run.Err;
+  }
+  WriteFile(At("ok.bbs"), "x");
+  const ToolRun run = View("--html nowhere/n.html ok.bbs");
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_NE(run.Err.find("cannot write nowhere/n.html"), std::string::npos) << run.Err;
+}
+
+TEST_F(ViewTool, HelpNamesWhichBoardReadsWhich) {
+  const ToolRun run = View("--help");
+  for (const char* said : {"--html OUT", "--pcboard OUT", "PCBoard", "--pipe OUT", "Mystic",
+                           "Renegade", "ENiGMA", "--synchronet OUT", "Synchronet"})
+    EXPECT_NE(run.Out.find(said), std::string::npos) << said;
 }
 
 }  // namespace

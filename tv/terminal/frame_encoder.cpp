@@ -1,6 +1,7 @@
 #include "frame_encoder.h"
 
 #include <array>
+#include <charconv>
 #include <cstring>
 #include <vector>
 
@@ -10,7 +11,11 @@
 namespace tv {
 namespace {
 
-void AppendNumber(std::string& out, int n) { out += std::to_string(n); }
+void AppendNumber(std::string& out, int n) {
+  char digits[12];
+  const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  out.append(digits, std::size_t(end - digits));
+}
 
 // A relative move along one axis: "\e[B" for one step, "\e[5B" for five.
 void AppendSteps(std::string& out, int n, char final) {
@@ -179,6 +184,14 @@ class TWanted {
   int width_;
 };
 
+// Two cells that the terminal shows alike (a colour of the same look in
+// monochrome); the glyphs are compared only where the bytes differ.
+bool LooksAlike(const TScreenCell& a, const TScreenCell& b, const TOutputProfile& profile) {
+  if (a.ch != b.ch && profile.glyph[a.ch] != profile.glyph[b.ch]) return false;
+  return a.attr == b.attr ||
+         LookOfAttribute(a.attr, profile.colors) == LookOfAttribute(b.attr, profile.colors);
+}
+
 // The cells to send, as row-major indexes. A change the terminal cannot
 // show (a colour of the same look in monochrome) is only taken note of.
 std::vector<int> CellsToSend(TShownScreen& shown, const TWanted& wanted, int height,
@@ -196,9 +209,7 @@ std::vector<int> CellsToSend(TShownScreen& shown, const TWanted& wanted, int hei
       if (profile.lastCellScrolls && x == width - 1 && y == height - 1) continue;
       const TScreenCell& cell = wanted.At(x, y);
       if (!whole && old[x] == cell) continue;
-      if (!whole && profile.glyph[old[x].ch] == profile.glyph[cell.ch] &&
-          LookOfAttribute(old[x].attr, profile.colors) ==
-              LookOfAttribute(cell.attr, profile.colors)) {
+      if (!whole && LooksAlike(old[x], cell, profile)) {
         shown.cells.at(x, y) = cell;
         continue;
       }
@@ -277,7 +288,10 @@ class TFrameWriter {
   void MoveTo(int x, int y);
   std::string Bridge(int x, std::size_t limit) const;
   void SetLook(const TCellLook& look);
-  void Put(int x, int y);
+  void Put(int x, int y, int count);
+  bool Erase(int x, int count, const TCellLook& look);
+  bool Repeat(const std::string& glyph, int count);
+  void Advance(int x, int y, int count);
   void Save();
   void PlaceCursor(const TCursorState& cursor);
 
@@ -342,15 +356,52 @@ void TFrameWriter::SetLook(const TCellLook& look) {
   pen_.lookKnown = true;
 }
 
-void TFrameWriter::Put(int x, int y) {
+// `count` cells of one row from (x, y), all alike.
+void TFrameWriter::Put(int x, int y, int count) {
   const TScreenCell& cell = wanted_.At(x, y);
   MoveTo(x, y);
-  SetLook(LookOfAttribute(cell.attr, profile_.colors));
-  out_ += profile_.glyph[cell.ch];
+  const TCellLook look = LookOfAttribute(cell.attr, profile_.colors);
+  SetLook(look);
+  const std::string& glyph = profile_.glyph[cell.ch];
+  if (glyph == " " && Erase(x, count, look)) return;
+  if (!Repeat(glyph, count))
+    for (int i = 0; i < count; ++i) out_ += glyph;
+  Advance(x, y, count);
+}
+
+// Blanks by an erase, where it fills with the colour of the look and is
+// shorter than the blanks; the cursor stays where it is.
+bool TFrameWriter::Erase(int x, int count, const TCellLook& look) {
+  if (count < 2 || !profile_.backColorErase || profile_.colors < 8 || look.underline ||
+      look.reverse)
+    return false;
+  if (profile_.eraseLine && x + count == wanted_.Width()) {
+    out_ += "\x1b[K";
+    return true;
+  }
+  // Repeated blanks move the cursor on as well, for one byte more.
+  if (!profile_.eraseChars || profile_.repeatChar) return false;
+  std::string erase = "\x1b[" + std::to_string(count) + "X";
+  // The cursor is then to be moved past them, for as many bytes.
+  if (erase.size() + erase.size() >= std::size_t(count)) return false;
+  out_ += erase;
+  return true;
+}
+
+bool TFrameWriter::Repeat(const std::string& glyph, int count) {
+  if (count < 2 || !profile_.repeatChar) return false;
+  std::string repeat = "\x1b[" + std::to_string(count - 1) + "b";
+  if (repeat.size() >= glyph.size() * std::size_t(count - 1)) return false;
+  out_ += glyph;
+  out_ += repeat;
+  return true;
+}
+
+void TFrameWriter::Advance(int x, int y, int count) {
   // After the last column the cursor waits to wrap, which terminals do
   // not agree on: its place is unknown until the next absolute move.
-  const bool wraps = x + 1 >= wanted_.Width();
-  pen_.x = wraps ? -1 : x + 1;
+  const bool wraps = x + count >= wanted_.Width();
+  pen_.x = wraps ? -1 : x + count;
   pen_.y = wraps ? -1 : y;
 }
 
@@ -389,7 +440,21 @@ std::string TFrameWriter::Write(const std::vector<int>& cells, const TCursorStat
     out_ += profile_.hideCursor;
     pen_.visibility = 0;
   }
-  for (int index : cells) Put(index % wanted_.Width(), index / wanted_.Width());
+  const int width = wanted_.Width();
+  for (std::size_t i = 0; i < cells.size();) {
+    const int index = cells[i];
+    const int x = index % width;
+    const int y = index / width;
+    // Cells alike that follow on the same row go together.
+    const TScreenCell& first = wanted_.At(x, y);
+    int count = 1;
+    while (i + std::size_t(count) < cells.size() &&
+           cells[i + std::size_t(count)] == index + count && x + count < width &&
+           wanted_.At(x + count, y) == first)
+      ++count;
+    Put(x, y, count);
+    i += std::size_t(count);
+  }
   PlaceCursor(cursor);
   return std::move(out_);
 }

@@ -33,6 +33,13 @@ struct TOutputProfile {
   bool scrollRegions = false;
   // Erasing fills with the current background colour (bce).
   bool backColorErase = false;
+  // The ANSI forms of repeating the character just written (CSI n b),
+  // erasing characters from the cursor (CSI n X) and to the end of the
+  // line (CSI K), where terminfo has them in these forms. The erases are
+  // used only where they fill with the colour asked for (bce).
+  bool repeatChar = false;
+  bool eraseChars = false;
+  bool eraseLine = false;
 };
 
 // The glyph table: UTF-8 of each CP437 byte, or its ASCII stand-in where

@@ -80,7 +80,14 @@ TRowShift FindRowShift(const TScreenBuffer& shown, const TScreenBuffer& wanted, 
     changedRows += RowsEqual(wanted, y, shown, y) ? 0 : 1;
   if (changedRows < 3) return {};
   std::vector<int> unshifted(static_cast<std::size_t>(h));
-  for (int y = 0; y < h; ++y) unshifted[std::size_t(y)] = CellsDiffering(wanted, y, shown, y);
+  int differing = 0;
+  for (int y = 0; y < h; ++y) {
+    unshifted[std::size_t(y)] = CellsDiffering(wanted, y, shown, y);
+    differing += unshifted[std::size_t(y)];
+  }
+  // A shift saves at most the cells that differ, and costs more than that
+  // when they are few, as after a key.
+  if (differing <= overhead + 1) return {};
   TRowShift best;
   int bestSaving = 0;
   for (int by = -kWidestShift; by <= kWidestShift; ++by) {

@@ -25,6 +25,7 @@
 #include "cell_output.h"
 #include "fatal.h"
 #include "sixel_output.h"
+#include "terminal_hand_over.h"
 
 namespace tv {
 namespace {
@@ -251,6 +252,9 @@ void TTerminalBackend::TakeProfile() {
   profile_.scrollRegions = Capability("csr") == "\x1b[%i%p1%d;%p2%dr" &&
                            Capability("ind") == "\n" && Capability("ri") == "\x1bM";
   profile_.backColorErase = tigetflag("bce") > 0;
+  profile_.repeatChar = Capability("rep") == "%p1%c\x1b[%p2%{1}%-%db";
+  profile_.eraseChars = Capability("ech") == "\x1b[%p1%dX";
+  profile_.eraseLine = Capability("el") == "\x1b[K";
   // Only the DEC pair brings the attributes back with the place.
   if (Capability("sc") ==
           "\x1b"
@@ -483,12 +487,7 @@ void TTerminalBackend::TakeForeground() {
   // its own; reading would then stop the program.
   const pid_t group = ::getpgrp();
   if (hungUp_ || ::tcgetpgrp(ttyFd_) == group) return;
-  sigset_t block, old;
-  sigemptyset(&block);
-  sigaddset(&block, SIGTTOU);
-  ::sigprocmask(SIG_BLOCK, &block, &old);
-  ::tcsetpgrp(ttyFd_, group);
-  ::sigprocmask(SIG_SETMASK, &old, nullptr);
+  dos::PutGroupInFront(ttyFd_, group);
 }
 
 void TTerminalBackend::HandleSignal(int sig) {
@@ -544,6 +543,11 @@ void TTerminalBackend::ReadTerminal() {
   pendingTerminate_.push_back(SIGHUP);
 }
 
+void TTerminalBackend::WatchDescriptor(int fd, std::function<void()> readable) {
+  watchedFd_ = fd;
+  watchedReadable_ = std::move(readable);
+}
+
 bool TTerminalBackend::WaitEvent(TEvent& event, int timeoutMs) {
   const std::int64_t start = NowMs();
   for (;;) {
@@ -573,13 +577,22 @@ bool TTerminalBackend::WaitEvent(TEvent& event, int timeoutMs) {
     const int pending = decoder_.PendingTimeoutMs(now);
     if (pending >= 0 && (wait < 0 || pending < wait)) wait = pending;
 
-    pollfd fds[2] = {{signals_->Fd(), POLLIN, 0}, {hungUp_ || !active_ ? -1 : ttyFd_, POLLIN, 0}};
-    const int ready = ::poll(fds, 2, wait);
+    pollfd fds[3] = {{signals_->Fd(), POLLIN, 0},
+                     {hungUp_ || !active_ ? -1 : ttyFd_, POLLIN, 0},
+                     {watchedFd_, POLLIN, 0}};
+    const int ready = ::poll(fds, 3, wait);
     if (ready < 0 && errno != EINTR) return false;
     if (ready > 0 && (fds[0].revents & POLLIN)) {
       for (int sig : signals_->Drain()) HandleSignal(sig);
     }
     if (ready > 0 && (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) ReadTerminal();
+    if (ready > 0 && (fds[2].revents & POLLIN) && watchedReadable_) {
+      watchedReadable_();
+      if (pendingTerminate_.empty() && pendingResize_ == 0 && !decoder_.HasEvents()) {
+        event = TEvent{};
+        return true;
+      }
+    }
     now = NowMs();
     decoder_.Tick(now);
     if (!pendingTerminate_.empty() || pendingResize_ != 0 || decoder_.HasEvents()) continue;

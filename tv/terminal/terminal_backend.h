@@ -33,6 +33,7 @@ class TTerminalBackend final : public TBackend {
   TColorMode ColorMode() const override { return colorMode_; }
   void Flush(const TScreenBuffer& screen, const TCursorState& cursor) override;
   bool WaitEvent(TEvent& event, int timeoutMs) override;
+  void WatchDescriptor(int fd, std::function<void()> readable) override;
   void Beep() override;
   void Suspend() override;
   void Resume() override;
@@ -92,6 +93,8 @@ class TTerminalBackend final : public TBackend {
   TShownScreen shown_;     // what the terminal shows
   int pendingResize_ = 0;  // evResize events owed to the program
   std::vector<int> pendingTerminate_;
+  int watchedFd_ = -1;
+  std::function<void()> watchedReadable_;
   int stderrCapture_ = -1;  // standard error while the screen is ours
   int stderrSaved_ = -1;
   int drawsSixels_ = -1;  // -1 not asked yet

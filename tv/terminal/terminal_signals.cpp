@@ -29,11 +29,12 @@ int gStderrSaved = -1;
 // Resizes and job control, handled by the loop.
 constexpr std::array<int, 3> kControl{SIGWINCH, SIGTSTP, SIGCONT};
 // Every signal whose default action ends the process, but for the crashes
-// below and SIGKILL (the real-time signals too): the program rescues the
-// text and then ends by it.
-constexpr std::array<int, 15> kTerminating{SIGHUP,  SIGINT,  SIGQUIT,   SIGTERM,   SIGUSR1,
-                                           SIGUSR2, SIGALRM, SIGPIPE,   SIGVTALRM, SIGPROF,
-                                           SIGXCPU, SIGXFSZ, SIGSTKFLT, SIGIO,     SIGPWR};
+// below, SIGKILL and SIGXFSZ (the real-time signals too): the program
+// rescues the text and then ends by it. SIGXFSZ is left as the program set
+// it: ignored, a write past the file size limit fails and is reported.
+constexpr std::array<int, 14> kTerminating{SIGHUP,  SIGINT,    SIGQUIT, SIGTERM,   SIGUSR1,
+                                           SIGUSR2, SIGALRM,   SIGPIPE, SIGVTALRM, SIGPROF,
+                                           SIGXCPU, SIGSTKFLT, SIGIO,   SIGPWR};
 // Crashes: nothing may run but the terminal's restore.
 constexpr std::array<int, 7> kFatal{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
 // The actions ours replaced, by signal number.

@@ -12,11 +12,12 @@
 
 namespace tv {
 
-// HUP, INT, QUIT, TERM, USR1, USR2, ALRM, PIPE, VTALRM, PROF, XCPU, XFSZ,
+// HUP, INT, QUIT, TERM, USR1, USR2, ALRM, PIPE, VTALRM, PROF, XCPU,
 // STKFLT, IO, PWR and the real-time signals: the signals the relay turns
 // into a request to end, after which the program rescues what it can and
 // ends by the same signal. SEGV, BUS, FPE, ILL, ABRT, TRAP and SYS only
-// restore the terminal.
+// restore the terminal. SIGXFSZ is not the relay's: the program ignores
+// it, so that a write past the file size limit fails as on a full disk.
 bool IsTerminatingSignal(int sig);
 
 // Ends the process by `sig` with its default action, so a shell or

@@ -364,6 +364,49 @@ TEST(FrameEncoder, BottomRightCellLeftAloneWhereItWouldScroll) {
             "\x1b[?25l\x1b[H\x1b[0;37;40m  \x1b[2H ");
 }
 
+struct RunCase {
+  const char* name;
+  std::string capabilities;  // of "rep", "ech", "el", "bce"
+  std::string_view row;      // CP437, attribute 07, over a row of 16 "x"
+  int blanksFrom;            // from here on blanks in blue (17), -1: none
+  std::string expected;
+};
+
+TEST(FrameEncoder, RunsOfOneCharacterAreRepeatedAndBlanksErasedWhereTheTerminalCan) {
+  const std::vector<RunCase> cases = {
+      {"a whole row repeated", "rep", "aaaaaaaaaaaaaaaa", -1, "\x1b[Ha\x1b[15b"},
+      {"a run as short as its repetition is written out", "rep", "aaaaab", -1, "\x1b[Haaaaab"},
+      {"six alike are repeated", "rep", "aaaaaab", -1, "\x1b[Ha\x1b[5bb"},
+      {"a glyph of three bytes pays sooner", "rep", "\xB1\xB1\xB1", -1, "\x1b[H\u2592\x1b[2b"},
+      {"without rep as before", "", "aaaaaaaaaaaaaaaa", -1, "\x1b[Haaaaaaaaaaaaaaaa"},
+      {"blanks to the row's end erased", "el bce", "ab", 2, "\x1b[Hab\x1b[44m\x1b[K"},
+      {"no erase without bce", "el", "ab", 2, "\x1b[Hab\x1b[44m              "},
+      {"blanks within the row erased", "ech bce", "a              b", -1,
+       "\x1b[Ha\x1b[14X\x1b[14Cb"},
+      {"few blanks are written out", "ech bce", "a   b", -1, "\x1b[Ha   b"},
+      {"blanks within the row repeated where both can", "rep ech bce", "a              b", -1,
+       "\x1b[Ha \x1b[13bb"},
+      {"blanks to the row's end erased where both can", "rep el bce", "ab", 2,
+       "\x1b[Hab\x1b[44m\x1b[K"},
+  };
+  for (const RunCase& c : cases) {
+    TOutputProfile p = ColourProfile();
+    p.repeatChar = c.capabilities.find("rep") != std::string::npos;
+    p.eraseChars = c.capabilities.find("ech") != std::string::npos;
+    p.eraseLine = c.capabilities.find("el") != std::string::npos;
+    p.backColorErase = c.capabilities.find("bce") != std::string::npos;
+    TScreenBuffer before = Screen(16, 2);
+    Put(before, 0, 0, std::string(16, 'x'));
+    TShownScreen shown = Shown(before, p);
+    TScreenBuffer after = before;
+    Put(after, 0, 0, c.row);
+    if (c.blanksFrom >= 0) Put(after, c.blanksFrom, 0, std::string(16 - c.blanksFrom, ' '), 0x17);
+    EXPECT_EQ(EncodeFrame(shown, after, kHidden, 16, 2, p), c.expected) << c.name;
+    // What the terminal was sent is what it is taken to show.
+    EXPECT_EQ(EncodeFrame(shown, after, kHidden, 16, 2, p), "") << c.name;
+  }
+}
+
 struct CursorCase {
   const char* name;
   TCursorState first, second;
