@@ -104,6 +104,12 @@ for size in "${sizes[@]}"; do
   # Ctrl+End goes to the end of the text.
   measure typing_60k brevium BREVIUM "$open_new" 'text:cy\r' 'key:\e[1;5F' -- 'chars:200/50' -- "$brevium"
   measure typing_60k nano big.txt 'key:\e/' -- 'chars:200/50' -- nano --ignorercfiles big.txt
+  # The same with the window split (Ctrl+F9): a preview under the editor
+  # that follows the text once typing rests.
+  split='key:\e[20;5~'
+  measure typing brevium-split - "$open_new" 'text:c\r' "$split" -- 'chars:200/50' -- "$brevium"
+  measure typing_60k brevium-split BREVIUM "$open_new" 'text:cy\r' 'key:\e[1;5F' "$split" -- \
+    'chars:200/50' -- "$brevium"
   measure arrows brevium BREVIUM "$open_new" 'text:cy\r' 'key:\e[1;5F' -- '20*keys:LEFT' -- "$brevium"
   measure arrows nano big.txt 'key:\e/' 'keys:UP' 'keys:END' -- '20*keys:LEFT' -- nano --ignorercfiles big.txt
   # 15 pages stay within the text at 60 rows too.

@@ -33,6 +33,12 @@ void CivilFromDays(long long z, int& year, int& month, int& day) {
 
 }  // namespace
 
+long long MillisecondsOf(const DosDateTime& t) {
+  const long long seconds = DaysFromCivil(t.Year, t.Month, t.Day) * 86400LL + t.Hour * 3600LL +
+                            t.Minute * 60LL + t.Second;
+  return seconds * 1000 + t.Millisecond;
+}
+
 DosDateTime SystemClock::Now() const {
   timespec ts{};
   clock_gettime(CLOCK_REALTIME, &ts);

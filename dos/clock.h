@@ -13,6 +13,10 @@ struct DosDateTime {
   int Millisecond;  // 0..999
 };
 
+// Milliseconds from 1970-01-01 00:00 to t, all of its fields counted as
+// they stand: for spans between two readings of one clock.
+long long MillisecondsOf(const DosDateTime& t);
+
 class Clock {
  public:
   virtual ~Clock() = default;

@@ -368,7 +368,13 @@ bool TextReader::Fill() {
   if (AtEnd) return false;
   // A failed read leaves nothing of the old buffer to be handed out again.
   Pos = End = 0;
-  End = File.Read(Buffer, sizeof Buffer);
+  if (File) {
+    End = File->Read(Buffer, sizeof Buffer);
+  } else {
+    Data = Held.data();
+    End = Held.size();
+    Held = {};
+  }
   if (End == 0) AtEnd = true;
   return End > 0;
 }
@@ -382,7 +388,7 @@ bool TextReader::ReadLine(std::string& line, std::size_t keep) {
   };
   for (;;) {
     if (Pos == End && !Fill()) break;
-    const char c = Buffer[Pos++];
+    const char c = Data[Pos++];
     any = true;
     if (pendingCr) {
       pendingCr = false;

@@ -114,7 +114,12 @@ void DeleteFile(std::string_view dosName);
 // CR elsewhere is a character of the line, as the editor shows it.
 class TextReader {
  public:
-  explicit TextReader(DosFile& file) : File(file) {}
+  explicit TextReader(DosFile& file) : File(&file) {}
+  // The same lines from a text held in memory, which must outlive the
+  // reader: what a file of these bytes would give.
+  explicit TextReader(std::string_view text) : Held(text) {}
+  TextReader(const TextReader&) = delete;
+  TextReader& operator=(const TextReader&) = delete;
   // Reads the next line into `line`, keeping at most `keep` characters and
   // skipping the rest of a longer line. False at the end of the file (a
   // last line without line end still counts as a line).
@@ -122,7 +127,9 @@ class TextReader {
 
  private:
   bool Fill();
-  DosFile& File;
+  DosFile* File = nullptr;
+  std::string_view Held;
+  const char* Data = Buffer;
   char Buffer[8192];
   std::size_t Pos = 0;
   std::size_t End = 0;

@@ -4,6 +4,8 @@
 #include "edit_state.h"
 #include "file.h"
 #include "finish_edit.h"
+#include "preview_split.h"
+#include "preview_window.h"
 #include "program.h"
 
 namespace brevium {
@@ -29,6 +31,28 @@ TNewsEditWindow::TNewsEditWindow(const tv::TRect& bounds, std::string_view fileN
                       }) {
   // What the newsletter cuts off shows, by the settings of the moment.
   if (Editor) Editor->MarginColumn = [] { return static_cast<int>(NewsletterLineWidth()); };
+}
+
+TNewsEditWindow::~TNewsEditWindow() = default;
+
+// The keys are taken before the window's own handling, which may close
+// and destroy the window.
+void TNewsEditWindow::HandleEvent(tv::TEvent& event) {
+  const std::uint16_t key =
+      event.what == tv::evKeyDown ? event.keyDown.keyCode : std::uint16_t(tv::kbNoKey);
+  if ((key != tv::kbF9 && key != tv::kbCtrlF9) || !Editor || Editor->IsClipboard()) {
+    tv::TEditWindow::HandleEvent(event);
+    return;
+  }
+  ClearEvent(event);
+  tv::TProgram* program = Program();
+  if (!program) return;
+  if (key == tv::kbF9) {
+    RunPreview(*program, Editor->GetText());
+    return;
+  }
+  if (!Split_) Split_ = std::make_unique<TPreviewSplit>(*program, *this, *Editor);
+  Split_->Toggle();
 }
 
 std::string TNewsEditWindow::GetTitle(int) const {

@@ -42,8 +42,8 @@ int NumberAfter(std::string_view name, std::string_view prefix) {
 }
 
 // Macros the board acts on without showing anything.
-constexpr std::array<std::string_view, 9> kSilentMacros = {
-    "NOSTOP", "STOP", "AUTOMORE", "HANGUP", "POFF", "PON", "QOFF", "QON", "BEEP"};
+constexpr std::array<std::string_view, 10> kSilentMacros = {
+    "NOSTOP", "STOP", "NOPAUSE", "AUTOMORE", "HANGUP", "POFF", "PON", "QOFF", "QON", "BEEP"};
 // Macros that stop the display until the caller presses a key.
 constexpr std::array<std::string_view, 3> kPauseMacros = {"PAUSE", "MORE", "WAIT"};
 

@@ -41,6 +41,20 @@ TEST(Clock, FixedClockAdvances) {
   }
 }
 
+TEST(Clock, MillisecondsCountFromTheStartOf1970) {
+  const struct {
+    dos::DosDateTime Time;
+    long long Expected;
+  } cases[] = {
+      {{1970, 1, 1, 0, 0, 0, 0}, 0},
+      {{1970, 1, 1, 0, 0, 1, 250}, 1250},
+      {{1970, 1, 2, 0, 0, 0, 0}, 86400000},
+      {{2000, 3, 1, 12, 30, 15, 7}, 951913815007},
+      {{1996, 12, 31, 23, 59, 59, 999}, 852076799999},
+  };
+  for (const auto& c : cases) EXPECT_EQ(dos::MillisecondsOf(c.Time), c.Expected) << Show(c.Time);
+}
+
 TEST(Clock, ScopedClockInstallsAndRestores) {
   const dos::Clock* before = &dos::CurrentClock();
   dos::FixedClock fixed({1995, 7, 1, 8, 30, 0, 0});

@@ -21,15 +21,23 @@ class TextIo : public testutil::TempDirTest {
   }
 };
 
+std::vector<std::string> MemoryLines(const std::string& bytes, std::size_t keep) {
+  dos::TextReader reader{std::string_view(bytes)};
+  std::vector<std::string> lines;
+  std::string line;
+  while (reader.ReadLine(line, keep)) lines.push_back(line);
+  return lines;
+}
+
 struct LineCase {
   std::string Bytes;
   std::size_t Keep;
   std::vector<std::string> Expected;
 };
 
-TEST_F(TextIo, ReadsLines) {
+std::vector<LineCase> LineCases() {
   const std::string longLine(20000, 'x');
-  const LineCase cases[] = {
+  return {
       {"", 255, {}},
       {"one\r\ntwo\r\n", 255, {"one", "two"}},
       {"one\ntwo", 255, {"one", "two"}},
@@ -45,8 +53,18 @@ TEST_F(TextIo, ReadsLines) {
        {std::string(8191, 'y'), "z"}},  // CR LF across buffers
       {"\xC9\xCD\xBB\r\n", 255, {"\xC9\xCD\xBB"}},
   };
-  for (const auto& c : cases)
+}
+
+TEST_F(TextIo, ReadsLines) {
+  for (const auto& c : LineCases())
     EXPECT_EQ(Lines(c.Bytes, c.Keep), c.Expected) << testing::PrintToString(c.Bytes.substr(0, 40));
+}
+
+// A text held in memory splits as the same bytes in a file do.
+TEST(TextReaderInMemory, ReadsTheLinesAFileWouldGive) {
+  for (const auto& c : LineCases())
+    EXPECT_EQ(MemoryLines(c.Bytes, c.Keep), c.Expected)
+        << testing::PrintToString(c.Bytes.substr(0, 40));
 }
 
 TEST_F(TextIo, WriterBuffersAndEndsLinesWithCrLf) {

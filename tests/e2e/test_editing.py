@@ -45,9 +45,13 @@ def use_date_and_time_of(data):
     make_golden.DATE, make_golden.TIME = match.group(1), match.group(2)
 
 
-def expected_bbs():
-    return make_golden.join(make_golden.bbs(1, STORED, cls=1, nostop=0, name=b"The Sysop",
+def expected_lines_bbs(lines):
+    return make_golden.join(make_golden.bbs(1, lines, cls=1, nostop=0, name=b"The Sysop",
                                             colours=DEFAULT_COLOURS))
+
+
+def expected_bbs():
+    return expected_lines_bbs(STORED)
 
 
 def type_newsletter(term):

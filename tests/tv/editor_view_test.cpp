@@ -40,6 +40,28 @@ TEST_F(EditorViewTest, TypedTextIsStoredAndShown) {
   EXPECT_TRUE(Backend.Cursor().visible);
 }
 
+// Each edit tells the owner once; moving the cursor and loading do not.
+TEST_F(EditorViewTest, EveryEditTellsOfTheChangedText) {
+  int changes = 0;
+  Ed->OnTextChanged = [&] { ++changes; };
+  Ed->SetText("loaded");
+  EXPECT_EQ(changes, 0);
+  Type("ab");
+  EXPECT_EQ(changes, 2);
+  Key(kbLeft);
+  Key(kbHome);
+  EXPECT_EQ(changes, 2);
+  Key(kbEnter);
+  Key(kbBack);
+  Key(kbDel);
+  EXPECT_EQ(changes, 5);
+  Key(kbCtrlZ);
+  EXPECT_EQ(changes, 6);
+  Backend.PushPaste("pasted");
+  Run();
+  EXPECT_EQ(changes, 7);
+}
+
 TEST_F(EditorViewTest, EnterEndsALineWithCrLf) {
   Type("ab\ncd");
   EXPECT_EQ(Ed->GetText(), "ab\r\ncd");

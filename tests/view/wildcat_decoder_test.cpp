@@ -68,6 +68,7 @@ const Case kCases[] = {
     {"pause dropped from a file", Mode::File, "a\r\n@PAUSE@\r\n", "a\r\n\r\n"},
     {"pause skipped off a terminal", Mode::Term16, "a@PAUSE@b", "ab"},
     {"no stop", Mode::File, "@NOSTOP@\r\nx", "\r\nx"},
+    {"no pause, as the RIP newsletter sends it", Mode::Term16, "@NOPAUSE@x", "x"},
     {"macros in lower case", Mode::Term16, "@nostop@x", "x"},
     {"more and wait", Mode::Term16, "a@MORE@b@WAIT@c", "abc"},
     {"beep on a terminal", Mode::Term16, "@BEEP@x", "\ax"},

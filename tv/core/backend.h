@@ -3,6 +3,7 @@
 // headless test backend implement it; no view ever talks to one.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "event.h"
@@ -76,6 +77,14 @@ class TBackend {
   // next Flush and its size read anew (evResize follows).
   virtual void Suspend() = 0;
   virtual void Resume() = 0;
+
+  // Sixel pictures over the cells, on terminals that draw them: whether
+  // this one does (it may ask the terminal, once), and the picture each
+  // flush keeps over the cells from `cell` on, sent again whenever the
+  // whole screen is. An empty picture takes it away: the next flush sends
+  // the cells it covered again.
+  virtual bool DrawsSixels() { return false; }
+  virtual void ShowSixels(TPoint /*cell*/, std::string /*sixel*/) {}
 };
 
 }  // namespace tv

@@ -171,6 +171,7 @@ void TEditor::Changed() {
       DrawRows(row, 1);
   }
   UpdateStatus();
+  if (OnTextChanged) OnTextChanged();
 }
 
 void TEditor::Moved(std::size_t oldLine, bool hadSelection) {

@@ -89,6 +89,9 @@ class TEditor : public TView {
   // from 0, TABs expanded) is drawn in the editor's third colour. Asked at
   // every draw, so it may follow settings; none when empty or below 1.
   std::function<int()> MarginColumn;
+  // Told after each change of the text by an edit (typing, deleting,
+  // the clipboard, undo); not by SetText.
+  std::function<void()> OnTextChanged;
 
   void Draw() override;
   void HandleEvent(TEvent& event) override;

@@ -30,6 +30,11 @@ class THeadlessBackend : public TBackend {
   void Beep() override { ++Beeps; }
   void Suspend() override { ++Suspends; }
   void Resume() override { ++Resumes; }
+  bool DrawsSixels() override { return SixelTerminal; }
+  void ShowSixels(TPoint cell, std::string sixel) override {
+    SixelCell = cell;
+    Sixel = std::move(sixel);
+  }
 
   // Script
   void PushEvent(const TEvent& event);
@@ -77,6 +82,9 @@ class THeadlessBackend : public TBackend {
   int Suspends = 0;
   int Resumes = 0;
   int IdleLimit = 200;
+  bool SixelTerminal = false;  // what DrawsSixels answers
+  TPoint SixelCell;            // the picture shown last, and where
+  std::string Sixel;
 
  private:
   struct Step {

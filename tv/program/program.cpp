@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "clock.h"
+#include "idle_timer.h"
 
 namespace tv {
 
@@ -63,6 +64,8 @@ TProgram::TProgram(TBackend& backend) : TGroup(LayoutRect(backend)), Backend(bac
 TProgram::~TProgram() {
   // The subviews may still ask the program (command states) while they go.
   ModalView = nullptr;
+  // Their timers go after the program's members.
+  for (TIdleTimer* timer : Timers) timer->Program_ = nullptr;
 }
 
 void TProgram::InitViews() {
@@ -145,6 +148,8 @@ void TProgram::WaitForInput(TEvent& event) {
   FlushScreen();
   int timeout = MsToNextSecond();
   if (MouseHeld != 0) timeout = std::min(timeout, AutoRepeatMs);
+  if (const int timer = MsToNextTimer(); timer >= 0)
+    timeout = std::min(timeout, std::max(timer, 1));
   if (Backend.WaitEvent(event, timeout))
     TakeInput(event);
   else
@@ -222,7 +227,31 @@ void TProgram::HandleEvent(TEvent& event) {
   }
 }
 
+void TProgram::AddTimer(TIdleTimer* timer) { Timers.push_back(timer); }
+
+void TProgram::RemoveTimer(TIdleTimer* timer) {
+  Timers.erase(std::remove(Timers.begin(), Timers.end(), timer), Timers.end());
+}
+
+int TProgram::MsToNextTimer() const {
+  int next = -1;
+  for (const TIdleTimer* timer : Timers) {
+    const int left = timer->MsLeft();
+    if (left >= 0 && (next < 0 || left < next)) next = left;
+  }
+  return next;
+}
+
+// An action may start, stop, make or destroy timers: each is looked up
+// again before it runs.
+void TProgram::RunDueTimers() {
+  const std::vector<TIdleTimer*> timers = Timers;
+  for (TIdleTimer* timer : timers)
+    if (std::find(Timers.begin(), Timers.end(), timer) != Timers.end()) timer->RunIfDue();
+}
+
 void TProgram::Idle() {
+  RunDueTimers();
   if (StatusLine) StatusLine->Update();
   if (CommandSetChanged) {
     CommandSetChanged = false;

@@ -17,6 +17,8 @@
 
 namespace tv {
 
+class TIdleTimer;
+
 class TProgram : public TGroup {
  public:
   explicit TProgram(TBackend& backend);
@@ -52,8 +54,13 @@ class TProgram : public TGroup {
   void EventError(TEvent&) override {}
   // cmQuit ends the loop; Alt+1..9 select windows by number.
   void HandleEvent(TEvent& event) override;
-  // Status line update and the cmCommandSetChanged broadcast.
+  // Status line update, the cmCommandSetChanged broadcast and the idle
+  // timers that are due.
   virtual void Idle();
+  // The timers whose actions Idle runs (idle_timer.h); they add and remove
+  // themselves.
+  void AddTimer(TIdleTimer* timer);
+  void RemoveTimer(TIdleTimer* timer);
   const TPalette& GetPalette() const override;  // StandardAppPalette(AppPalette)
 
   // Low memory: the framework never runs short by itself; a program that
@@ -83,6 +90,11 @@ class TProgram : public TGroup {
   void Terminate(long signal);
   bool Terminating() const { return TerminateSignal != 0; }
   long TerminateSignal = 0;
+
+  // A sixel picture over the cells from `cell` on, on a terminal that
+  // draws them (backend.h); an empty one takes it away.
+  bool DrawsPictures() { return Backend.DrawsSixels(); }
+  void ShowPicture(TPoint cell, std::string sixel) { Backend.ShowSixels(cell, std::move(sixel)); }
 
   // The terminal handed back around a child process, then redrawn.
   void Suspend();
@@ -132,6 +144,9 @@ class TProgram : public TGroup {
   void VerifyComposition();
   std::string DescribeMismatch(const std::vector<TScreenCell>& partial);
   bool IdlePassDue = true;  // one empty pass before the loop blocks
+  std::vector<TIdleTimer*> Timers;
+  int MsToNextTimer() const;  // -1: none running
+  void RunDueTimers();
   void RunIdlePass();
   void WaitForInput(TEvent& event);
   void TakeInput(TEvent& event);

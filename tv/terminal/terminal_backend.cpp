@@ -22,6 +22,7 @@
 
 #include "cell_output.h"
 #include "fatal.h"
+#include "sixel_output.h"
 #include "terminal_hand_over.h"
 #include "terminfo_capability.h"
 
@@ -259,8 +260,50 @@ void TTerminalBackend::ForceFullRedraw() { shown_.Forget(); }
 
 void TTerminalBackend::Flush(const TScreenBuffer& screen, const TCursorState& cursor) {
   if (!active_ || hungUp_) return;
-  const std::string bytes = EncodeFrame(shown_, screen, cursor, COLS, LINES, profile_);
+  // A frame of every cell has painted over the picture.
+  const bool whole = !shown_.cellsKnown;
+  std::string bytes = EncodeFrame(shown_, screen, cursor, COLS, LINES, profile_);
+  if (!picture_.empty() && (whole || pictureDue_)) {
+    bytes += PictureAt(pictureCell_, picture_);
+    pictureDue_ = false;
+  }
   if (!bytes.empty()) WriteFrame(bytes);
+}
+
+void TTerminalBackend::ShowSixels(TPoint cell, std::string sixel) {
+  if (sixel == picture_ && cell == pictureCell_) return;
+  // The cells under the old picture are sent again.
+  if (!picture_.empty()) ForceFullRedraw();
+  picture_ = std::move(sixel);
+  pictureCell_ = cell;
+  pictureDue_ = !picture_.empty();
+}
+
+bool TTerminalBackend::DrawsSixels() {
+  if (drawsSixels_ >= 0) return drawsSixels_ == 1;
+  drawsSixels_ = 0;
+  if (!active_ || hungUp_) return false;
+  WriteFrame(kAskDeviceAttributes);
+  // A terminal that does not answer is given this long.
+  constexpr int kAnswerWaitMs = 500;
+  const std::int64_t start = NowMs();
+  std::string bytes;
+  TDeviceAnswer answer;
+  for (;;) {
+    const int left = int(kAnswerWaitMs - (NowMs() - start));
+    pollfd fd{ttyFd_, POLLIN, 0};
+    if (left <= 0 || ::poll(&fd, 1, left) <= 0) break;
+    char buf[256];
+    const ssize_t n = ::read(ttyFd_, buf, sizeof buf);
+    if (n <= 0) break;
+    bytes.append(buf, std::size_t(n));
+    answer = FindDeviceAnswer(bytes);
+    if (answer.Complete) break;
+  }
+  if (!answer.Complete) answer.Around = bytes;
+  if (!answer.Around.empty()) decoder_.Feed(answer.Around, NowMs());
+  drawsSixels_ = answer.Sixels ? 1 : 0;
+  return answer.Sixels;
 }
 
 void TTerminalBackend::Beep() {

@@ -37,6 +37,9 @@ class TTerminalBackend final : public TBackend {
   void Beep() override;
   void Suspend() override;
   void Resume() override;
+  // Asks the terminal the first time; keys typed meanwhile are kept.
+  bool DrawsSixels() override;
+  void ShowSixels(TPoint cell, std::string sixel) override;
 
   // Gives the terminal back for good (idempotent); every exit path ends here.
   void Restore();
@@ -94,6 +97,10 @@ class TTerminalBackend final : public TBackend {
   std::function<void()> watchedReadable_;
   int stderrCapture_ = -1;  // standard error while the screen is ours
   int stderrSaved_ = -1;
+  int drawsSixels_ = -1;  // -1 not asked yet
+  std::string picture_;   // the sixel picture over the cells ...
+  TPoint pictureCell_;    // ... from here on
+  bool pictureDue_ = false;
 };
 
 }  // namespace tv

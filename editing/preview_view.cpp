@@ -1,0 +1,124 @@
+#include "preview_view.h"
+
+#include <algorithm>
+
+#include "program.h"
+
+namespace brevium {
+namespace {
+
+constexpr int kWheelLines = 3;
+constexpr std::string_view kPauseWords = " pause: the caller presses a key ";
+
+void PutDivider(tv::TDrawBuffer& b, int width) {
+  b.MoveChar(0, 0xC4, TPreviewView::DividerAttr, width);
+  const int at = std::max((width - static_cast<int>(kPauseWords.size())) / 2, 0);
+  b.MoveStr(at, kPauseWords, TPreviewView::DividerTextAttr);
+}
+
+void PutCells(tv::TDrawBuffer& b, const view::TCallerRow& row, int width) {
+  for (int x = 0; x < width && x < view::ScreenColumns; ++x) {
+    const view::TCell& cell = row.Cells[std::size_t(x)];
+    b[x] = {cell.Char, cell.Attribute};
+  }
+}
+
+}  // namespace
+
+int SameLineRow(const TPreviewPage& previous, int top, const TPreviewPage& next,
+                const TPreviewView::TLineMap& moved) {
+  const int rows = static_cast<int>(previous.Rows.size());
+  int anchor = std::min(top, rows - 1);
+  while (anchor >= 0 && previous.Rows[std::size_t(anchor)].TextLine < 0) --anchor;
+  if (anchor < 0) return top;
+  const int was = previous.Rows[std::size_t(anchor)].TextLine;
+  const int line = moved ? moved(was) : was;
+  // The line itself, or where it would stand when it is gone.
+  const auto found = std::find_if(next.Rows.begin(), next.Rows.end(),
+                                  [line](const TPreviewRow& r) { return r.TextLine >= line; });
+  if (found == next.Rows.end()) return top;
+  return static_cast<int>(found - next.Rows.begin()) + (top - anchor);
+}
+
+TPreviewView::TPreviewView(const tv::TRect& bounds) : tv::TView(bounds) {
+  Options |= tv::ofSelectable;
+  EventMask |= tv::evMouseWheel;
+  GrowMode = tv::gfGrowHiY;
+}
+
+void TPreviewView::SetPage(TPreviewPage page, const TLineMap& moved) {
+  const int top = SameLineRow(Page_, Top, page, moved);
+  tv::TProgram* program = Program();
+  if (program && !Page_.Picture.empty() && page.Picture.empty()) program->ShowPicture({}, {});
+  Page_ = std::move(page);
+  Top = std::clamp(top, 0, MaxTop());
+  DrawView();
+  if (OnScroll) OnScroll();
+}
+
+int TPreviewView::MaxTop() const { return std::max(RowCount() - Size.y, 0); }
+
+void TPreviewView::ScrollTo(int row) {
+  const int next = std::clamp(row, 0, MaxTop());
+  if (next == Top) return;
+  Top = next;
+  DrawView();
+  if (OnScroll) OnScroll();
+}
+
+void TPreviewView::ChangeBounds(const tv::TRect& bounds) {
+  tv::TView::ChangeBounds(bounds);
+  Top = std::clamp(Top, 0, MaxTop());
+  DrawView();
+  if (OnScroll) OnScroll();
+}
+
+void TPreviewView::Draw() {
+  tv::TDrawBuffer b(std::max(Size.x, 1));
+  // The picture goes over blank cells, after the flush.
+  if (!Page_.Picture.empty()) {
+    b.MoveChar(0, ' ', view::DefaultAttribute, Size.x);
+    WriteLine(0, 0, Size.x, Size.y, b);
+    if (tv::TProgram* program = Program()) program->ShowPicture(MakeGlobal({0, 0}), Page_.Picture);
+    return;
+  }
+  for (int y = 0; y < Size.y; ++y) {
+    b.MoveChar(0, ' ', view::DefaultAttribute, Size.x);
+    const int row = Top + y;
+    if (row < RowCount()) {
+      const TPreviewRow& shown = Page_.Rows[std::size_t(row)];
+      if (shown.Row.Pause)
+        PutDivider(b, Size.x);
+      else
+        PutCells(b, shown.Row, Size.x);
+    }
+    WriteLine(0, y, Size.x, 1, b);
+  }
+}
+
+void TPreviewView::HandleEvent(tv::TEvent& event) {
+  tv::TView::HandleEvent(event);
+  const int page = std::max(Size.y - 1, 1);
+  if (event.what == tv::evMouseWheel) {
+    ScrollTo(Top - event.mouse.wheel * kWheelLines);
+  } else if (event.what == tv::evKeyDown) {
+    switch (event.keyDown.keyCode) {
+      case tv::kbUp: ScrollTo(Top - 1); break;
+      case tv::kbDown: ScrollTo(Top + 1); break;
+      case tv::kbPgUp: ScrollTo(Top - page); break;
+      case tv::kbPgDn: ScrollTo(Top + page); break;
+      case tv::kbHome:
+      case tv::kbCtrlHome:
+      case tv::kbCtrlPgUp: ScrollTo(0); break;
+      case tv::kbEnd:
+      case tv::kbCtrlEnd:
+      case tv::kbCtrlPgDn: ScrollTo(MaxTop()); break;
+      default: return;
+    }
+  } else {
+    return;
+  }
+  ClearEvent(event);
+}
+
+}  // namespace brevium

@@ -1,0 +1,86 @@
+#include "caller_screen.h"
+
+namespace view {
+namespace {
+
+DecodeOptions OptionsFor(TScreenWriter& writer) {
+  DecodeOptions options;
+  options.WrapColumn = ScreenColumns;
+  options.Writer = &writer;
+  return options;
+}
+
+}  // namespace
+
+TCallerScreen::TCallerScreen() : Decoder_(OptionsFor(*this)) {}
+
+void TCallerScreen::Feed(std::string_view text) {
+  std::string unused;
+  Decoder_.Feed(text, unused);
+}
+
+void TCallerScreen::Finish() {
+  std::string unused;
+  Decoder_.Finish(unused);
+}
+
+TCallerRow& TCallerScreen::CurrentRow() {
+  while (Rows_.size() <= Row_) Rows_.emplace_back();
+  return Rows_[Row_];
+}
+
+// The row left is begun even when nothing was drawn on it.
+void TCallerScreen::NextRow() {
+  CurrentRow();
+  ++Row_;
+  OnPauseRow_ = false;
+}
+
+void TCallerScreen::Text(std::string_view cp437, std::string&) {
+  // A pause row stays a divider: what follows the pause goes on below it,
+  // in the column where the caller's screen goes on.
+  if (OnPauseRow_ && !cp437.empty()) NextRow();
+  for (const char c : cp437) {
+    if (Column_ >= ScreenColumns) {
+      NextRow();
+      Column_ = 0;
+    }
+    CurrentRow().Cells[std::size_t(Column_++)] = {static_cast<std::uint8_t>(c), Attribute_};
+  }
+}
+
+void TCallerScreen::LineEnd(char byte, std::string&) {
+  if (byte == '\n') NextRow();
+  Column_ = 0;
+}
+
+void TCallerScreen::Wrap(std::string&) {
+  NextRow();
+  Column_ = 0;
+}
+
+// The caller's screen starts anew; here it goes on below.
+void TCallerScreen::ClearScreen(std::string&) {
+  if (Column_ > 0 || OnPauseRow_) NextRow();
+  Column_ = 0;
+}
+
+void TCallerScreen::ClearToLineEnd(std::string&) {
+  TCallerRow& row = CurrentRow();
+  for (int x = Column_; x < ScreenColumns; ++x) row.Cells[std::size_t(x)] = {' ', Attribute_};
+}
+
+void TCallerScreen::Pause(std::string&) {
+  if (Column_ > 0 || OnPauseRow_) NextRow();
+  CurrentRow().Pause = true;
+  OnPauseRow_ = true;
+}
+
+std::vector<TCallerRow> CallerRowsOf(std::string_view text) {
+  TCallerScreen screen;
+  screen.Feed(text);
+  screen.Finish();
+  return screen.Rows();
+}
+
+}  // namespace view
