@@ -17,6 +17,7 @@
 #include "path.h"
 #include "rip_display.h"
 #include "shown_text.h"
+#include "version_text.h"
 #include "view_files.h"
 #include "view_terminal.h"
 
@@ -44,6 +45,7 @@ constexpr std::string_view HelpText =
     "  --png OUT   write a PNG picture of the 80-column screen (IBM VGA font),\n"
     "              of a RIPscrip file the 640x350 screen of a RIP terminal\n"
     "  --help      show this text\n"
+    "  --version   show the version\n"
     "\n"
     "With --ansi or --png nothing is shown. Exit status: 0 when done, 1 when\n"
     "the file cannot be read or is not a display file, the output cannot be\n"
@@ -77,6 +79,9 @@ std::optional<int> ParseArguments(int argc, char** argv, Request& request) {
       options = false;
     } else if (options && arg == "--help") {
       std::fwrite(HelpText.data(), 1, HelpText.size(), stdout);
+      return 0;
+    } else if (options && arg == "--version") {
+      std::printf("brevium-view %s\n", std::string(brevium::VersionText).c_str());
       return 0;
     } else if (options && arg == "--raw") {
       request.Raw = true;
