@@ -28,11 +28,11 @@ using brevium::tool::DisplayFile;
 constexpr int ExitFailure = 1;
 
 constexpr std::string_view HelpText =
-    "Usage: brevium-view [--raw] [--ansi OUT] [--png OUT] [FILE]\n"
+    "Usage: brevium-view [--raw] [--nopage] [--ansi OUT] [--png OUT] [FILE]\n"
     "\n"
     "Shows a Wildcat! display file as a caller's ANSI terminal shows it:\n"
     "@XY@ colour codes as colours, code page 437 as UTF-8, @CLS@ clears,\n"
-    "@PAUSE@ waits for a key (only when a person watches the terminal),\n"
+    "@PAUSE@ and each full screen wait for a key (when a person watches),\n"
     "lines wrap at 80 columns. A RIPscrip file (NEWSLTR.RIP) is shown as the\n"
     "screen of a RIP terminal, in sixel graphics, on a terminal that draws\n"
     "them. Without FILE: the NEWSLTR.BBS in the output directory that\n"
@@ -40,6 +40,7 @@ constexpr std::string_view HelpText =
     "\n"
     "  --raw       show the board's macros (@CLS@, @PAUSE@, @NOSTOP@ ...) and\n"
     "              the colour codes as text instead of acting on them\n"
+    "  --nopage    no prompt after each full screen; @PAUSE@ still waits\n"
     "  --ansi OUT  write an ANSI file (code page 437, SGR colours, a SAUCE\n"
     "              record with the sysop's name) for other boards and viewers\n"
     "  --png OUT   write a PNG picture of the 80-column screen (IBM VGA font),\n"
@@ -56,6 +57,7 @@ struct Request {
   std::optional<std::string> AnsiOut;
   std::optional<std::string> PngOut;
   bool Raw = false;
+  bool NoPage = false;
 };
 
 // One line on standard error; `why` is UTF-8 and may hold names.
@@ -85,6 +87,8 @@ std::optional<int> ParseArguments(int argc, char** argv, Request& request) {
       return 0;
     } else if (options && arg == "--raw") {
       request.Raw = true;
+    } else if (options && arg == "--nopage") {
+      request.NoPage = true;
     } else if (options && (arg == "--ansi" || arg == "--png")) {
       if (i + 1 >= argc) return Usage(std::string(arg) + " needs a file name");
       (arg == "--ansi" ? request.AnsiOut : request.PngOut) = argv[++i];
@@ -118,7 +122,7 @@ struct Renderers {
 };
 
 int ShowText(const DisplayFile& file, const Request& request) {
-  if (brevium::tool::ShowOnTerminal(file.Bytes, {request.Raw}) == 0) return 0;
+  if (brevium::tool::ShowOnTerminal(file.Bytes, {request.Raw, !request.NoPage}) == 0) return 0;
   Complain(std::string("standard output: ") + std::strerror(errno));
   return ExitFailure;
 }

@@ -32,6 +32,10 @@ struct DecodeOptions {
   // "@PAUSE@" (and "@MORE@", "@WAIT@") stops Feed so the caller can wait
   // for a key; otherwise a pause is skipped.
   bool StopAtPauses = false;
+  // Feed also stops before anything would be shown below this many screen
+  // rows since the last stop (a pause, a full page or "@CLS@"), so that a
+  // page never scrolls away unseen; 0 never.
+  std::size_t PageRows = 0;
   // Terminal output starts a new line after this many columns, as the
   // caller's screen does; 0 never.
   int WrapColumn = 80;
@@ -49,7 +53,7 @@ class TWildcatDecoder {
 
   struct FeedResult {
     std::size_t Used;  // bytes of the input consumed
-    bool Paused;       // a pause macro ended the call
+    bool Paused;       // a pause macro or a full page ended the call
   };
 
   // Decodes `bytes`, appending to `out`. An "@" whose code may continue in
@@ -66,6 +70,8 @@ class TWildcatDecoder {
   // one; a last line without end counts once Finish has run).
   std::size_t Rows() const { return Rows_; }
   bool EndOfText() const { return Ended_; }
+  // The page length for the pages still to come (the terminal was resized).
+  void SetPageRows(std::size_t rows) { Options_.PageRows = rows; }
 
  private:
   enum class Step { Done, NeedMore };
@@ -83,6 +89,11 @@ class TWildcatDecoder {
   void AdvanceTo(int column, std::string& out);
   std::string SgrFor(std::uint8_t attribute) const;
   bool Escapes() const { return Options_.Colours != ColourForm::None; }
+  // True when what `byte` shows would land on the row after a full page.
+  bool PageFullBefore(char byte) const;
+  bool StopForPage(char byte, bool final, std::string& out, bool& paused);
+  std::size_t RowRoom() const;  // characters that still fit on the row
+  void NextRow();
 
   DecodeOptions Options_;
   std::string Pending_;                     // an "@" whose code may go on in the next call
@@ -91,7 +102,8 @@ class TWildcatDecoder {
   bool ColoursChanged_ = false;             // an SGR was sent at all
   int Column_ = 0;
   std::size_t Rows_ = 0;
-  bool Ended_ = false;  // Ctrl+Z ends the text, as DOS does
+  std::size_t RowsOnPage_ = 0;  // rows begun since the last stop
+  bool Ended_ = false;          // Ctrl+Z ends the text, as DOS does
 };
 
 // The whole text decoded at once; pauses are skipped.
