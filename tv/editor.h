@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -153,6 +154,19 @@ class TEditor : public TView {
   void DrawRows(int firstRow, int rows);   // asks for them to be drawn
   bool Search(const std::string& findStr, std::uint16_t opts);
   void SetCommand(std::uint16_t command, bool enable);
+
+  // Scrolled as near to `home` as keeps the cursor in view.
+  TPoint NearestShowingCursor(TPoint home) const;
+  bool CursorInView() const;
+
+  // Where the text was scrolled before the view shrank, and the view's
+  // size then: each resize scrolls back as near to it as the cursor
+  // allows, until the view has that size again.
+  struct TScrollHome {
+    TPoint Delta;
+    TPoint Size;
+  };
+  std::optional<TScrollHome> ScrollHome;
 
   std::uint16_t KeyPrefix = 0;  // Ctrl+Q waiting for its second key
   std::size_t TopPos = 0;       // the text position of line Delta.y ...
