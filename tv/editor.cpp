@@ -369,9 +369,13 @@ void TEditor::ClipPaste() {
     InsertFrom(Clipboard, false);
 }
 
-void TEditor::Undo() {
+void TEditor::Undo() { TakeStep(&TEditModel::Undo); }
+
+void TEditor::Redo() { TakeStep(&TEditModel::Redo); }
+
+void TEditor::TakeStep(bool (TEditModel::*step)()) {
   const bool hadSelection = Model.HasSelection();
-  if (!Model.Undo()) return;
+  if (!(Model.*step)()) return;
   Changed();
   if (hadSelection) DrawView();
 }
@@ -478,6 +482,7 @@ bool TEditor::EditByKey(std::uint16_t key) {
     case kbCtrlV: ClipPaste(); return true;
     case kbCtrlZ:
     case kbAltBack: Undo(); return true;
+    case kbCtrlR: Redo(); return true;
     case kbCtrlQ: KeyPrefix = kbCtrlQ; return true;
     case kbCtrlL:
       if (FindStr.empty())

@@ -1,7 +1,8 @@
 #pragma once
 // TEditor: a view that edits a text of up to 65520 CP437 bytes, with
-// scroll bars, a line:column indicator, the clipboard and one level of
-// undo. Whatever it needs to ask the user goes through EditorDialog.
+// scroll bars, a line:column indicator, the clipboard, and undo step by
+// step through the edit's changes (Ctrl+Z or Alt+Backspace) with redo
+// (Ctrl+R). Whatever it needs to ask the user goes through EditorDialog.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -115,6 +116,7 @@ class TEditor : public TView {
   void ClipCut();
   void ClipPaste();
   void Undo();
+  void Redo();
   void DeleteSelect() {
     Model.DeleteSelection();
     Changed();
@@ -148,6 +150,7 @@ class TEditor : public TView {
   void MoveCursor(TMove move, bool select, long lines = 1);
   void TypeChar(std::uint8_t ch);
   void RunEdit(bool ok);
+  void TakeStep(bool (TEditModel::*step)());  // an undo or a redo
   std::size_t PosOfLine(long line);
   std::size_t PosAt(TPoint local);
   void DrawLines(int firstRow, int rows);  // writes them now

@@ -60,6 +60,17 @@ TEST(HelpTopics, FitTheViewerAndLinkToEachOther) {
   EXPECT_EQ(referenced.size(), 10u);
 }
 
+// The editor's topic names the keys the editor takes for undo and redo.
+TEST(HelpTopics, TheEditorTopicNamesUndoAndRedo) {
+  const tv::THelpFile file = BuiltHelpFile();
+  const auto topic = file.ReadTopic(4);
+  ASSERT_TRUE(topic);
+  for (const char* line : {" Ctrl+Z or Alt+Backspace  undo the last edit;\r"
+                           "                       again: the one before\r",
+                           " Ctrl+R                redo an undone edit"})
+    EXPECT_NE(topic->Text().find(line), std::string::npos) << line;
+}
+
 // The topic on the help window tells how to go back, and every topic
 // links to it.
 TEST(HelpTopics, UsingHelpTellsOfAltF1) {
