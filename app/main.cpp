@@ -4,8 +4,10 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "command_line.h"
 #include "config.h"
 #include "console.h"
 #include "fatal.h"
@@ -28,8 +30,10 @@ void WriteLoading() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   using namespace brevium;
+  // Before anything else: --help and --version never touch the terminal.
+  if (const std::optional<int> done = HandleCommandLine(argc, argv)) return *done;
   dos::ReportFileSizeLimitAsWriteError();
   dos::SetDriveVariablePrefix(DriveVariablePrefix);
   // Before anything is shown: a drive that is not there would only fail

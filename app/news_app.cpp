@@ -9,6 +9,7 @@
 #include "delete_newsletter_files.h"
 #include "edit_session.h"
 #include "finish_edit.h"
+#include "menu.h"
 #include "message_box.h"
 #include "news_commands.h"
 #include "news_menus.h"
@@ -44,7 +45,13 @@ TNewsApp::TNewsApp(tv::TBackend& backend, TNoticeSource notices)
   r.b.y = r.a.y + 1;
   auto clock = std::make_unique<tv::TClockView>(r);
   Clock = clock.get();
+  // Never over a menu: hidden while the screen is too narrow for both.
+  if (MenuBar) {
+    const tv::TMenuBar* bar = MenuBar;
+    Clock->RoomFrom = [bar] { return bar->GetItemRect(int(bar->Items->size())).a.x; };
+  }
   Insert(std::move(clock));
+  Clock->KeepClear();
 
   // The delete item follows the newsletter files from the first event on.
   WatchOutputPath();

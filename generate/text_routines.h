@@ -5,10 +5,9 @@
 #include <string_view>
 
 #include "line_stream.h"
+#include "version_text.h"
 
 namespace brevium {
-
-inline constexpr std::string_view VersionText = "3.90 -> v4";
 
 // hi - lo + 1 blanks; empty when lo > hi. The writers pass the fixed
 // width as hi and the length of the text as lo.

@@ -36,10 +36,13 @@ constexpr std::string_view HelpText =
     "only the first 75 characters of a line are used. It is left in place,\n"
     "and the working file BREVIUM is never touched. \"-\" reads the text from\n"
     "standard input. A TEXTFILE that looks like UTF-8 is still read as code\n"
-    "page 437, with a warning on standard error.\n"
+    "page 437, with a warning on standard error. A directory, or a file with\n"
+    "zero bytes in its text (not a text file), is refused.\n"
     "\n"
     "  --utf8     read TEXTFILE as UTF-8 and map it to code page 437; a\n"
-    "             character with no code page 437 form is refused, naming\n"
+    "             character with no code page 437 form takes the plain form\n"
+    "             the editor gives it (“ as \", € as EUR), with one\n"
+    "             warning; one with no plain form either is refused, naming\n"
     "             its line and column, before any file is written\n"
     "  --help     show this text\n"
     "  --version  show the version\n"
@@ -47,8 +50,9 @@ constexpr std::string_view HelpText =
     "Prints the files it wrote. Exit status: 0 when done; the DOS error\n"
     "number (2 file not found, 3 path not found, 5 access denied, 101 disk\n"
     "write error, ...) when a file operation failed, with one line naming\n"
-    "the file; 1 for a wrong command line or a refused character. On a\n"
-    "failure the newsletter file being written is left as it was.\n";
+    "the file; 1 for a wrong command line, an input that is no text or a\n"
+    "refused character. On a failure the newsletter file being written is\n"
+    "left as it was.\n";
 
 // One line on standard error; `why` is UTF-8 and may hold names.
 void Complain(const std::string& why) {
@@ -106,17 +110,49 @@ std::optional<int> ParseArguments(int argc, char** argv, Request& request) {
   return ExitUsage;
 }
 
-// Refuses a --utf8 text with a character code page 437 lacks; warns of a
-// text that looks like UTF-8 read without the option. True to go on.
-bool CheckText(const brevium::tool::TextInput& input, bool utf8) {
+// "3 characters have no code page 437 form and were written in their
+// plain forms (the first, “ on line 1, column 5, as ")".
+std::string PlainFormsWarning(const std::string& name, const brevium::tool::Utf8Check& check) {
+  const bool one = check.Replaced == 1;
+  const brevium::tool::PlainForm& first = *check.FirstPlain;
+  std::string character;
+  dos::AppendUtf8(character, first.Character);
+  return "warning: " + name + ": " + std::to_string(check.Replaced) +
+         (one ? " character has" : " characters have") + " no code page 437 form and " +
+         (one ? "was written in its plain form ("
+              : "were written in their plain forms (the first, ") +
+         character + " on line " + std::to_string(first.Line) + ", column " +
+         std::to_string(first.Column) + ", as " + dos::Cp437ToUtf8(first.Cp437) + ")";
+}
+
+// Refuses a --utf8 text with a character that has neither a code page 437
+// form nor a plain one, and warns of those given a plain form. True to go on.
+bool CheckUtf8(const brevium::tool::TextInput& input) {
   const std::string& name = input.Path;
-  if (utf8) {
-    const auto refusal = brevium::tool::CheckUtf8Text(input);
-    if (!refusal) return true;
-    Complain(name + ", line " + std::to_string(refusal->Line) + ", column " +
-             std::to_string(refusal->Column) + ": " + refusal->Why);
+  const brevium::tool::Utf8Check check = brevium::tool::CheckUtf8Text(input);
+  if (check.Refusal) {
+    Complain(name + ", line " + std::to_string(check.Refusal->Line) + ", column " +
+             std::to_string(check.Refusal->Column) + ": " + check.Refusal->Why);
     return false;
   }
+  if (check.Replaced > 0) Complain(PlainFormsWarning(name, check));
+  return true;
+}
+
+// Refuses what is no text (a directory, a file with binary data) and a
+// --utf8 text that cannot be used; warns of a text that looks like UTF-8
+// read without the option. True to go on.
+bool CheckText(const brevium::tool::TextInput& input, bool utf8) {
+  const std::string& name = input.Path;
+  if (brevium::tool::IsDirectory(input)) {
+    Complain(name + " is a directory");
+    return false;
+  }
+  if (brevium::tool::HoldsBinaryData(input)) {
+    Complain(name + ": not a text file (it holds binary data); nothing was written");
+    return false;
+  }
+  if (utf8) return CheckUtf8(input);
   if (brevium::tool::LooksLikeUtf8(input)) {
     Complain("warning: " + name +
              " looks like UTF-8 but is read as code page 437; use --utf8 to read it as UTF-8");

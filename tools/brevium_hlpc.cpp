@@ -10,6 +10,7 @@
 #include "file_size_limit.h"
 #include "help_compiler.h"
 #include "shown_text.h"
+#include "version_text.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ constexpr int ExitUsage = 2;
 
 constexpr std::string_view HelpText =
     "Usage: brevium-hlpc [--cp437] SOURCE OUTPUT\n"
+    "       brevium-hlpc --help | --version\n"
     "\n"
     "Compiles a help source into a help file (signature FBHF, an index with\n"
     "one slot per context number) for Brevium's F1 help.\n"
@@ -35,7 +37,11 @@ constexpr std::string_view HelpText =
     "SOURCE is UTF-8 and mapped to code page 437 (--cp437: it already is).\n"
     "Errors are printed as SOURCE:LINE: message; then nothing is written\n"
     "and the exit status is 1 (2 for a wrong command line or a file that\n"
-    "cannot be read or written).\n";
+    "cannot be read or written).\n"
+    "\n"
+    "  --cp437    the source is code page 437\n"
+    "  --help     show this text\n"
+    "  --version  show the version\n";
 
 // One line on standard error; `why` is UTF-8 and may hold names.
 void Complain(const std::string& why) {
@@ -89,6 +95,10 @@ int main(int argc, char** argv) {
     const std::string_view arg = argv[i];
     if (arg == "--help") {
       std::fwrite(HelpText.data(), 1, HelpText.size(), stdout);
+      return 0;
+    }
+    if (arg == "--version") {
+      std::printf("brevium-hlpc %s\n", std::string(brevium::VersionText).c_str());
       return 0;
     }
     if (arg == "--cp437") {

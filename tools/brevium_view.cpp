@@ -23,6 +23,7 @@
 #include "rip_display.h"
 #include "shown_text.h"
 #include "synchronet_export.h"
+#include "version_text.h"
 #include "view_files.h"
 #include "view_terminal.h"
 
@@ -33,12 +34,12 @@ using brevium::tool::DisplayFile;
 constexpr int ExitFailure = 1;
 
 constexpr std::string_view HelpText =
-    "Usage: brevium-view [--raw] [--ansi OUT] [--png OUT] [--html OUT] [--pcboard OUT]\n"
-    "                    [--pipe OUT] [--synchronet OUT] [FILE]\n"
+    "Usage: brevium-view [--raw] [--nopage] [--ansi OUT] [--png OUT] [--html OUT]\n"
+    "                    [--pcboard OUT] [--pipe OUT] [--synchronet OUT] [FILE]\n"
     "\n"
     "Shows a Wildcat! display file as a caller's ANSI terminal shows it:\n"
     "@XY@ colour codes as colours, code page 437 as UTF-8, @CLS@ clears,\n"
-    "@PAUSE@ waits for a key (only when a person watches the terminal),\n"
+    "@PAUSE@ and each full screen wait for a key (when a person watches),\n"
     "lines wrap at 80 columns. A RIPscrip file (NEWSLTR.RIP) is shown as the\n"
     "screen of a RIP terminal, in sixel graphics, on a terminal that draws\n"
     "them. Without FILE: the NEWSLTR.BBS in the output directory that\n"
@@ -46,6 +47,7 @@ constexpr std::string_view HelpText =
     "\n"
     "  --raw       show the board's macros (@CLS@, @PAUSE@, @NOSTOP@ ...) and\n"
     "              the colour codes as text instead of acting on them\n"
+    "  --nopage    no prompt after each full screen; @PAUSE@ still waits\n"
     "  --ansi OUT  write an ANSI file (code page 437, SGR colours, a SAUCE\n"
     "              record with the sysop's name) for other boards and viewers\n"
     "  --png OUT   write a PNG picture of the 80-column screen (IBM VGA font),\n"
@@ -57,6 +59,7 @@ constexpr std::string_view HelpText =
     "  --pipe OUT        write pipe codes (|15|17), for Mystic, Renegade, ENiGMA\n"
     "  --synchronet OUT  write Ctrl-A codes (^AW^AH^A4), for Synchronet\n"
     "  --help      show this text\n"
+    "  --version   show the version\n"
     "\n"
     "The --html, --pcboard, --pipe and --synchronet files keep the macros as\n"
     "text too when --raw is given. With an export or --png nothing is shown.\n"
@@ -88,6 +91,7 @@ struct Request {
   std::optional<std::string> PngOut;
   std::vector<TextExport> TextExports;
   bool Raw = false;
+  bool NoPage = false;
 };
 
 const TextExportOption* TextExportNamed(std::string_view option) {
@@ -118,8 +122,13 @@ std::optional<int> ParseArguments(int argc, char** argv, Request& request) {
     } else if (options && arg == "--help") {
       std::fwrite(HelpText.data(), 1, HelpText.size(), stdout);
       return 0;
+    } else if (options && arg == "--version") {
+      std::printf("brevium-view %s\n", std::string(brevium::VersionText).c_str());
+      return 0;
     } else if (options && arg == "--raw") {
       request.Raw = true;
+    } else if (options && arg == "--nopage") {
+      request.NoPage = true;
     } else if (options && (arg == "--ansi" || arg == "--png")) {
       if (i + 1 >= argc) return Usage(std::string(arg) + " needs a file name");
       (arg == "--ansi" ? request.AnsiOut : request.PngOut) = argv[++i];
@@ -156,7 +165,7 @@ struct Renderers {
 };
 
 int ShowText(const DisplayFile& file, const Request& request) {
-  if (brevium::tool::ShowOnTerminal(file.Bytes, {request.Raw}) == 0) return 0;
+  if (brevium::tool::ShowOnTerminal(file.Bytes, {request.Raw, !request.NoPage}) == 0) return 0;
   Complain(std::string("standard output: ") + std::strerror(errno));
   return ExitFailure;
 }

@@ -1,6 +1,7 @@
 #include "posix_text_source.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,6 +9,7 @@
 
 #include "cp437.h"
 #include "dos_error.h"
+#include "dos_text.h"
 
 namespace brevium::tool {
 namespace {
@@ -29,6 +31,16 @@ std::string CodePointName(char32_t ch) {
 }
 
 }  // namespace
+
+std::string AllBytes(const TextInput& input) {
+  if (input.Bytes) return *input.Bytes;
+  PosixByteReader reader(input);
+  std::string bytes;
+  char byte;
+  while (reader.Next(byte)) bytes += byte;
+  reader.Close();
+  return bytes;
+}
 
 TextInput OpenTextInput(const std::string& path) {
   TextInput input{path, std::nullopt};
@@ -102,6 +114,11 @@ void PosixByteReader::Close() {
 }
 
 bool Utf8Cp437Decoder::Next(char& byte, std::optional<TextRefusal>& refusal) {
+  if (!Queued.empty()) {
+    byte = Queued.front();
+    Queued.erase(0, 1);
+    return true;
+  }
   for (;;) {
     char lead;
     if (!Reader.Next(lead)) return false;
@@ -126,10 +143,7 @@ bool Utf8Cp437Decoder::Next(char& byte, std::optional<TextRefusal>& refusal) {
       continue;
     }
     const std::optional<std::uint8_t> cp437 = dos::UnicodeToCp437(*ch);
-    if (!cp437) {
-      refusal = TextRefusal{Line, Column, CodePointName(*ch) + " has no code page 437 form"};
-      return false;
-    }
+    if (!cp437) return TakePlainForm(*ch, byte, refusal);
     if (*ch == U'\n') {
       ++Line;
       Column = 0;
@@ -139,23 +153,41 @@ bool Utf8Cp437Decoder::Next(char& byte, std::optional<TextRefusal>& refusal) {
   }
 }
 
-std::optional<TextRefusal> CheckUtf8Text(const TextInput& input) {
-  PosixByteReader reader(input);
-  Utf8Cp437Decoder decoder(reader);
-  std::optional<TextRefusal> refusal;
-  char byte;
-  while (decoder.Next(byte, refusal)) {
+bool Utf8Cp437Decoder::TakePlainForm(char32_t ch, char& byte, std::optional<TextRefusal>& refusal) {
+  std::string plain = dos::Cp437TextOf(ch);
+  if (plain.empty()) {
+    refusal = TextRefusal{Line, Column, CodePointName(ch) + " has no code page 437 form"};
+    return false;
   }
-  reader.Close();
-  return refusal;
+  if (!FirstPlain) FirstPlain = PlainForm{Line, Column, ch, plain};
+  ++Replaced;
+  byte = plain.front();
+  Queued = plain.substr(1);
+  return true;
 }
 
-bool LooksLikeUtf8(const TextInput& input) {
+Utf8Check CheckUtf8Text(const TextInput& input) {
   PosixByteReader reader(input);
-  std::string bytes;
+  Utf8Cp437Decoder decoder(reader);
+  Utf8Check check;
   char byte;
-  while (reader.Next(byte)) bytes += byte;
+  while (decoder.Next(byte, check.Refusal)) {
+  }
   reader.Close();
+  check.Replaced = decoder.Replaced;
+  check.FirstPlain = decoder.FirstPlain;
+  return check;
+}
+
+bool IsDirectory(const TextInput& input) {
+  struct stat st {};
+  return !input.Bytes && ::stat(input.Path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool HoldsBinaryData(const TextInput& input) { return dos::HoldsBinaryData(AllBytes(input)); }
+
+bool LooksLikeUtf8(const TextInput& input) {
+  const std::string bytes = AllBytes(input);
   bool beyondAscii = false;
   std::size_t pos = 0;
   while (pos < bytes.size()) {

@@ -28,6 +28,9 @@ struct TextInput {
 // (throws dos::DosError on a read error).
 TextInput OpenTextInput(const std::string& path);
 
+// Every byte of the input (throws dos::DosError).
+std::string AllBytes(const TextInput& input);
+
 // Reads bytes through a fixed buffer, or from the bytes held. Throws
 // dos::DosError (code from errno) naming the path.
 class PosixByteReader {
@@ -51,25 +54,54 @@ class PosixByteReader {
   std::size_t End = 0;
 };
 
+// A character code page 437 lacks, written in its plain form instead.
+struct PlainForm {
+  std::size_t Line;
+  std::size_t Column;
+  char32_t Character;
+  std::string Cp437;  // "EUR" for the euro sign
+};
+
 // Decodes UTF-8 one character at a time into code page 437 bytes; a
-// leading byte order mark is skipped.
+// leading byte order mark is skipped. A character without a code page 437
+// form takes the plain form the editor gives it (“ as ", € as EUR).
 class Utf8Cp437Decoder {
  public:
   explicit Utf8Cp437Decoder(PosixByteReader& reader) : Reader(reader) {}
-  // The next character as a CP437 byte; false at the end. Sets `refusal`
-  // and returns false for a character that cannot be used.
+  // The next CP437 byte; false at the end. Sets `refusal` and returns
+  // false for a character that cannot be used.
   bool Next(char& byte, std::optional<TextRefusal>& refusal);
+
+  std::size_t Replaced = 0;  // characters given their plain forms
+  std::optional<PlainForm> FirstPlain;
 
  private:
   PosixByteReader& Reader;
   std::size_t Line = 1;
   std::size_t Column = 0;
   bool Started = false;
+  std::string Queued;  // the rest of a plain form of several bytes
+
+  bool TakePlainForm(char32_t ch, char& byte, std::optional<TextRefusal>& refusal);
+};
+
+// What the check of a UTF-8 text found.
+struct Utf8Check {
+  std::optional<TextRefusal> Refusal;
+  std::size_t Replaced = 0;
+  std::optional<PlainForm> FirstPlain;
 };
 
 // The whole text checked once before anything is written, so a refused
 // character leaves every file as it was.
-std::optional<TextRefusal> CheckUtf8Text(const TextInput& input);
+Utf8Check CheckUtf8Text(const TextInput& input);
+
+// True when the input is a directory.
+bool IsDirectory(const TextInput& input);
+
+// True when the text holds binary data, as the viewer judges a display
+// file: a zero byte before the Ctrl+Z that ends it.
+bool HoldsBinaryData(const TextInput& input);
 
 // True when the text is valid UTF-8 and holds characters beyond ASCII:
 // read as code page 437 it would show as two or three odd characters each.

@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -38,10 +40,11 @@ void RestoreAndReraise(int signal) {
   raise(signal);
 }
 
-// Ctrl+Z: the shell gets its terminal modes and colours back; on resume
-// the prompt's modes return (the prompt puts the colours back itself).
+// Ctrl+Z: the shell gets its terminal modes and colours back, and a line
+// without the prompt; on resume the prompt and its modes return.
 void SuspendWithTerminalBack(int signal) {
   const int savedErrno = errno;
+  if (PromptShown) (void)!write(STDOUT_FILENO, kErasePrompt.data(), kErasePrompt.size());
   (void)!write(STDOUT_FILENO, kResetColours, sizeof kResetColours - 1);
   struct termios promptModes {};
   const bool restore = ModesChanged && tcgetattr(TtyFd, &promptModes) == 0;
@@ -55,6 +58,7 @@ void SuspendWithTerminalBack(int signal) {
   sigprocmask(SIG_BLOCK, &stop, nullptr);
   ::signal(signal, SuspendWithTerminalBack);
   if (restore) tcsetattr(TtyFd, TCSANOW, &promptModes);
+  if (PromptShown) (void)!write(STDOUT_FILENO, kMorePrompt.data(), kMorePrompt.size());
   errno = savedErrno;
 }
 
@@ -85,6 +89,16 @@ view::ColourForm ColourFormOfTerminal() {
   const int colours = tigetnum(const_cast<char*>("colors"));
   del_curterm(cur_term);
   return colours >= 0 && colours < 16 ? view::ColourForm::BoldBlink : view::ColourForm::Aixterm;
+}
+
+// The rows of text a screen holds above the prompt: the terminal's height
+// less one, counted in the 80-column rows of the text (a narrower terminal
+// takes more than one line for each). 0 when the size is not known.
+std::size_t PageRowsOfTerminal() {
+  struct winsize size {};
+  if (ioctl(TtyFd, TIOCGWINSZ, &size) != 0 || size.ws_row < 2 || size.ws_col == 0) return 0;
+  const std::size_t linesPerRow = (80 + size.ws_col - 1) / size.ws_col;
+  return std::max<std::size_t>((size.ws_row - 1u) / linesPerRow, 1);
 }
 
 // One key from the terminal, read without echo or line buffering. False
@@ -124,6 +138,7 @@ int ShowOnTerminal(std::string_view text, const ShowOptions& options) {
   decode.Colours = onTerminal ? ColourFormOfTerminal() : view::ColourForm::Aixterm;
   decode.Raw = options.Raw;
   decode.StopAtPauses = TtyFd >= 0;
+  if (TtyFd >= 0 && options.Page) decode.PageRows = PageRowsOfTerminal();
   view::TWildcatDecoder decoder(decode);
 
   std::string out;
@@ -139,6 +154,8 @@ int ShowOnTerminal(std::string_view text, const ShowOptions& options) {
       stopped = !WaitForKey();
       PromptShown = 0;
       if (!WriteOut(std::string(kErasePrompt) + decoder.CurrentColours())) return 1;
+      // The terminal may have been resized meanwhile.
+      if (decode.PageRows > 0) decoder.SetPageRows(PageRowsOfTerminal());
     }
   }
   out.clear();

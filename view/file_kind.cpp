@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "dos_text.h"
+
 namespace view {
 namespace {
 
@@ -16,8 +18,8 @@ bool HasRipExtension(std::string_view name) {
 }  // namespace
 
 FileKind ClassifyFile(std::string_view name, std::string_view bytes) {
-  const std::string_view text = bytes.substr(0, bytes.find('\x1A'));
-  if (text.find('\0') != std::string_view::npos) return FileKind::Binary;
+  if (dos::HoldsBinaryData(bytes)) return FileKind::Binary;
+  const std::string_view text = bytes.substr(0, bytes.find(dos::EndOfTextByte));
   const std::size_t start = text.find_first_not_of("\r\n");
   if (HasRipExtension(name) || (start != std::string_view::npos && text.substr(start, 2) == "!|"))
     return FileKind::Ripscrip;

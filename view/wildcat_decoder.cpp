@@ -106,6 +106,8 @@ TWildcatDecoder::Step TWildcatDecoder::DecodeAt(std::string_view bytes, std::siz
     return Step::Done;
   }
   const char c = bytes[pos];
+  // Raw, a code is text like any other.
+  if ((c != '@' || Options_.Raw) && StopForPage(c, final, out, paused)) return Step::Done;
   if (c == '@') {
     // A code is "@", at most kMaxCodeLength characters of one line, "@".
     const std::size_t scanEnd = std::min(bytes.size(), pos + kMaxCodeLength + 2);
@@ -113,12 +115,15 @@ TWildcatDecoder::Step TWildcatDecoder::DecodeAt(std::string_view bytes, std::siz
     while (close < scanEnd && bytes[close] != '@' && bytes[close] != kCr && bytes[close] != kLf &&
            bytes[close] != kEndOfText)
       ++close;
-    if (close == bytes.size() && !final) return Step::NeedMore;
+    // Shown or not, it may be text: a full page stops before it.
+    if (close == bytes.size() && !final)
+      return StopForPage(c, final, out, paused) ? Step::Done : Step::NeedMore;
     if (close < scanEnd && bytes[close] == '@' &&
         TryCode(bytes.substr(pos + 1, close - pos - 1), out, paused)) {
       pos = close + 1;
       return Step::Done;
     }
+    if (StopForPage(c, final, out, paused)) return Step::Done;
     PutText('@', out);
     ++pos;
     return Step::Done;
@@ -134,12 +139,49 @@ TWildcatDecoder::Step TWildcatDecoder::DecodeAt(std::string_view bytes, std::siz
       break;
     default: {
       std::size_t end = pos;
-      while (end < bytes.size() && !IsSpecial(bytes[end])) ++end;
+      // A page ends at a row, so a run of text is taken one row at a time.
+      const std::size_t last = Options_.PageRows > 0 ? pos - 1 + RowRoom() : bytes.size();
+      while (end < std::min(bytes.size(), last) && !IsSpecial(bytes[end])) ++end;
       PutRun(bytes.substr(pos - 1, end - pos + 1), out);
       pos = end;
     }
   }
   return Step::Done;
+}
+
+bool TWildcatDecoder::PageFullBefore(char byte) const {
+  if (Options_.PageRows == 0 || Options_.Output != Target::Terminal) return false;
+  if (byte == kEndOfText) return false;
+  // A character at the right edge goes to the next row first; a line end
+  // or a TAB there does not.
+  const bool moves = byte == kLf || byte == kCr || byte == kTab;
+  const bool wraps = !moves && Options_.WrapColumn > 0 && Column_ >= Options_.WrapColumn;
+  return RowsOnPage_ + (wraps ? 1 : 0) >= Options_.PageRows;
+}
+
+// Stops before `byte` when the page is full; the next Feed starts a new
+// page with it. Never at the end of the text, which has nothing to wait for.
+// A row full to the edge is ended first, so the prompt has a row of its own.
+bool TWildcatDecoder::StopForPage(char byte, bool final, std::string& out, bool& paused) {
+  if (final || !PageFullBefore(byte)) return false;
+  if (Column_ > 0) {
+    PutLineEnd(kCr, out);
+    PutLineEnd(kLf, out);
+  }
+  RowsOnPage_ = 0;
+  paused = true;
+  return true;
+}
+
+std::size_t TWildcatDecoder::RowRoom() const {
+  const int wrap = Options_.WrapColumn;
+  if (wrap <= 0) return std::string::npos / 2;
+  return static_cast<std::size_t>(Column_ >= wrap ? wrap : wrap - Column_);
+}
+
+void TWildcatDecoder::NextRow() {
+  ++Rows_;
+  ++RowsOnPage_;
 }
 
 bool TWildcatDecoder::TryCode(std::string_view code, std::string& out, bool& paused) {
@@ -167,6 +209,7 @@ bool TWildcatDecoder::TryMacro(std::string_view name, std::string& out, bool& pa
     FlushColours(out);
     Writer_->ClearScreen(out);
     Column_ = 0;
+    RowsOnPage_ = 0;
   } else if (SameName(name, "CLREOL")) {
     FlushColours(out);
     Writer_->ClearToLineEnd(out);
@@ -177,6 +220,7 @@ bool TWildcatDecoder::TryMacro(std::string_view name, std::string& out, bool& pa
   } else if (IsOneOf(name, kPauseMacros)) {
     Writer_->Pause(out);
     paused = Options_.Output == Target::Terminal && Options_.StopAtPauses;
+    if (paused) RowsOnPage_ = 0;
   }
   return true;
 }
@@ -193,7 +237,7 @@ void TWildcatDecoder::PutRun(std::string_view run, std::string& out) {
     if (wrap > 0 && Column_ >= wrap) {
       Writer_->Wrap(out);
       Column_ = 0;
-      ++Rows_;
+      NextRow();
     }
     FlushColours(out);
     std::size_t n = run.size();
@@ -212,7 +256,7 @@ void TWildcatDecoder::PutCodeText(std::string_view code, std::string& out) {
 
 void TWildcatDecoder::PutLineEnd(char byte, std::string& out) {
   Writer_->LineEnd(byte, out);
-  if (byte == kLf) ++Rows_;
+  if (byte == kLf) NextRow();
   Column_ = 0;
 }
 

@@ -22,6 +22,10 @@ struct DecodeOptions {
   // "@PAUSE@" (and "@MORE@", "@WAIT@") stops Feed so the caller can wait
   // for a key; otherwise a pause is skipped.
   bool StopAtPauses = false;
+  // Feed also stops before anything would be shown below this many screen
+  // rows since the last stop (a pause, a full page or "@CLS@"), so that a
+  // page never scrolls away unseen; 0 never.
+  std::size_t PageRows = 0;
   // Terminal output starts a new line after this many columns, as the
   // caller's screen does; 0 never.
   int WrapColumn = 80;
@@ -61,6 +65,9 @@ class TWildcatDecoder {
   // one; a last line without end counts once Finish has run).
   std::size_t Rows() const { return Rows_; }
   bool EndOfText() const { return Ended_; }
+  // The page length for the stops after the next one (the terminal's rows
+  // may change between pages).
+  void SetPageRows(std::size_t rows) { Options_.PageRows = rows; }
 
  private:
   enum class Step { Done, NeedMore };
@@ -75,6 +82,11 @@ class TWildcatDecoder {
   void PutLineEnd(char byte, std::string& out);
   void FlushColours(std::string& out);
   void AdvanceTo(int column, std::string& out);
+  // True when what `byte` shows would land on the row after a full page.
+  bool PageFullBefore(char byte) const;
+  bool StopForPage(char byte, bool final, std::string& out, bool& paused);
+  std::size_t RowRoom() const;  // characters that still fit on the row
+  void NextRow();
 
   DecodeOptions Options_;
   TAnsiWriter Ansi_;
@@ -84,6 +96,7 @@ class TWildcatDecoder {
   std::uint8_t Shown_ = DefaultAttribute;   // last sent to the output
   int Column_ = 0;
   std::size_t Rows_ = 0;
+  std::size_t RowsOnPage_ = 0;  // rows begun since the last stop
   bool Ended_ = false;  // Ctrl+Z ends the text, as DOS does
 };
 

@@ -193,7 +193,7 @@ TEST_F(ScreenLookTest, BoxesAndMenusAreWholeAgainAfterAShrinkAndAGrow) {
          b.PushKey(tv::kbF5);
        },
        testutil::TScreenShot{
-           {"  Newslette09:05:03 ", "╔═[■]════════ Inform", "║                   ",
+           {"  Newsletter        ", "╔═[■]════════ Inform", "║                   ",
             "║  Would you like to", " F1 Help  F5 Done   "},
            {"mmrmmmmmmmmmmmmmmmmm", "BBBIBBBBBBBBBBBBBBBB", "BBBBBBBBBBBBBBBBBBBB",
             "BBBmmmmmmmmmmmmmmmmm", "mrrmmmmmmmrrmmmmmmmm"}}},
@@ -214,7 +214,7 @@ TEST_F(ScreenLookTest, BoxesAndMenusAreWholeAgainAfterAShrinkAndAGrow) {
          b.PushText("b");
        },
        testutil::TScreenShot{
-           {"  Newslette09:05:03 ", "╔═[■]═══════════ Bre", "║                   ",
+           {"  Newsletter        ", "╔═[■]═══════════ Bre", "║                   ",
             "║   Toggles         ", " F1 Help  F5 Done   "},
            {"mmrmmmmmmmmmmmmmmmmm", "BBBIBBBBBBBBBBBBBBBB", "BBBBBBBBBBBBBBBBBBBB",
             "BBBmLmmmmmmBBBBBBBBB", "mrrmmmmmmmrrmmmmmmmm"}}},
@@ -310,6 +310,35 @@ TEST_F(ScreenLookTest, AMenuOpenedOnAOneRowScreenComesBackWholeUnderTheBar) {
            "dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd",
            "mrrmmmmmmgggggggggmrrrrrmmmmmmmrrrrrmmmmmmmmmmmmmmrrrmmmmmmmmmmmmmmmmmmmmmmmmmmm"}},
       Legend));
+}
+
+// The clock never covers a menu: hidden while the screen is too narrow
+// for both, back as soon as there is room after the last menu.
+TEST_F(ScreenLookTest, TheClockGivesWayToTheMenus) {
+  struct Width {
+    int Columns;
+    std::string TopLine;
+  };
+  const Width widths[] = {
+      {41, "  Newsletter  Options  Utilities         "},
+      {42, "  Newsletter  Options  Utilities 09:05:03 "},
+      {40, "  Newsletter  Options  Utilities        "},
+      {80, "  Newsletter  Options  Utilities                                       09:05:03 "},
+  };
+  Backend.Clock = nullptr;  // the time stands still
+  std::vector<std::string> seen;
+  std::vector<std::function<void()>> stages;
+  for (const Width& w : widths) {
+    stages.push_back([&, w] {
+      Backend.PushResize(w.Columns, 25);
+      Backend.PushTimeout();
+    });
+    stages.push_back([&] { seen.push_back(Line(0)); });
+  }
+  Run(stages);
+  ASSERT_EQ(seen.size(), std::size(widths));
+  for (std::size_t i = 0; i < seen.size(); ++i)
+    EXPECT_EQ(seen[i], widths[i].TopLine) << widths[i].Columns << " columns";
 }
 
 // After a screen five columns wide, the clock is whole again at the right

@@ -8,6 +8,7 @@
 #include <climits>
 
 #include "app_harness.h"
+#include "change_directory.h"
 #include "fault.h"
 #include "news_commands.h"
 #include "path.h"
@@ -318,6 +319,31 @@ TEST_F(ChangeDirectoryTest, InvalidDirectoryIsToldAndTheDialogStays) {
   EXPECT_NE(afterBox.find("Change Directory"), std::string::npos) << afterBox;
   EXPECT_EQ(afterBox.find("Invalid directory."), std::string::npos) << afterBox;
   EXPECT_EQ(Cwd(), At("BBS"));
+}
+
+// Only where OK went is kept: a refused name, left by OK, by Chdir or by
+// Tab, never enters the list.
+TEST_F(ChangeDirectoryTest, TheHistoryKeepsOnlyAcceptedDirectories) {
+  Run({[&] { Command(cmChangeDirectory); },
+       [&] {
+         Backend.PushText("D:\\NOWHERE");
+         Key(tv::kbEnter);
+       },
+       [&] {
+         Key(tv::kbEnter);  // the "Invalid directory." box
+         Backend.PushKey(tv::kbAltC);
+       },
+       [&] {
+         Key(tv::kbEnter);  // the box again
+         Backend.PushKey(tv::kbAltN);
+         Backend.PushText("D:\\MISSING");
+         Key(tv::kbTab);
+         Backend.PushKey(tv::kbAltN);
+         Backend.PushText("D:\\TOOLS");
+         Key(tv::kbEnter);
+       }});
+  EXPECT_EQ(Cwd(), At("TOOLS"));
+  EXPECT_EQ(App->History.Entries(ChangeDirectoryHistory), std::vector<std::string>{"D:\\TOOLS"});
 }
 
 TEST_F(ChangeDirectoryTest, EveryWayToAnInvalidDirectoryIsRefused) {
@@ -855,15 +881,15 @@ const std::vector<std::string> kHistoryText = {
     "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
     "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒╔═[■]══════════ Change Directory ══════════════╗▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
     "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║ ╔═[■]═══════════════════════╗                ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║ ║ D:\\BBS\\OUT                ▲↓▌              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║ ║ D:\\TOOLS                  ■                ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║ ║                           ▒                ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║ ║                           ▒ ▲     OK    ▄  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║ ║                           ▒ ▒   ▀▀▀▀▀▀▀▀▀  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║ ║                           ▒ ▒              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║ ║                           ▼ ▒    Chdir  ▄  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║ ╚═◄■▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒►═╝ ▒   ▀▀▀▀▀▀▀▀▀  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║ ╔═[■]═════════════════════════╗              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║ ║ D:\\BBS\\OUT                 ▲║              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║ ║ D:\\TOOLS                   ■║              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║ ║                            ▒║              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║ ║                            ▒║     OK    ▄  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║ ║                            ▒║   ▀▀▀▀▀▀▀▀▀  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║ ║                            ▒║              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║ ║                            ▼║    Chdir  ▄  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+    "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║ ╚═◄■▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒►═╝   ▀▀▀▀▀▀▀▀▀  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
     "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                               ▒              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
     "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                               ▒   Revert  ▄  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
     "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                               ▒   ▀▀▀▀▀▀▀▀▀  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
@@ -883,15 +909,15 @@ const std::vector<std::string> kHistoryColours = {
     "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
     "BBBBBBBBBBBBBBBBWWWaWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWBBBBBBBBBBBBBBBB",
     "BBBBBBBBBBBBBBBBWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWssBBBBBBBBBBBBBB",
-    "BBBBBBBBBBBBBBBBWWiiijiiiiiiiiiiiiiiiiiiiiiiiiiWWWWWWWWWWWWWWWWWssBBBBBBBBBBBBBB",
-    "BBBBBBBBBBBBBBBBWWiGGGGGGGGGGGGGGGGGGGGGGGGGGGvghWWWWWWWWWWWWWWWssBBBBBBBBBBBBBB",
-    "BBBBBBBBBBBBBBBBWWiiiiiiiiiiiiiiiiiiiiiiiiiiiivWWWWWWWWWWWWWWWWWssBBBBBBBBBBBBBB",
-    "BBBBBBBBBBBBBBBBWWiiiiiiiiiiiiiiiiiiiiiiiiiiiivWWWWWWWWWWWWWWWWWssBBBBBBBBBBBBBB",
-    "BBBBBBBBBBBBBBBBWWiiiiiiiiiiiiiiiiiiiiiiiiiiiivctWWddddyddddwWWWssBBBBBBBBBBBBBB",
-    "BBBBBBBBBBBBBBBBWWiiiiiiiiiiiiiiiiiiiiiiiiiiiivctWWwwwwwwwwwwWWWssBBBBBBBBBBBBBB",
-    "BBBBBBBBBBBBBBBBWWiiiiiiiiiiiiiiiiiiiiiiiiiiiivCtWWWWWWWWWWWWWWWssBBBBBBBBBBBBBB",
-    "BBBBBBBBBBBBBBBBWWiiiiiiiiiiiiiiiiiiiiiiiiiiiivctWWggyggggggwWWWssBBBBBBBBBBBBBB",
-    "BBBBBBBBBBBBBBBBWWiivvvvvvvvvvvvvvvvvvvvvvvvviictWWwwwwwwwwwwWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWiiijiiiiiiiiiiiiiiiiiiiiiiiiiiiWWWWWWWWWWWWWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWiGGGGGGGGGGGGGGGGGGGGGGGGGGGGviWWWWWWWWWWWWWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWiiiiiiiiiiiiiiiiiiiiiiiiiiiiiviWWWWWWWWWWWWWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWiiiiiiiiiiiiiiiiiiiiiiiiiiiiiviWWWWWWWWWWWWWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWiiiiiiiiiiiiiiiiiiiiiiiiiiiiiviWWddddyddddwWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWiiiiiiiiiiiiiiiiiiiiiiiiiiiiiviWWwwwwwwwwwwWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWiiiiiiiiiiiiiiiiiiiiiiiiiiiiiviWWWWWWWWWWWWWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWiiiiiiiiiiiiiiiiiiiiiiiiiiiiiviWWggyggggggwWWWssBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBWWiivvvvvvvvvvvvvvvvvvvvvvvvvvviiWWwwwwwwwwwwWWWssBBBBBBBBBBBBBB",
     "BBBBBBBBBBBBBBBBWWWccccccccccccccccccccccccccccctWWWWWWWWWWWWWWWssBBBBBBBBBBBBBB",
     "BBBBBBBBBBBBBBBBWWWccccccccccccccccccccccccccccctWWgygggggggwWWWssBBBBBBBBBBBBBB",
     "BBBBBBBBBBBBBBBBWWWccccccccccccccccccccccccccccctWWwwwwwwwwwwWWWssBBBBBBBBBBBBBB",

@@ -41,14 +41,19 @@ def test_help_in_the_editor_follows_a_reference_and_the_edit_carries_on():
         check(b"Hello World" in f.read(), "the text typed around the help window")
 
 
+def help_on_a_menu(term, key, item, topic):
+    """The menu of `key` pulled down once it shows `item`, and F1 on it."""
+    term.wait_for("Newsletter")
+    term.keys(key)
+    term.wait_for(item)
+    term.keys("F1")
+    term.wait_for(topic)
+
+
 def test_help_on_a_menu_scrolls_with_the_keys():
     cwd = scratch_directory()
     with Terminal(BREVIUM, cwd) as term:
-        term.wait_for("Newsletter")
-        term.keys("M-o")
-        term.wait_for("Newsletter options")
-        term.keys("F1")
-        term.wait_for("The Options menu")
+        help_on_a_menu(term, "M-o", "Newsletter options", "The Options menu")
         term.keys("PageDown")
         term.wait_until(lambda: "The Options menu" not in term.screen(), "the topic to scroll")
         term.keys("Home")
@@ -89,6 +94,30 @@ def test_help_in_the_setup_dialog_and_save_still_stores():
     with open(os.path.join(cwd, "BREVIUM.CFG"), "rb") as f:
         cfg = f.read()
     check(cfg == record(append=1), "BREVIUM.CFG:\n%r" % cfg)
+
+
+def test_alt_f1_goes_back_through_the_topics_followed():
+    cwd = scratch_directory()
+    with Terminal(BREVIUM, cwd) as term:
+        help_on_a_menu(term, "M-u", "Change Directory", "The Utilities menu")
+        # The first reference: the Newsletter menu; there, the first is the
+        # newsletter editor.
+        term.keys("Enter")
+        term.wait_for("The Newsletter menu")
+        term.keys("Enter")
+        term.wait_for("Writing the newsletter")
+        term.keys("M-F1")
+        term.wait_for("The Newsletter menu")
+        term.keys("M-F1")
+        term.wait_for("The Utilities menu")
+        # Nothing before the first topic: it stays.
+        term.keys("M-F1")
+        term.wait_for("The Utilities menu")
+        term.keys("Escape")
+        term.wait_until(lambda: "Online Help" not in term.screen(), "the help window to close")
+        term.keys("Escape")
+        term.keys("M-x")
+        check(term.exit_status() == 0, "exit code")
 
 
 if __name__ == "__main__":

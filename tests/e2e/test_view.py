@@ -12,6 +12,7 @@ from tmux_driver import Terminal, check, run_scenarios, scratch_directory
 VIEW = os.path.abspath(sys.argv[1])
 GEN = os.path.abspath(sys.argv[2])
 MORE = "-- More --"
+PROMPT = " -- More --  any key, Q to stop"
 
 
 def generated_newsletter():
@@ -109,7 +110,9 @@ def test_ctrl_z_at_the_pause_stops_and_fg_goes_on():
         term.wait_for("Stopped")
         term.type("fg")
         term.keys("Enter")
-        term.wait_until(lambda: term.screen().rstrip().endswith(VIEW), "the viewer back")
+        # The prompt is shown again under the job's name.
+        term.wait_until(lambda: term.screen().rstrip().split("\n")[-2:] ==
+                        [VIEW, PROMPT], "the viewer back with its prompt")
         term.keys("Enter")
         term.wait_until(lambda: term.screen().rstrip().endswith("shell>"), "the shell's prompt")
         term.type("echo VIEWER=$?")
@@ -118,6 +121,45 @@ def test_ctrl_z_at_the_pause_stops_and_fg_goes_on():
         term.type("exit")
         term.keys("Enter")
         check(term.exit_status() == 0, "the shell's exit status")
+
+
+def long_file(cwd, lines=60):
+    with open(os.path.join(cwd, "long.bbs"), "wb") as f:
+        f.write(b"".join(b"line %02d\r\n" % n for n in range(1, lines + 1)))
+
+
+def shown_lines(term):
+    return [line for line in term.lines() if line.startswith("line ")]
+
+
+def test_a_long_file_stops_after_each_full_screen():
+    cwd = scratch_directory()
+    long_file(cwd)
+    with viewer(cwd, "long.bbs") as term:
+        term.wait_for(MORE)
+        check(shown_lines(term) == ["line %02d" % n for n in range(1, 25)],
+              "first screen:\n%s" % term.screen())
+        check(term.lines()[24].startswith(PROMPT), "prompt not on the last row")
+        term.keys("Enter")
+        term.wait_for("line 48")
+        term.wait_for(MORE)
+        check(shown_lines(term) == ["line %02d" % n for n in range(25, 49)],
+              "second screen:\n%s" % term.screen())
+        term.keys("Space")
+        check(term.exit_status() == 0, "exit status")
+        check("line 60" in term.screen(), "the end not shown")
+        check_sane_afterwards(term, cwd)
+
+
+def test_nopage_and_a_pipe_never_stop():
+    cwd = scratch_directory()
+    long_file(cwd)
+    for arguments in ("--nopage long.bbs", "long.bbs | cat"):
+        with viewer(cwd, arguments) as term:
+            check(term.exit_status() == 0, "%s: exit status" % arguments)
+            term.wait_for("AFTER")
+            check(MORE not in term.screen(), "%s stopped:\n%s" % (arguments, term.screen()))
+            check("line 60" in term.screen(), "%s: the end not shown" % arguments)
 
 
 if __name__ == "__main__":

@@ -142,15 +142,87 @@ TEST_F(Tool, MapsUtf8ToCodePage437) {
                                                   DefaultConfig()));
 }
 
-TEST_F(Tool, RefusesACharacterWithoutACodePage437Form) {
+TEST_F(Tool, RefusesACharacterWithoutACodePage437OrPlainForm) {
   Put("NEWSLTR.BBS", "old");
-  Put("news.txt", "fine\r\nabc \xE2\x82\xAC\r\n");  // the euro sign
+  Put("news.txt", "fine \xE2\x82\xAC\r\nabc \xF0\x9F\x98\x80\r\n");  // euro, a smiling face
   const ToolRun run = Gen("--utf8 news.txt");
   EXPECT_EQ(run.Status, 1);
-  EXPECT_NE(run.Err.find("line 2, column 5"), std::string::npos) << run.Err;
-  EXPECT_NE(run.Err.find("U+20AC"), std::string::npos) << run.Err;
+  EXPECT_EQ(run.Err,
+            "brevium-gen: news.txt, line 2, column 5: U+1F600 has no code page 437 form\n");
   EXPECT_EQ(Get("NEWSLTR.BBS"), "old");
   EXPECT_EQ(Listing(), (std::vector<std::string>{"NEWSLTR.BBS", "news.txt"}));
+}
+
+// The plain forms the editor gives what it cannot store, with one warning
+// that counts them and names the first.
+TEST_F(Tool, GivesCharactersWithoutACodePage437FormTheirPlainForms) {
+  struct PlainCase {
+    std::string Text;
+    std::string Written;
+    std::string Warning;
+  };
+  const PlainCase cases[] = {
+      {"\xE2\x80\x9CHi\xE2\x80\x9D, caf\xC3\xA9 \xE2\x82\xAC"
+       "5\r\nand so on\xE2\x80\xA6\r\n",
+       "\"Hi\", caf\x82 EUR5\r\nand so on...\r\n",
+       "brevium-gen: warning: news.txt: 4 characters have no code page 437 form and were written "
+       "in their plain forms (the first, \xE2\x80\x9C on line 1, column 1, as \")\n"},
+      {"price: 5\xE2\x82\xAC\r\n", "price: 5EUR\r\n",
+       "brevium-gen: warning: news.txt: 1 character has no code page 437 form and was written in "
+       "its plain form (\xE2\x82\xAC on line 1, column 9, as EUR)\n"},
+      {"Caf\xC3\xA9\r\n", "Caf\x82\r\n", ""},
+  };
+  for (const PlainCase& c : cases) {
+    Put("news.txt", c.Text);
+    const ToolRun run = Gen("--utf8 news.txt");
+    EXPECT_EQ(run.Status, 0) << c.Text;
+    EXPECT_EQ(run.Err, c.Warning);
+    EXPECT_EQ(AtTestTime(Get("NEWSLTR.BBS")), BbsOf(c.Written, DefaultConfig())) << c.Text;
+  }
+}
+
+// What is no text is refused before any file is touched.
+TEST_F(Tool, RefusesWhatIsNoText) {
+  struct NoTextCase {
+    const char* Name;
+    std::string Arguments;
+    std::string Message;
+  };
+  Put("zero.txt", std::string("Hello\r\n\0\0\0\x01\r\n", 11));
+  Put("utf16.txt", std::string("\xFF\xFEH\0i\0\r\0\n\0", 10));
+  Dir("issues");
+  const NoTextCase cases[] = {
+      {"zero bytes", "zero.txt",
+       "brevium-gen: zero.txt: not a text file (it holds binary data); nothing was written\n"},
+      {"zero bytes, UTF-8", "--utf8 zero.txt",
+       "brevium-gen: zero.txt: not a text file (it holds binary data); nothing was written\n"},
+      {"UTF-16", "utf16.txt",
+       "brevium-gen: utf16.txt: not a text file (it holds binary data); nothing was written\n"},
+      {"standard input", "- < zero.txt",
+       "brevium-gen: standard input: not a text file (it holds binary data); nothing was "
+       "written\n"},
+      {"a directory", "issues", "brevium-gen: issues is a directory\n"},
+      {"a directory, UTF-8", "--utf8 issues", "brevium-gen: issues is a directory\n"},
+  };
+  Put("NEWSLTR.BBS", "old");
+  for (const NoTextCase& c : cases) {
+    const ToolRun run = Gen(c.Arguments);
+    EXPECT_EQ(run.Status, 1) << c.Name;
+    EXPECT_EQ(run.Err, c.Message) << c.Name;
+    EXPECT_EQ(run.Out, "") << c.Name;
+    EXPECT_EQ(Get("NEWSLTR.BBS"), "old") << c.Name;
+  }
+  EXPECT_EQ(Listing(),
+            (std::vector<std::string>{"NEWSLTR.BBS", "issues", "utf16.txt", "zero.txt"}));
+}
+
+// Zero bytes after the Ctrl+Z that ends a DOS text (a SAUCE record's
+// padding) are no part of it, as the viewer also holds.
+TEST_F(Tool, ZeroBytesAfterTheTextsEndAreAllowed) {
+  Put("news.txt", std::string("Hello\r\n\x1A\0\0", 10));
+  const ToolRun run = Gen("news.txt");
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_TRUE(Exists("NEWSLTR.BBS"));
 }
 
 TEST_F(Tool, RefusesMalformedUtf8) {

@@ -1,8 +1,8 @@
 #pragma once
 // The command-line tools run as a sysop's script runs them: in a fresh
-// directory, with no drive mapping, the arguments given as they are (no
-// shell between, so names may hold any byte), standard output and
-// standard error caught apart.
+// directory, with no drive mapping and no controlling terminal, the
+// arguments given as they are (no shell between, so names may hold any
+// byte), standard output and standard error caught apart.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -42,6 +42,7 @@ class ToolDir : public TempDirTest {
       const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
       const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
       if (in < 0 || o < 0 || e < 0) _exit(98);
+      setsid();  // as cron runs it: /dev/tty cannot be opened
       dup2(in, 0);
       dup2(o, 1);
       dup2(e, 2);

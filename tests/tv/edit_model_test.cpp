@@ -112,6 +112,8 @@ void Apply(TEditModel& m, const std::string& op) {
     m.Overwrite = !m.Overwrite;
   else if (name == "undo")
     m.Undo();
+  else if (name == "redo")
+    m.Redo();
   else
     ADD_FAILURE() << "unknown op " << op;
 }
@@ -205,7 +207,7 @@ TEST(EditModel, UndoTakesBackTheLastRun) {
       {"abc|", "bs bs undo", "abc|"},
       {"abc|", "bs bs type:X undo", "abc|"},
       {"ab|", "type:cd left type:X undo", "abc|d"},  // a move starts a new run
-      {"ab|", "type:cd undo undo", "abcd|"},         // undo of undo
+      {"ab|", "type:cd undo undo", "ab|"},           // nothing before the text loaded
       {"ab|cd", "del del undo", "abcd|"},
       {"|", "type:a enter type:b undo", "|"},
       {"ab[cd|ef", "type:X undo", "abcd|ef"},
@@ -213,6 +215,44 @@ TEST(EditModel, UndoTakesBackTheLastRun) {
       {"a|", "paste:12 type:3 undo", "a12|"},  // a paste is a unit of its own
       {"a|", "paste:1~2 undo", "a|"},
   });
+}
+
+// Undo reaches back step by step through the edits; redo goes forward
+// again, as far as undo went back; a new edit forgets what was undone.
+TEST(EditModel, UndoGoesBackStepByStepAndRedoForward) {
+  RunCases({
+      {"|", "type:one type:_ left type:two undo", "one|_"},
+      {"|", "type:one left type:X right type:Y undo", "onXe|"},
+      {"|", "type:one left type:X right type:Y undo undo", "on|e"},
+      {"|", "type:one left type:X right type:Y undo undo undo", "|"},
+      {"|", "type:one left type:X right type:Y undo undo undo undo", "|"},
+      {"|", "type:one left type:X enter undo undo undo redo", "one|"},
+      {"|", "type:one left type:X enter undo undo undo redo redo", "onX~|e"},
+      {"|", "type:one left type:X enter undo undo undo redo redo redo", "onX~|e"},
+      {"ab|cd", "bs left del undo undo redo", "a|cd"},
+      {"ab|cd", "dell undo redo undo", "abcd|"},
+      {"|", "type:one left type:X undo type:Z redo", "onZ|e"},  // the new edit forgot X
+      {"x|", "paste:1~2 type:3 undo undo redo redo", "x1~23|"},
+      {"ab|", "redo", "ab|"},
+  });
+}
+
+// However many steps, undo takes the text back to what was loaded.
+TEST(EditModel, UndoReachesTheLoadedText) {
+  TEditModel m = FromMarked("start|");
+  for (int i = 0; i < 200; ++i) {
+    m.TypeChar(static_cast<std::uint8_t>('a' + i % 26));
+    if (i % 3 == 0) m.Move(TMove::CharLeft, false);
+    if (i % 7 == 0) m.NewLine();
+  }
+  int steps = 0;
+  while (m.Undo()) ++steps;
+  EXPECT_EQ(m.Text().Text(), "start");
+  EXPECT_GT(steps, 60);
+  int again = 0;
+  while (m.Redo()) ++again;
+  EXPECT_EQ(again, steps);
+  EXPECT_EQ(m.Text().Text().size(), 5u + 200u + 2u * 29u);
 }
 
 TEST(EditModel, UndoIsOffForTheClipboard) {

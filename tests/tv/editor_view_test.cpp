@@ -158,8 +158,23 @@ TEST_F(EditorViewTest, UndoTakesBackTypingAndIsACommand) {
   EXPECT_TRUE(App.IsEnabled(cmUndo));
   Key(kbCtrlZ);
   EXPECT_EQ(Ed->GetText(), "");
-  Key(kbAltBack);  // undo of the undo
-  EXPECT_EQ(Ed->GetText(), "abc");
+  EXPECT_FALSE(App.IsEnabled(cmUndo));
+}
+
+// Ctrl+Z and Alt+Backspace go back step by step, Ctrl+R forward again.
+TEST_F(EditorViewTest, UndoStepByStepAndRedoWithTheirKeys) {
+  Type("one");
+  Key(kbEnter);
+  Type("two");
+  Key(kbHome);
+  Type("2");
+  std::vector<std::string> seen;
+  for (std::uint16_t key : {kbCtrlZ, kbAltBack, kbCtrlZ, kbCtrlR, kbCtrlR, kbCtrlR}) {
+    Key(key);
+    seen.push_back(Ed->GetText());
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"one\r\ntwo", "", "", "one\r\ntwo", "one\r\n2two",
+                                            "one\r\n2two"}));
 }
 
 TEST_F(EditorViewTest, APasteIsOneStep) {

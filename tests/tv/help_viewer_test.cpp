@@ -103,6 +103,49 @@ TEST_F(HelpViewerTest, EnterFollowsTheSelectedReference) {
   EXPECT_EQ(Viewer->Topic().Paragraphs[0].Text, "Topic two");
 }
 
+// Alt+F1 goes back through the topics followed, newest first, each at the
+// place and reference it was left with; with none left it does nothing.
+TEST_F(HelpViewerTest, AltF1GoesBackThroughTheTopicsFollowed) {
+  Key(kbTab);
+  Key(kbTab);  // the reference on line 30, scrolled into view
+  Key(kbEnter);
+  ASSERT_EQ(Viewer->Topic().Paragraphs[0].Text, "Topic two");
+  Key(kbAltF1);
+  EXPECT_EQ(Viewer->Topic().CrossRefs.size(), 3u);
+  EXPECT_EQ(Viewer->Selected(), 2);
+  EXPECT_EQ(Viewer->Delta, (TPoint{0, 29 - 15}));  // line 30 on the bottom row
+  Key(kbAltF1);                                    // nothing before the first topic
+  EXPECT_EQ(Viewer->Topic().CrossRefs.size(), 3u);
+  EXPECT_EQ(Viewer->Delta, (TPoint{0, 29 - 15}));  // line 30 on the bottom row
+}
+
+// Topics 1, 2 and 3 each link to the next, 3 back to 1.
+std::string RingFile() {
+  return FirstGenerationFile(
+      {Topic({{"One to Two", true}}, {{2, 8, 3}}), Topic({{"Two to Three", true}}, {{3, 8, 5}}),
+       Topic({{"Three to One", true}}, {{1, 10, 3}})},
+      {-1, 0, 1, 2});
+}
+
+TEST_F(HelpViewerTest, AltF1GoesBackAgainAndAgain) {
+  THelpViewer viewer(TRect(0, 0, 40, 10), nullptr, nullptr, std::make_unique<THelpFile>(RingFile()),
+                     1);
+  auto text = [&] { return viewer.Topic().Paragraphs[0].Text; };
+  auto key = [&](std::uint16_t k) {
+    TEvent e = TEvent::Key(k);
+    viewer.HandleEvent(e);
+  };
+  for (int i = 0; i < 3; ++i) key(kbEnter);
+  EXPECT_EQ(text(), "One to Two");  // round the ring
+  std::vector<std::string> back;
+  for (int i = 0; i < 4; ++i) {
+    key(kbAltF1);
+    back.push_back(text());
+  }
+  EXPECT_EQ(back,
+            (std::vector<std::string>{"Three to One", "Two to Three", "One to Two", "One to Two"}));
+}
+
 TEST_F(HelpViewerTest, AReferenceWithoutATopicShowsTheNoTopicText) {
   Key(kbTab);
   Key(kbEnter);

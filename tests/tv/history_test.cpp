@@ -48,6 +48,16 @@ class HistoryTest : public testing::ControlsTest {
     Line->SetText(text);
     Other->Focus();
   }
+  // "first" and "second" kept, "third" typed, the list dropped down and
+  // its screen kept.
+  void DropDownOverThree() {
+    Enter("first");
+    Enter("second");
+    Line->Focus();
+    Line->SetText("third");
+    Key(kbDown);
+    Backend.PushSnapshot();
+  }
   TInputLine* Line;
   THistory* Icon;
   TInputLine* Other;
@@ -62,12 +72,7 @@ TEST_F(HistoryTest, IconBesideTheLine) {
 }
 
 TEST_F(HistoryTest, DownDropsTheListNewestFirstAndEnterTakesAnEntry) {
-  Enter("first");
-  Enter("second");
-  Line->Focus();
-  Line->SetText("third");
-  Key(kbDown);
-  Backend.PushSnapshot();
+  DropDownOverThree();
   Key(kbDown);
   Key(kbDown);
   Key(kbEnter);
@@ -76,7 +81,7 @@ TEST_F(HistoryTest, DownDropsTheListNewestFirstAndEnterTakesAnEntry) {
   const TScreenBuffer& s = Backend.Snapshots[0];
   // The drop-down: its frame a line above the line, the entries from the
   // line's own row on, the one in the line first.
-  EXPECT_EQ(CellText(s, 2, 3, 19), "╔═[■]═════════════╗");
+  EXPECT_EQ(CellText(s, 2, 3, 21), "╔═[■]═══════════════╗");
   EXPECT_EQ(CellText(s, 3, 4, 17), " third           ");
   EXPECT_EQ(CellText(s, 3, 5, 17), " second          ");
   EXPECT_EQ(CellText(s, 3, 6, 17), " first           ");
@@ -84,6 +89,29 @@ TEST_F(HistoryTest, DownDropsTheListNewestFirstAndEnterTakesAnEntry) {
   EXPECT_EQ(s.at(4, 5).attr, PaletteAttr(50));
   EXPECT_EQ(Line->Data, "first");
   EXPECT_EQ(App.History.Entries(5), (std::vector<std::string>{"third", "second", "first"}));
+}
+
+// The drop-down stands over the line and its icon: framed all round, its
+// scroll bar inside the frame, no part of the icon beside it.
+TEST_F(HistoryTest, TheDropDownIsDrawnWholeOverTheLineAndTheIcon) {
+  DropDownOverThree();
+  Key(kbEsc);
+  Settle();
+  ASSERT_EQ(Backend.Snapshots.size(), 1u);
+  const TScreenBuffer& s = Backend.Snapshots[0];
+  const std::vector<std::string> expected = {
+      "╔═[■]═══════════════╗ ",  //
+      "║ third            ▲║ ",  //
+      "║ second           ■║ ",  //
+      "║ first            ▒║ ",  //
+      "║                  ▒║ ",  //
+      "║                  ▒║ ",  //
+      "║                  ▒║ ",  //
+      "║                  ▼║ ",  //
+      "╚═◄■▒▒▒▒▒▒▒▒▒▒▒▒▒▒►═╝ ",
+  };
+  for (int row = 0; row < int(expected.size()); ++row)
+    EXPECT_EQ(CellText(s, 2, 3 + row, 22), expected[std::size_t(row)]) << "row " << 3 + row;
 }
 
 TEST_F(HistoryTest, AltDownAndTheIconOpenItEscAndAClickOutsideCloseIt) {

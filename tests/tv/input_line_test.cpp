@@ -1,6 +1,7 @@
 #include "input_line.h"
 
 #include <cstring>
+#include <functional>
 
 #include "controls_fixture.h"
 #include "dialog.h"
@@ -88,6 +89,48 @@ TEST_F(InputLineTest, LongTextScrollsWithArrows) {
   EXPECT_EQ(Text(3, 4, 12), " C:\\BBS\\NEW►");
   EXPECT_TRUE(RowAttr(3, 4, 11, PaletteAttr(50)));
   EXPECT_TRUE(RowAttr(14, 4, 1, PaletteAttr(52)));
+}
+
+// A text that fits is shown from its first character, however the long
+// one before it was scrolled: the left arrow never covers a character.
+TEST_F(InputLineTest, AShortTextAfterALongOneShowsFromItsStart) {
+  struct ShortCase {
+    const char* What;
+    std::function<void()> Shorten;
+    std::string Shown;
+  };
+  const ShortCase cases[] = {
+      {"typed over the whole text",
+       [this] {
+         Line->SelectAll(true);
+         Type("D:\\");
+       },
+       " D:\\        "},
+      {"Ctrl+Y, then typed",
+       [this] {
+         Key(kbCtrlY);
+         Type("AB");
+       },
+       " AB         "},
+      {"Backspace down to a text that fits",
+       [this] {
+         for (int i = 0; i < 14; ++i) Key(kbBack);
+       },
+       " C:\\BBS\\N   "},
+      {"another text set", [this] { Line->SetText("D:\\"); }, " D:\\        "},
+  };
+  for (const ShortCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    Open(40);
+    Line->SetText("C:\\BBS\\NEWSLETTERS\\OUT");
+    Show();
+    ASSERT_EQ(Text(3, 4, 12), "◄TTERS\\OUT  ");
+    c.Shorten();
+    Show();
+    EXPECT_EQ(Text(3, 4, 12), c.Shown);
+    EXPECT_EQ(Line->FirstPos, 0);
+    App.DeskTop->Delete(Dialog);
+  }
 }
 
 TEST_F(InputLineTest, FocusSelectsAllAndShowsIt) {

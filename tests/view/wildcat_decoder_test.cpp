@@ -5,6 +5,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 namespace view {
 namespace {
@@ -201,6 +202,89 @@ TEST(WildcatDecoder, RandomTextInRandomPiecesDecodesAsAWhole) {
       decoder.Finish(out);
       ASSERT_EQ(out, whole) << text;
     }
+  }
+}
+
+// Each piece of output up to a stop, and what was left after the last one.
+std::vector<std::string> PiecesBetweenStops(std::string_view text, DecodeOptions options) {
+  TWildcatDecoder decoder(options);
+  std::vector<std::string> pieces(1);
+  while (!text.empty()) {
+    const auto result = decoder.Feed(text, pieces.back());
+    text.remove_prefix(result.Used);
+    if (result.Paused) pieces.emplace_back();
+  }
+  decoder.Finish(pieces.back());
+  return pieces;
+}
+
+// A screen of three rows above the prompt: the decoder stops before a
+// fourth row would be shown, counting wrapped rows, never at the end.
+TEST(WildcatDecoder, StopsBeforeTheRowAfterAFullPage) {
+  struct PageCase {
+    const char* What;
+    Mode In;
+    std::string Input;
+    std::vector<std::string> Pieces;
+  };
+  const PageCase cases[] = {
+      {"five lines", Mode::Term16, "1\r\n2\r\n3\r\n4\r\n5\r\n", {"1\r\n2\r\n3\r\n", "4\r\n5\r\n"}},
+      {"seven lines", Mode::Term16, "1\n2\n3\n4\n5\n6\n7", {"1\n2\n3\n", "4\n5\n6\n", "7"}},
+      {"a full page at the end", Mode::Term16, "1\r\n2\r\n3\r\n", {"1\r\n2\r\n3\r\n"}},
+      {"an empty line is a row", Mode::Term16, "1\r\n\r\n3\r\n\r\n", {"1\r\n\r\n3\r\n", "\r\n"}},
+      {"wrapped rows count",
+       Mode::Term16,
+       X80 + X80 + X80 + "y",
+       {X80 + "\r\n" + X80 + "\r\n" + X80 + "\r\n", "y"}},
+      {"a line of 80 and its end are one row",
+       Mode::Term16,
+       X80 + "\r\n2\r\n3\r\n4",
+       {X80 + "\r\n2\r\n3\r\n", "4"}},
+      {"a clear screen starts a page",
+       Mode::Term16,
+       "1\r\n2\r\n@CLS@3\r\n4\r\n5\r\n",
+       {"1\r\n2\r\n\x1b[2J\x1b[H3\r\n4\r\n5\r\n"}},
+      {"a pause starts a page",
+       Mode::Term16,
+       "1\r\n2\r\n@PAUSE@3\r\n4\r\n5\r\n6",
+       {"1\r\n2\r\n", "3\r\n4\r\n5\r\n", "6"}},
+      {"a colour code shows nothing", Mode::Term16, "1\r\n2\r\n3\r\n@0F@", {"1\r\n2\r\n3\r\n"}},
+      {"the colour comes with the text",
+       Mode::Term16,
+       "1\r\n2\r\n3\r\n@0F@4",
+       {"1\r\n2\r\n3\r\n", "\x1b[0;97;40m4\x1b[0m"}},
+      {"an at sign is text", Mode::Term16, "1\r\n2\r\n3\r\n@", {"1\r\n2\r\n3\r\n", "@"}},
+      {"raw, a code is text",
+       Mode::Raw,
+       "1\r\n2\r\n3\r\n@0F@",
+       {"1\r\n2\r\n3\r\n", "\x1b[0;97;40m@0F@\x1b[0m"}},
+      {"a file has no pages",
+       Mode::File,
+       "1\r\n2\r\n3\r\n4\r\n5\r\n",
+       {"1\r\n2\r\n3\r\n4\r\n5\r\n"}},
+  };
+  for (const PageCase& c : cases) {
+    DecodeOptions options = OptionsFor(c.In);
+    options.StopAtPauses = true;
+    options.PageRows = 3;
+    EXPECT_EQ(PiecesBetweenStops(c.Input, options), c.Pieces) << c.What;
+  }
+}
+
+// Whatever the page length, the pages together are the whole text.
+TEST(WildcatDecoder, PagesTogetherAreTheWholeText) {
+  std::mt19937 random(2026);
+  const std::string pieces[] = {"@0F@", "@CLS@", "\r\n", "\n",      X80,
+                                "x",    "@@",    "\t",   "@PAUSE@", "@"};
+  for (int round = 0; round < 300; ++round) {
+    std::string text;
+    for (int i = 0; i < 30; ++i) text += pieces[random() % std::size(pieces)];
+    DecodeOptions options = OptionsFor(Mode::Term16);
+    options.StopAtPauses = true;
+    options.PageRows = 1 + random() % 4;
+    std::string joined;
+    for (const std::string& piece : PiecesBetweenStops(text, options)) joined += piece;
+    ASSERT_EQ(joined, DecodeWildcat(text, OptionsFor(Mode::Term16))) << text;
   }
 }
 

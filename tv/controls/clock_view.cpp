@@ -31,6 +31,19 @@ void TClockView::Draw() {
   WriteLine(0, 0, Size.x, 1, b);
 }
 
+void TClockView::KeepClear() {
+  if (!RoomFrom) return;
+  if (Origin.x >= RoomFrom())
+    Show();
+  else
+    Hide();
+}
+
+void TClockView::ChangeBounds(const TRect& bounds) {
+  TView::ChangeBounds(bounds);
+  KeepClear();
+}
+
 void TClockView::Update() {
   std::string now = ClockText(dos::CurrentClock().Now());
   if (now == Text) return;

@@ -66,6 +66,9 @@ void TInputLine::SelectAll(bool enable) {
 
 void TInputLine::ScrollToCursor() {
   const int room = std::max(Size.x - 2, 1);
+  // Never scrolled further than the text and the cursor after it need: a
+  // text that fits shows from its first character.
+  FirstPos = std::min(FirstPos, std::max(int(Data.size()) + 1 - room, 0));
   if (CurPos < FirstPos) FirstPos = CurPos;
   if (CurPos - FirstPos >= room) FirstPos = CurPos - room + 1;
   FirstPos = std::max(FirstPos, 0);

@@ -9,8 +9,7 @@ bool TEditModel::Load(std::string_view text) {
   Buf.SetText(text);
   Cur = Anchor = Line = 0;
   Goal = -1;
-  UndoValid = RunOpen = false;
-  UndoDeleted.clear();
+  History.Clear();
   Modified = false;
   Change = {0, 0, true};
   return true;
@@ -69,29 +68,6 @@ void TEditModel::Move(TMove move, bool select, long lines) {
   }
 }
 
-void TEditModel::RecordUndo(std::size_t from, std::size_t to, const std::string& removed,
-                            std::size_t inserted, bool mergeable) {
-  const std::size_t runEnd = UndoPos + UndoInserted;
-  if (UndoValid && RunOpen && from <= runEnd && to >= UndoPos) {
-    // The edit touches the open run: widen the run to cover both, keeping
-    // the text as it was before the run began.
-    // Only the bytes beyond the run's ends are new to it; typing inside
-    // the run copies nothing.
-    const std::size_t start = std::min(from, UndoPos);
-    const std::size_t end = std::max(to, runEnd);
-    if (to > runEnd) UndoDeleted.append(removed, runEnd - from, std::string::npos);
-    if (from < UndoPos) UndoDeleted.insert(0, removed, 0, UndoPos - from);
-    UndoPos = start;
-    UndoInserted = (end - start) - (to - from) + inserted;
-  } else {
-    UndoValid = true;
-    UndoPos = from;
-    UndoDeleted = removed;
-    UndoInserted = inserted;
-  }
-  RunOpen = mergeable;
-}
-
 bool TEditModel::Edit(std::size_t from, std::size_t to, std::string_view text, bool mergeable) {
   if (from == to && text.empty()) return true;
   // A refused edit leaves cursor and selection where they were.
@@ -100,7 +76,7 @@ bool TEditModel::Edit(std::size_t from, std::size_t to, std::string_view text, b
   PlaceCursor(from);
   const std::size_t removedBreaks = Buf.CountBreaks(from, to);
   if (!Buf.Replace(from, to, text)) return false;
-  if (CanUndo) RecordUndo(from, to, removed, text.size(), mergeable);
+  if (CanUndo) History.Record(from, to, removed, text.size(), mergeable);
   Change.From = from;
   Change.Line = Line;
   Change.LinesChanged =
@@ -174,26 +150,28 @@ void TEditModel::DeleteLine() {
 }
 
 bool TEditModel::Undo() {
-  if (!CanUndoNow()) return false;
-  const std::size_t pos = UndoPos;
-  const std::size_t end = UndoPos + UndoInserted;
-  const std::string restore = UndoDeleted;
+  return CanUndo && History.Undo([this](const TUndoStep& step) { return ApplyStep(step); });
+}
+
+bool TEditModel::Redo() {
+  return CanUndo && History.Redo([this](const TUndoStep& step) { return ApplyStep(step); });
+}
+
+std::optional<TUndoStep> TEditModel::ApplyStep(const TUndoStep& step) {
+  const std::size_t pos = step.Pos;
+  const std::size_t end = step.Pos + step.Inserted;
   std::string removed = Buf.Slice(pos, end);
   const std::size_t removedBreaks = Buf.CountBreaks(pos, end);
   PlaceCursor(pos);
-  if (!Buf.Replace(pos, end, restore)) return false;
-  // The undone edit becomes the record, so undo again restores it.
-  UndoDeleted = std::move(removed);
-  UndoInserted = restore.size();
-  RunOpen = false;
+  if (!Buf.Replace(pos, end, step.Removed)) return std::nullopt;
   Change.From = pos;
   Change.Line = Line;
-  Change.LinesChanged = removedBreaks != 0 || restore.find('\n') != std::string::npos;
-  PlaceCursor(pos + restore.size());
+  Change.LinesChanged = removedBreaks != 0 || step.Removed.find('\n') != std::string::npos;
+  PlaceCursor(pos + step.Removed.size());
   Anchor = Cur;
   Goal = -1;
   Modified = true;
-  return true;
+  return TUndoStep{pos, step.Removed.size(), std::move(removed)};
 }
 
 }  // namespace tv

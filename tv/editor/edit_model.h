@@ -1,15 +1,17 @@
 #pragma once
 // What an editor knows apart from its looks: the text, the cursor with its
-// line number, the selection, insert or overwrite, and one level of undo
-// that takes back the last run of edits at one place (a second undo takes
-// the undo back). The line number follows each cursor move by counting
-// the line ends passed, so work per key stays local in any text size.
+// line number, the selection, insert or overwrite, and the edits made, to
+// be taken back run by run (a run of edits at one place is one step) and
+// done again. The line number follows each cursor move by counting the
+// line ends passed, so work per key stays local in any text size.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "text_buffer.h"
+#include "undo_history.h"
 
 namespace tv {
 
@@ -81,18 +83,22 @@ class TEditModel {
   void DeleteLine();
   void DeleteSelection();
 
-  bool CanUndoNow() const { return CanUndo && UndoValid; }
+  bool CanUndoNow() const { return CanUndo && History.CanUndo(); }
+  bool CanRedoNow() const { return CanUndo && History.CanRedo(); }
+  // Takes back the newest step not yet taken back; does again the step
+  // last taken back. False when there is none.
   bool Undo();
+  bool Redo();
   // Ends the current run of edits; the next edit starts a new undo unit.
-  void EndUndoRun() { RunOpen = false; }
+  void EndUndoRun() { History.EndRun(); }
 
   const TEditChange& LastChange() const { return Change; }
 
  private:
   bool Edit(std::size_t from, std::size_t to, std::string_view text, bool mergeable);
   void PlaceCursor(std::size_t pos);
-  void RecordUndo(std::size_t from, std::size_t to, const std::string& removed,
-                  std::size_t inserted, bool mergeable);
+  // Puts a step of the history into the text; the step that takes it back.
+  std::optional<TUndoStep> ApplyStep(const TUndoStep& step);
 
   TTextBuffer Buf;
   std::size_t Cur = 0;
@@ -100,12 +106,7 @@ class TEditModel {
   std::size_t Line = 0;
   int Goal = -1;  // display column kept by vertical moves
 
-  // Undo: [UndoPos, UndoPos + UndoInserted) of the text replaced UndoDeleted.
-  bool UndoValid = false;
-  bool RunOpen = false;
-  std::size_t UndoPos = 0;
-  std::size_t UndoInserted = 0;
-  std::string UndoDeleted;
+  TUndoHistory History;
 
   TEditChange Change;
 };

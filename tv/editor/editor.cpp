@@ -227,11 +227,31 @@ void TEditor::SetState(std::uint16_t aState, bool enable) {
 }
 
 void TEditor::ChangeBounds(const TRect& bounds) {
+  const bool cursorShown = CursorInView();
+  if (!ScrollHome) ScrollHome = TScrollHome{Delta, Size};
   TView::ChangeBounds(bounds);
+  // A shrink and a grow back give the view it had: the scroll returns to
+  // where it was as soon as the cursor can be seen from there.
+  Delta = cursorShown ? NearestShowingCursor(ScrollHome->Delta) : ScrollHome->Delta;
+  if (Size.x >= ScrollHome->Size.x && Size.y >= ScrollHome->Size.y) ScrollHome.reset();
   Delta.x = std::max(0, std::min(Delta.x, Limit.x - Size.x));
   Delta.y = std::max(0, std::min(Delta.y, Limit.y - Size.y));
   DrawView();
   UpdateStatus();
+}
+
+bool TEditor::CursorInView() const {
+  const int col = Model.CurColumn();
+  const int line = static_cast<int>(Model.CurLine());
+  return col >= Delta.x && col < Delta.x + Size.x && line >= Delta.y && line < Delta.y + Size.y;
+}
+
+TPoint TEditor::NearestShowingCursor(TPoint home) const {
+  const int col = Model.CurColumn();
+  const int line = static_cast<int>(Model.CurLine());
+  if (Size.x > 0) home.x = std::clamp(home.x, col - Size.x + 1, col);
+  if (Size.y > 0) home.y = std::clamp(home.y, line - Size.y + 1, line);
+  return home;
 }
 
 bool TEditor::Valid(std::uint16_t command) { return command == cmValid ? IsValid : true; }
@@ -284,9 +304,13 @@ void TEditor::ClipPaste() {
     InsertFrom(Clipboard, false);
 }
 
-void TEditor::Undo() {
+void TEditor::Undo() { TakeStep(&TEditModel::Undo); }
+
+void TEditor::Redo() { TakeStep(&TEditModel::Redo); }
+
+void TEditor::TakeStep(bool (TEditModel::*step)()) {
   const bool hadSelection = Model.HasSelection();
-  if (!Model.Undo()) return;
+  if (!(Model.*step)()) return;
   Changed();
   if (hadSelection) DrawView();
 }
@@ -393,6 +417,7 @@ bool TEditor::EditByKey(std::uint16_t key) {
     case kbCtrlV: ClipPaste(); return true;
     case kbCtrlZ:
     case kbAltBack: Undo(); return true;
+    case kbCtrlR: Redo(); return true;
     case kbCtrlQ: KeyPrefix = kbCtrlQ; return true;
     case kbCtrlL:
       if (FindStr.empty())

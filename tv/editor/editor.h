@@ -1,10 +1,12 @@
 #pragma once
 // TEditor: a view that edits a text of up to 65520 CP437 bytes, with
-// scroll bars, a line:column indicator, the clipboard and one level of
-// undo. Whatever it needs to ask the user goes through EditorDialog.
+// scroll bars, a line:column indicator, the clipboard, and undo step by
+// step through the edit's changes (Ctrl+Z or Alt+Backspace) with redo
+// (Ctrl+R). Whatever it needs to ask the user goes through EditorDialog.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -117,6 +119,7 @@ class TEditor : public TView {
   void ClipCut();
   void ClipPaste();
   void Undo();
+  void Redo();
   void DeleteSelect() {
     Model.DeleteSelection();
     Changed();
@@ -150,12 +153,26 @@ class TEditor : public TView {
   void MoveCursor(TMove move, bool select, long lines = 1);
   void TypeChar(std::uint8_t ch);
   void RunEdit(bool ok);
+  void TakeStep(bool (TEditModel::*step)());  // an undo or a redo
   std::size_t PosOfLine(long line);
   std::size_t PosAt(TPoint local);
   void DrawLines(int firstRow, int rows);  // writes them now
   void DrawRows(int firstRow, int rows);   // asks for them to be drawn
   bool Search(const std::string& findStr, std::uint16_t opts);
   void SetCommand(std::uint16_t command, bool enable);
+
+  // Scrolled as near to `home` as keeps the cursor in view.
+  TPoint NearestShowingCursor(TPoint home) const;
+  bool CursorInView() const;
+
+  // Where the text was scrolled before the view shrank, and the view's
+  // size then: each resize scrolls back as near to it as the cursor
+  // allows, until the view has that size again.
+  struct TScrollHome {
+    TPoint Delta;
+    TPoint Size;
+  };
+  std::optional<TScrollHome> ScrollHome;
 
   std::uint16_t KeyPrefix = 0;  // Ctrl+Q waiting for its second key
   std::size_t TopPos = 0;       // the text position of line Delta.y ...

@@ -39,7 +39,9 @@ TChDirDialog::TChDirDialog(std::uint16_t options, std::uint16_t historyId)
   Options |= ofCentered;
   DirInput = Insert(std::make_unique<TInputLine>(TRect(3, 3, 30, 4), MaxPathLen));
   Insert(std::make_unique<TLabel>(TRect(2, 2, 17, 3), "Directory ~n~ame", DirInput));
-  Insert(std::make_unique<THistory>(TRect(30, 3, 33, 4), DirInput, historyId));
+  // Only a directory that OK went to is kept: never a name the dialog refused.
+  History = Insert(std::make_unique<THistory>(TRect(30, 3, 33, 4), DirInput, historyId,
+                                              THistoryKeeps::Accepted));
   TScrollBar* bar = Insert(std::make_unique<TScrollBar>(TRect(32, 6, 33, 16)));
   DirList = Insert(std::make_unique<TDirListBox>(TRect(3, 6, 32, 16), bar));
   Insert(std::make_unique<TLabel>(TRect(2, 5, 17, 6), "Directory ~t~ree", DirList));
@@ -125,7 +127,7 @@ bool TChDirDialog::Valid(std::uint16_t command) {
     }
     // The history keeps the directory as it was entered, in full.
     DirInput->SetText(dir);
-    Message(this, evBroadcast, cmRecordHistory, nullptr);
+    History->Keep();
   }
   return TDialog::Valid(command);
 }

@@ -9,6 +9,7 @@
 
 #include "dialog.h"
 #include "dir_list_box.h"
+#include "history.h"
 
 namespace tv {
 
@@ -26,6 +27,7 @@ class TChDirDialog : public TDialog {
   TDirListBox* DirList = nullptr;
   TButton* OkButton = nullptr;
   TButton* ChDirButton = nullptr;
+  THistory* History = nullptr;
   std::string OpenedDir;  // where Revert goes back to
 
  private:

@@ -18,6 +18,7 @@ THelpViewer::THelpViewer(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar
 const TPalette& THelpViewer::GetPalette() const { return ViewerPalette; }
 
 void THelpViewer::SwitchToTopic(std::uint16_t context) {
+  CurrentContext = context;
   CurrentTopic = File ? File->GetTopic(context) : THelpTopic{};
   TopicText = CurrentTopic.Text();
   SelectedRef = CurrentTopic.CrossRefs.empty() ? -1 : 0;
@@ -84,8 +85,22 @@ void THelpViewer::SelectRef(int index) {
 
 void THelpViewer::FollowSelected() {
   if (SelectedRef < 0) return;
+  if (Visited.size() == MaxVisits) Visited.erase(Visited.begin());
+  Visited.push_back({CurrentContext, Delta, SelectedRef});
   SwitchToTopic(CurrentTopic.CrossRefs[std::size_t(SelectedRef)].Ref);
   DrawView();
+}
+
+bool THelpViewer::GoBack() {
+  if (Visited.empty()) return false;
+  const TVisit visit = Visited.back();
+  Visited.pop_back();
+  SwitchToTopic(visit.Context);
+  if (visit.SelectedRef < static_cast<int>(CurrentTopic.CrossRefs.size()))
+    SelectedRef = visit.SelectedRef;
+  ScrollTo(visit.Delta.x, visit.Delta.y);
+  DrawView();
+  return true;
 }
 
 void THelpViewer::Draw() {
@@ -127,6 +142,7 @@ void THelpViewer::HandleEvent(TEvent& event) {
           if (refs > 0) SelectRef((SelectedRef + refs - 1) % refs);
           break;
         case kbEnter: FollowSelected(); break;
+        case kbAltF1: GoBack(); break;
         case kbHome: ScrollTo(0, 0); break;
         case kbEnd: ScrollTo(0, Limit.y); break;
         default: return;

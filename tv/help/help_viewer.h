@@ -1,7 +1,8 @@
 #pragma once
 // THelpViewer: shows one help topic, its cross references highlighted, and
 // follows them. Tab and Shift+Tab select the next and previous reference,
-// Enter or a double click follows the selected one; the keys the scroll
+// Enter or a double click follows the selected one, Alt+F1 goes back to
+// the topic before, again and again, as it was left; the keys the scroll
 // bars do not take, Home and End, and the wheel scroll.
 #include <memory>
 #include <vector>
@@ -29,6 +30,9 @@ class THelpViewer : public TScroller {
 
   // Shows the topic of a context from the top, its first reference selected.
   void SwitchToTopic(std::uint16_t context);
+  // Back to the topic shown before the last reference was followed, at the
+  // place and reference it was left with; false when there is none.
+  bool GoBack();
 
   const THelpTopic& Topic() const { return CurrentTopic; }
   const std::vector<THelpLine>& Lines() const { return TopicLines; }
@@ -44,7 +48,17 @@ class THelpViewer : public TScroller {
   // The line and column where a text position is shown.
   TPoint PlaceOf(std::size_t position) const;
 
+  // A topic left by following a reference, and how it was left.
+  struct TVisit {
+    std::uint16_t Context;
+    TPoint Delta;
+    int SelectedRef;
+  };
+  static constexpr std::size_t MaxVisits = 100;
+
   std::unique_ptr<THelpFile> File;
+  std::uint16_t CurrentContext = 0;
+  std::vector<TVisit> Visited;  // the oldest first
   THelpTopic CurrentTopic;
   std::string TopicText;
   std::vector<THelpLine> TopicLines;

@@ -382,6 +382,13 @@ void TView::CalcBounds(TRect& bounds, TPoint delta) const {
   }
   const bool proportional = (GrowMode & gfGrowRel) != 0;
   const TPoint owner = Owner->Size;
+  if (proportional) {
+    // Moved or sized since the last resize: that is where it belongs now.
+    if (!RelativeHome || RelativeHome->Placed != bounds)
+      RelativeHome = TRelativeHome{bounds, owner - delta, bounds};
+    bounds = RelativeHome->Bounds;
+    delta = owner - RelativeHome->OwnerSize;
+  }
   struct Edge {
     std::uint8_t flag;
     int& at;
@@ -402,6 +409,7 @@ void TView::CalcBounds(TRect& bounds, TPoint delta) const {
     bounds.b.x = bounds.a.x + Range(bounds.b.x - bounds.a.x, mn.x, std::max(mn.x, mx.x));
   if (!moves(gfGrowLoY | gfGrowHiY))
     bounds.b.y = bounds.a.y + Range(bounds.b.y - bounds.a.y, mn.y, std::max(mn.y, mx.y));
+  if (proportional) RelativeHome->Placed = bounds;
 }
 
 TPoint TView::MakeGlobal(TPoint local) const {

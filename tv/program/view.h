@@ -2,6 +2,7 @@
 // TView: a rectangle of the screen that draws itself and handles events.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "backend.h"
@@ -210,6 +211,16 @@ class TView {
   mutable bool Pushed = false;
   mutable TPoint PushedFrom;
   mutable TPoint PushedTo;
+  // For a view that keeps its proportions (gfGrowRel): where it stood, in
+  // an owner of what size, when it was last placed by anything but a
+  // resize, and where CalcBounds last put it. Each resize scales from
+  // there, so a shrink and a grow back lose nothing to rounding.
+  struct TRelativeHome {
+    TRect Bounds;
+    TPoint OwnerSize;
+    TRect Placed;
+  };
+  mutable std::optional<TRelativeHome> RelativeHome;
 };
 
 // Sends an event to a view; returns the infoPtr of the handled event (the

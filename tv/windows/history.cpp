@@ -70,11 +70,17 @@ THistoryWindow::THistoryWindow(const TRect& bounds, const THistoryList& history,
     : TWindow(bounds, std::string(), wnNoNumber) {
   Flags = wfClose;
   State &= std::uint16_t(~sfShadow);
-  TScrollBar* v = StandardScrollBar(sbVertical | sbHandleKeyboard);
+  // The entries and, beside them inside the frame, their scroll bar: the
+  // frame's right edge stays whole.
+  TRect inside = GetExtent();
+  inside.grow(-1, -1);
+  TRect entries = inside;
+  entries.b.x = std::max(entries.a.x, inside.b.x - 1);
+  auto bar = std::make_unique<TScrollBar>(TRect(entries.b.x, inside.a.y, inside.b.x, inside.b.y));
+  bar->Options |= ofPostProcess;  // it takes the keys the entries leave
+  TScrollBar* v = Insert(std::move(bar));
   TScrollBar* h = StandardScrollBar(sbHorizontal | sbHandleKeyboard);
-  TRect r = GetExtent();
-  r.grow(-1, -1);
-  Viewer = Insert(std::make_unique<THistoryViewer>(r, h, v, history, historyId));
+  Viewer = Insert(std::make_unique<THistoryViewer>(entries, h, v, history, historyId));
 }
 
 const TPalette& THistoryWindow::GetPalette() const { return HistoryWindowPalette; }
@@ -101,8 +107,9 @@ std::string THistoryWindow::Selection() const {
 
 // -------------------------------------------------------------- THistory
 
-THistory::THistory(const TRect& bounds, TInputLine* link, std::uint16_t historyId)
-    : TView(bounds), Link(link), HistoryId(historyId) {
+THistory::THistory(const TRect& bounds, TInputLine* link, std::uint16_t historyId,
+                   THistoryKeeps keeps)
+    : TView(bounds), Link(link), HistoryId(historyId), Keeps(keeps) {
   Options |= ofPostProcess;
   EventMask |= evBroadcast;
 }
@@ -120,17 +127,23 @@ THistoryList* THistory::Store() {
   return p ? &p->History : nullptr;
 }
 
-void THistory::Record() {
+void THistory::Keep() {
   if (THistoryList* store = Store(); store && Link) store->Add(HistoryId, Link->Data);
+}
+
+void THistory::Record() {
+  if (Keeps == THistoryKeeps::Entered) Keep();
 }
 
 void THistory::DropDown() {
   THistoryList* store = Store();
   if (!store || !Link || !Owner || !Link->Focus()) return;
   Record();
+  // Over the line and this icon, the frame round them and the entries
+  // below, so that no part of the line shows beside the list.
   TRect r = Link->GetBounds();
+  r.b.x = std::max(r.b.x, GetBounds().b.x);
   r.a.x -= 1;
-  r.b.x += 1;
   r.a.y -= 1;
   r.b.y += DropDownRows;
   r.intersect(Owner->GetExtent());
