@@ -97,7 +97,7 @@ class TWildcatDecoder {
   int Column_ = 0;
   std::size_t Rows_ = 0;
   std::size_t RowsOnPage_ = 0;  // rows begun since the last stop
-  bool Ended_ = false;  // Ctrl+Z ends the text, as DOS does
+  bool Ended_ = false;          // Ctrl+Z ends the text, as DOS does
 };
 
 // The whole text decoded at once; pauses are skipped.
