@@ -27,22 +27,29 @@ using brevium::tool::DisplayFile;
 constexpr int ExitFailure = 1;
 
 constexpr std::string_view HelpText =
-    "Usage: brevium-view [--raw] [--ansi OUT] [--png OUT] [FILE]\n"
+    "Usage: brevium-view [--raw] [--bbs NAME] [--ansi OUT] [--png OUT] [FILE]\n"
     "\n"
     "Shows a Wildcat! display file as a caller's ANSI terminal shows it:\n"
     "@XY@ colour codes as colours, code page 437 as UTF-8, @CLS@ clears,\n"
     "@PAUSE@ waits for a key (only when a person watches the terminal),\n"
-    "lines wrap at 80 columns. A RIPscrip file (NEWSLTR.RIP) is shown as the\n"
-    "screen of a RIP terminal, in sixel graphics, on a terminal that draws\n"
-    "them. Without FILE: the NEWSLTR.BBS in the output directory that\n"
-    "BREVIUM.CFG in the current directory names.\n"
+    "lines wrap at 80 columns. A RIPscrip file (NEWSLTR.RIP) is shown as a\n"
+    "caller's RIP terminal shows it, in sixel graphics, on a terminal that\n"
+    "draws them: the board's macros acted on as for display text, ANSI\n"
+    "colours and cursor moves in its text window, a screen at each @PAUSE@.\n"
+    "Without FILE: the NEWSLTR.BBS in the output directory that BREVIUM.CFG\n"
+    "in the current directory names.\n"
     "\n"
     "  --raw       show the board's macros (@CLS@, @PAUSE@, @NOSTOP@ ...) and\n"
-    "              the colour codes as text instead of acting on them\n"
+    "              the colour codes as text instead of acting on them; a RIP\n"
+    "              file as a RIP terminal fed the file itself shows it, one\n"
+    "              screen without pauses\n"
+    "  --bbs NAME  the board's name, which @BBS@ becomes (default BBS)\n"
     "  --ansi OUT  write an ANSI file (code page 437, SGR colours, a SAUCE\n"
     "              record with the sysop's name) for other boards and viewers\n"
     "  --png OUT   write a PNG picture of the 80-column screen (IBM VGA font),\n"
-    "              of a RIPscrip file the 640x350 screen of a RIP terminal\n"
+    "              of a RIPscrip file the 640x350 screen of a RIP terminal;\n"
+    "              a RIP file with k pauses also gives OUT-1.png ... OUT-k.png,\n"
+    "              the screen at each pause (OUT.png is the screen at the end)\n"
     "  --help      show this text\n"
     "\n"
     "With --ansi or --png nothing is shown. Exit status: 0 when done, 1 when\n"
@@ -54,6 +61,7 @@ struct Request {
   std::optional<std::string> AnsiOut;
   std::optional<std::string> PngOut;
   bool Raw = false;
+  std::string BbsName{view::DefaultBbsName};  // UTF-8, as typed
 };
 
 // One line on standard error; `why` is UTF-8 and may hold names.
@@ -80,6 +88,9 @@ std::optional<int> ParseArguments(int argc, char** argv, Request& request) {
       return 0;
     } else if (options && arg == "--raw") {
       request.Raw = true;
+    } else if (options && arg == "--bbs") {
+      if (i + 1 >= argc) return Usage("--bbs needs a name");
+      request.BbsName = argv[++i];
     } else if (options && (arg == "--ansi" || arg == "--png")) {
       if (i + 1 >= argc) return Usage(std::string(arg) + " needs a file name");
       (arg == "--ansi" ? request.AnsiOut : request.PngOut) = argv[++i];
@@ -108,24 +119,27 @@ view::SauceInfo SauceFor(const DisplayFile& file) {
 // What each kind of file can be turned into.
 struct Renderers {
   int (*Show)(const DisplayFile&, const Request&);
-  int (*Ansi)(const DisplayFile&, const std::string& out);
-  int (*Picture)(const DisplayFile&, const std::string& out);
+  int (*Ansi)(const DisplayFile&, const Request&, const std::string& out);
+  int (*Picture)(const DisplayFile&, const Request&, const std::string& out);
 };
 
+std::string BbsNameOf(const Request& request) { return dos::Utf8ToCp437Lossy(request.BbsName); }
+
 int ShowText(const DisplayFile& file, const Request& request) {
-  if (brevium::tool::ShowOnTerminal(file.Bytes, {request.Raw}) == 0) return 0;
+  if (brevium::tool::ShowOnTerminal(file.Bytes, {request.Raw, BbsNameOf(request)}) == 0) return 0;
   Complain(std::string("standard output: ") + std::strerror(errno));
   return ExitFailure;
 }
 
-int WriteAnsi(const DisplayFile& file, const std::string& out) {
-  brevium::tool::WriteWholeFile(out, view::AnsiFileOf(file.Bytes, SauceFor(file)));
+int WriteAnsi(const DisplayFile& file, const Request& request, const std::string& out) {
+  brevium::tool::WriteWholeFile(
+      out, view::AnsiFileOf(file.Bytes, SauceFor(file), nullptr, BbsNameOf(request)));
   return 0;
 }
 
-int WritePicture(const DisplayFile& file, const std::string& out) {
+int WritePicture(const DisplayFile& file, const Request& request, const std::string& out) {
   std::size_t rows = 0;
-  const std::string ansi = view::AnsiFileOf(file.Bytes, SauceFor(file), &rows);
+  const std::string ansi = view::AnsiFileOf(file.Bytes, SauceFor(file), &rows, BbsNameOf(request));
   const view::PictureResult picture = view::RenderAnsiPicture(ansi, rows);
   if (!picture.Ok()) {
     Complain(file.Shown + ": no picture: " + picture.Error);
@@ -135,16 +149,19 @@ int WritePicture(const DisplayFile& file, const std::string& out) {
   return 0;
 }
 
-// A RIP screen is shown and pictured as a RIP terminal draws it; its
-// macros with --raw and its ANSI export are what a caller without RIP
-// graphics gets.
-int ShowRip(const DisplayFile& file, const Request& request) {
-  if (request.Raw) return ShowText(file, request);
-  return brevium::tool::ShowRipOnTerminal(file.Shown, file.Bytes);
+// A RIP screen is shown and pictured as a caller's RIP terminal draws it
+// (with --raw as one fed the file itself); its ANSI export is what a
+// caller without RIP graphics gets.
+brevium::tool::RipViewOptions RipOptionsOf(const Request& request) {
+  return {request.Raw, BbsNameOf(request)};
 }
 
-int WriteRipPicture(const DisplayFile& file, const std::string& out) {
-  brevium::tool::WriteRipPicture(out, file.Bytes);
+int ShowRip(const DisplayFile& file, const Request& request) {
+  return brevium::tool::ShowRipOnTerminal(file.Shown, file.Bytes, RipOptionsOf(request));
+}
+
+int WriteRipPicture(const DisplayFile& file, const Request& request, const std::string& out) {
+  brevium::tool::WriteRipPictures(out, file.Bytes, RipOptionsOf(request));
   return 0;
 }
 
@@ -166,9 +183,10 @@ int Run(const Request& request) {
   const Renderers& renderers = RenderersFor(kind);
   if (!request.AnsiOut && !request.PngOut) return renderers.Show(file, request);
   if (request.AnsiOut) {
-    if (const int status = renderers.Ansi(file, *request.AnsiOut); status != 0) return status;
+    if (const int status = renderers.Ansi(file, request, *request.AnsiOut); status != 0)
+      return status;
   }
-  if (request.PngOut) return renderers.Picture(file, *request.PngOut);
+  if (request.PngOut) return renderers.Picture(file, request, *request.PngOut);
   return 0;
 }
 

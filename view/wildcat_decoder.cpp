@@ -67,8 +67,9 @@ int NumberAfter(std::string_view name, std::string_view prefix) {
 }
 
 // Macros the board acts on without showing anything.
-constexpr std::array<std::string_view, 9> kSilentMacros = {
-    "NOSTOP", "STOP", "AUTOMORE", "HANGUP", "POFF", "PON", "QOFF", "QON", "BEEP"};
+constexpr std::array<std::string_view, 12> kSilentMacros = {
+    "NOSTOP", "STOP", "NOPAUSE", "AUTOMORE", "ENTER", "NOCODE",
+    "HANGUP", "POFF", "PON",     "QOFF",     "QON",   "BEEP"};
 // Macros that stop the display until the caller presses a key.
 constexpr std::array<std::string_view, 3> kPauseMacros = {"PAUSE", "MORE", "WAIT"};
 
@@ -181,8 +182,8 @@ bool TWildcatDecoder::TryCode(std::string_view code, std::string& out, bool& pau
 bool TWildcatDecoder::TryMacro(std::string_view name, std::string& out, bool& paused) {
   const int position = NumberAfter(name, "POS:");
   const bool known = IsOneOf(name, kSilentMacros) || IsOneOf(name, kPauseMacros) ||
-                     SameName(name, "CLS") || SameName(name, "CLREOL") || position >= 0 ||
-                     NumberAfter(name, "DELAY:") >= 0;
+                     SameName(name, "CLS") || SameName(name, "BBS") || SameName(name, "CLREOL") ||
+                     position >= 0 || NumberAfter(name, "DELAY:") >= 0;
   if (!known) return false;
   const bool terminal = Options_.Output == Target::Terminal;
   if (Options_.Raw) {
@@ -191,6 +192,8 @@ bool TWildcatDecoder::TryMacro(std::string_view name, std::string& out, bool& pa
     FlushColours(out);
     if (Escapes()) out += "\x1b[2J\x1b[H";
     Column_ = 0;
+  } else if (SameName(name, "BBS")) {
+    PutRun(Options_.BbsName, out);
   } else if (SameName(name, "CLREOL")) {
     FlushColours(out);
     if (Escapes()) out += "\x1b[K";
@@ -199,7 +202,7 @@ bool TWildcatDecoder::TryMacro(std::string_view name, std::string& out, bool& pa
   } else if (SameName(name, "BEEP")) {
     if (terminal) out += '\a';
   } else if (IsOneOf(name, kPauseMacros)) {
-    paused = terminal && Options_.StopAtPauses;
+    paused = Options_.StopAtPauses;
   }
   return true;
 }

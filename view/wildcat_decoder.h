@@ -9,6 +9,9 @@
 
 namespace view {
 
+// The board's name when none is given.
+inline constexpr std::string_view DefaultBbsName = "BBS";
+
 // Where the decoded bytes go.
 enum class Target {
   Terminal,  // UTF-8 for a Linux terminal; control bytes shown as glyphs
@@ -30,11 +33,14 @@ struct DecodeOptions {
   // still take effect.
   bool Raw = false;
   // "@PAUSE@" (and "@MORE@", "@WAIT@") stops Feed so the caller can wait
-  // for a key; otherwise a pause is skipped.
+  // for a key or take a picture of the screen; otherwise a pause is
+  // skipped.
   bool StopAtPauses = false;
   // Terminal output starts a new line after this many columns, as the
   // caller's screen does; 0 never.
   int WrapColumn = 80;
+  // What "@BBS@" becomes: the board's name, in code page 437.
+  std::string BbsName = std::string(DefaultBbsName);
 };
 
 // The PC text attribute the board starts with: light grey on black.

@@ -93,9 +93,9 @@ TEST(Button, MouseButtonsAndRegionsDrawNothingButAreKept) {
 }
 
 TEST(TextWindow, RawLinesAreWrittenInCells) {
-  // "B" (FC 66 66 7C 66 66 FC 00) at the home cell, light grey.
+  // "B" (FC 66 66 7C 66 66 FC 00) at the home cell, white before any colour code.
   const TRipImage image = RenderRip("B\r\n");
-  ExpectGlyph(image, 0, 0, {0xFC, 0x66, 0x66, 0x7C, 0x66, 0x66, 0xFC, 0x00}, 7);
+  ExpectGlyph(image, 0, 0, {0xFC, 0x66, 0x66, 0x7C, 0x66, 0x66, 0xFC, 0x00}, 15);
 }
 
 TEST(TextWindow, ScrollsWhenFullAndWraps) {
@@ -103,13 +103,13 @@ TEST(TextWindow, ScrollsWhenFullAndWraps) {
   // three lines leave "B" on top and "C" below.
   const TRipImage image = RenderRip("!|w0101020210\r\nA\r\nB\r\nC");
   // Column 0 of rows 0..2 of "B" is set (FC, 66, 66: 1, 0, 0); of "C" (3C, 66, C0) 0, 0, 1.
-  EXPECT_EQ(image.At(8, 8), 7);
+  EXPECT_EQ(image.At(8, 8), 15);
   EXPECT_EQ(image.At(8, 9), 0);
   EXPECT_EQ(image.At(8, 16), 0);
-  EXPECT_EQ(image.At(8, 18), 7);
+  EXPECT_EQ(image.At(8, 18), 15);
   // Wrapping: a third character of a line goes to the next row.
   const TRipImage wrapped = RenderRip("!|w0000010110\r\nxxB");
-  EXPECT_EQ(wrapped.At(0, 8), 7);
+  EXPECT_EQ(wrapped.At(0, 8), 15);
   // Without wrapping it is cut.
   const TRipImage cut = RenderRip("!|w0000010100\r\nxxB");
   EXPECT_EQ(cut.At(0, 8), 0);
@@ -118,7 +118,7 @@ TEST(TextWindow, ScrollsWhenFullAndWraps) {
 TEST(TextWindow, SevenPixelCellsAndCodesShownRaw) {
   // Size 1: 7x8 cells; "@0C@" is four glyphs, the fifth starts at x 28.
   const TRipImage image = RenderRip("!|w00000A0A11\r\n@0C@B");
-  EXPECT_EQ(image.At(28, 0), 7);  // "B" row 0, column 0
+  EXPECT_EQ(image.At(28, 0), 15);  // "B" row 0, column 0
   EXPECT_EQ(image.At(27, 0), 0);
   // A hidden window takes no text.
   const TRipImage hidden = RenderRip("!|w0000000010\r\nB");
@@ -129,8 +129,8 @@ TEST(TextWindow, EraseClearsOnlyTheWindowAndHomes) {
   // A white screen, a window of cells (1,1)-(2,2): erased to colour 0,
   // then "B" at its home cell (8,8).
   const TRipImage image = RenderRip("!|S010F|B0000HR9P|w0101020210|e\r\nB");
-  EXPECT_EQ(image.At(8, 8), 7);
-  EXPECT_EQ(image.At(9, 8), 7);
+  EXPECT_EQ(image.At(8, 8), 15);
+  EXPECT_EQ(image.At(9, 8), 15);
   EXPECT_EQ(image.At(23, 23), 0);
   EXPECT_EQ(image.At(7, 8), 15);
   EXPECT_EQ(image.At(24, 24), 15);
@@ -138,9 +138,9 @@ TEST(TextWindow, EraseClearsOnlyTheWindowAndHomes) {
 
 TEST(TextWindow, GotoAndEraseToEndOfLine) {
   const TRipImage image = RenderRip("!|g0502\r\nB\r\n!|g0000\r\nBBBB\r\n!|g0100|>\r\n");
-  EXPECT_EQ(image.At(40, 16), 7);  // "B" at column 5, row 2
-  EXPECT_EQ(image.At(0, 0), 7);    // the first "B" of row 0 is kept
-  EXPECT_EQ(image.At(8, 0), 0);    // the rest is erased
+  EXPECT_EQ(image.At(40, 16), 15);  // "B" at column 5, row 2
+  EXPECT_EQ(image.At(0, 0), 15);    // the first "B" of row 0 is kept
+  EXPECT_EQ(image.At(8, 0), 0);     // the rest is erased
   EXPECT_EQ(image.At(24, 0), 0);
 }
 

@@ -1,0 +1,63 @@
+// rip_agree SCENE.rip...: draws each scene and compares it pixel by pixel
+// with the picture of the same name beside it (SCENE.png, drawn by the RIP
+// terminal), printing one line per scene: the share of pixels that agree
+// and the median time of a drawing. Ends with the mean and the minimum.
+// Not a test: it measures how close the renderer is.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "png_encoder.h"
+#include "read_file.h"
+#include "rip_renderer.h"
+
+namespace {
+
+double MedianDrawMs(const std::string& scene) {
+  std::vector<double> times;
+  for (int run = 0; run < 15; ++run) {
+    const auto start = std::chrono::steady_clock::now();
+    const rip::TRipImage image = rip::RenderRip(scene);
+    times.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count());
+    if (image.pixels.empty()) break;
+  }
+  std::sort(times.begin(), times.end());
+  return times[times.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<double> shares;
+  for (int i = 1; i < argc; ++i) {
+    const std::string path = argv[i];
+    const std::string scene = rip::ReadWholeFile(path);
+    const std::string picture = path.substr(0, path.rfind('.')) + ".png";
+    const std::string png = rip::ReadWholeFile(picture);
+    std::vector<rip::TRgb> kept;
+    if (!rip::DecodePngRgb({png.begin(), png.end()}, kept)) {
+      std::fprintf(stderr, "%s: no picture of 640x350\n", picture.c_str());
+      return 1;
+    }
+    const rip::TRipImage image = rip::RenderRip(scene);
+    int same = 0;
+    for (int y = 0; y < rip::kScreenHeight; ++y)
+      for (int x = 0; x < rip::kScreenWidth; ++x)
+        same += image.RgbAt(x, y) == kept[y * rip::kScreenWidth + x];
+    const double share = 100.0 * same / double(rip::kScreenWidth * rip::kScreenHeight);
+    shares.push_back(share);
+    const std::string name = path.substr(path.rfind('/') + 1);
+    std::printf("%-28s %8.3f %%  %7.3f ms\n", name.c_str(), share, MedianDrawMs(scene));
+  }
+  if (shares.empty()) return 0;
+  double sum = 0;
+  for (double s : shares) sum += s;
+  std::printf("mean %.3f %%, minimum %.3f %% over %zu scenes\n",
+              sum / static_cast<double>(shares.size()),
+              *std::min_element(shares.begin(), shares.end()), shares.size());
+  return 0;
+}
