@@ -1,5 +1,6 @@
 #include "graphics_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "bitmap_font.h"
@@ -22,16 +23,36 @@ int StrokeAdvance(const TStrokeGlyph* glyph, double scale) {
   return static_cast<int>(std::lround((glyph->right - glyph->left) * scale));
 }
 
-// A point `along` the text and `across` it (down for horizontal text),
-// from the text's position.
-TPoint Place(const TTextStyle& style, TPoint at, int along, int across) {
-  if (style.direction == 1) return {at.x + across, at.y - along};
-  return {at.x + along, at.y + across};
+// A point `along` the text and `across` it (down for horizontal text,
+// rightwards for vertical text), from the start of its baseline side.
+TPoint Place(const TTextStyle& style, TPoint origin, int along, int across) {
+  if (style.direction == 1) return {origin.x + across, origin.y - along};
+  return {origin.x + along, origin.y + across};
+}
+
+// Where `along` and `across` start. Vertical text reads upwards and ends
+// at the given position, its first character lowest; bitmap glyphs stand
+// left of it, stroke glyphs right of it.
+TPoint Origin(const TTextStyle& style, TPoint at, std::string_view text) {
+  if (style.direction != 1) return at;
+  if (style.font == 0) return {at.x - 8 * style.size, at.y + TextWidth(style, text) - 1};
+  return {at.x, at.y + TextWidth(style, text)};
+}
+
+// A bitmap glyph is drawn only where the whole of it fits in the viewport.
+bool GlyphFits(const TBgiCanvas& canvas, const TTextStyle& style, TPoint origin, int pen) {
+  const int size = 8 * style.size;
+  const TPoint a = Place(style, origin, pen, 0);
+  const TPoint b = Place(style, origin, pen + size - 1, size - 1);
+  const TRect& v = canvas.Viewport();
+  return std::min(a.x, b.x) >= 0 && std::min(a.y, b.y) >= 0 && std::max(a.x, b.x) <= v.x1 - v.x0 &&
+         std::max(a.y, b.y) <= v.y1 - v.y0;
 }
 
 int DrawBitmapGlyph(TBgiCanvas& canvas, const TTextStyle& style, TPoint at, int pen,
                     unsigned char c, int colour, TWriteMode mode) {
   const int n = style.size;
+  if (!GlyphFits(canvas, style, at, pen)) return 8 * n;
   for (int row = 0; row < 8; ++row) {
     const std::uint8_t bits = GlyphRow(c, row, 8);
     if (bits == 0) continue;
@@ -99,14 +120,16 @@ int TextWidth(const TTextStyle& style, std::string_view text) {
 
 TPoint DrawText(TBgiCanvas& canvas, const TTextStyle& style, TPoint at, std::string_view text,
                 int colour, TWriteMode mode) {
+  const TPoint origin = Origin(style, at, text);
   int pen = 0;
   for (unsigned char c : text) {
     // Nothing of a text that has left every screen is visible.
     if (pen > 4 * kScreenWidth) break;
-    pen += style.font == 0 ? DrawBitmapGlyph(canvas, style, at, pen, c, colour, mode)
-                           : DrawStrokeGlyph(canvas, style, at, pen, c, colour, mode);
+    pen += style.font == 0 ? DrawBitmapGlyph(canvas, style, origin, pen, c, colour, mode)
+                           : DrawStrokeGlyph(canvas, style, origin, pen, c, colour, mode);
   }
-  return Place(style, at, pen, 0);
+  // After vertical text too, the position moves right by the text's length.
+  return {at.x + pen, at.y};
 }
 
 }  // namespace rip

@@ -23,7 +23,8 @@ struct TTextMetric {
 TTextMetric MetricOf(const TTextStyle& style);
 // The advance of the text along its direction, in pixels.
 int TextWidth(const TTextStyle& style, std::string_view text);
-// Draws the text and returns the position just after it.
+// Draws the text and returns the position after it: to the right by the
+// text's length, in either direction.
 TPoint DrawText(TBgiCanvas& canvas, const TTextStyle& style, TPoint at, std::string_view text,
                 int colour, TWriteMode mode);
 

@@ -72,6 +72,15 @@ void DrawChisel(TBgiCanvas& canvas, const TButtonStyle& s, TRect face) {
   canvas.Rectangle({groove.x0, groove.y0}, {groove.x1, groove.y1}, shadow);
 }
 
+// The face's own edge, its corners left out: shadow above and to the left,
+// light below and to the right.
+void DrawSunken(TBgiCanvas& canvas, const TButtonStyle& s, TRect f) {
+  SolidBar(canvas, f.x0 + 1, f.y0, f.x1 - 1, f.y0, s.dark);
+  SolidBar(canvas, f.x0, f.y0 + 1, f.x0, f.y1 - 1, s.dark);
+  SolidBar(canvas, f.x0 + 1, f.y1, f.x1 - 1, f.y1, s.bright);
+  SolidBar(canvas, f.x1, f.y0 + 1, f.x1, f.y1 - 1, s.bright);
+}
+
 void DrawRecess(TBgiCanvas& canvas, const TButtonStyle& s, TRect image) {
   const TRect outline = Grow(image, 1);
   TOutline black{0, {}, TWriteMode::Copy};
@@ -215,7 +224,10 @@ bool DrawButton(TBgiCanvas& canvas, TButtonStyle& s, const TTextStyle& font, TCl
   } else if (s.width > 0 && s.height > 0) {
     face = {c.x0, c.y0, c.x0 + s.width - 1, c.y0 + s.height - 1};
   } else {
-    face = {std::min(c.x0, c.x1), std::min(c.y0, c.y1), std::max(c.x0, c.x1), std::max(c.y0, c.y1)};
+    // The lower-right corner of a button sized by its command lies just
+    // outside it.
+    face = {std::min(c.x0, c.x1), std::min(c.y0, c.y1), std::max(c.x0, c.x1) - 1,
+            std::max(c.y0, c.y1) - 1};
   }
   // The base image: the clipboard, or a plain face; icons are files the
   // viewer does not have, so an icon button has only its effects.
@@ -230,7 +242,7 @@ bool DrawButton(TBgiCanvas& canvas, TButtonStyle& s, const TTextStyle& font, TCl
     image = Grow(face, std::max(s.bevel, 0));
   }
   if (s.flags & TButtonStyle::kChisel) DrawChisel(canvas, s, face);
-  if (s.flags & TButtonStyle::kSunken) Frame(canvas, Grow(face, -1), s.dark, s.bright);
+  if (s.flags & TButtonStyle::kSunken) DrawSunken(canvas, s, face);
   if (request.selected) InvertArea(canvas, image);
   if (s.flags & TButtonStyle::kRecessed) DrawRecess(canvas, s, image);
 

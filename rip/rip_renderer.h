@@ -35,7 +35,7 @@ class TRipRenderer {
 
  private:
   void Reset();
-  void ResetDrawing();
+  void StartDrawing();
   bool DrawWindow(const std::string& name, const std::vector<int>& n, const std::string& text);
   bool DrawStyle(const std::string& name, const std::vector<int>& n);
   bool DrawShape(const std::string& name, const std::vector<int>& n);

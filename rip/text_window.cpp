@@ -34,8 +34,9 @@ void TTextWindow::Define(int x0, int y0, int x1, int y1, bool wrap, int size) {
   }
   if (size < 0 || size > 4) return;
   const TCellSize& cells = kCellSizes[size];
-  // A window outside its cell grid is refused, as a wrong command.
-  if (x0 > x1 || y0 > y1 || x1 > cells.maxColumn || y1 > cells.maxRow) return;
+  // A window that starts outside its cell grid is refused; one that only
+  // ends outside it is kept as it is, drawn where the screen is.
+  if (x0 > x1 || y0 > y1 || x0 > cells.maxColumn || y0 > cells.maxRow) return;
   const bool same = visible_ && x0 == x0_ && y0 == y0_ && x1 == x1_ && y1 == y1_ && size == size_;
   visible_ = true;
   x0_ = x0;
@@ -68,7 +69,14 @@ void TTextWindow::ClearCells(TRipImage& image, int column0, int row0, int column
 
 void TTextWindow::Erase(TRipImage& image) {
   if (!visible_) return;
-  ClearCells(image, 0, 0, Columns() - 1, Rows() - 1, 0);
+  // A window that runs off the screen cannot be erased alone: RIPterm
+  // erases the whole screen then.
+  const bool offScreen =
+      (x1_ + 1) * cellWidth_ > kScreenWidth || (y1_ + 1) * cellHeight_ > kScreenHeight;
+  if (offScreen)
+    FillScreenRect(image, 0, 0, kScreenWidth - 1, kScreenHeight - 1, 0);
+  else
+    ClearCells(image, 0, 0, Columns() - 1, Rows() - 1, 0);
   column_ = row_ = 0;
 }
 

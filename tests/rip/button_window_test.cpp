@@ -14,47 +14,50 @@ namespace {
 const std::string kBevelStyle = "!|1B00000200LC0301000F080700000F0E000000\r\n";
 
 TEST(Button, BevelSurroundsTheFaceInItsColours) {
-  // Face (20,20)-(40,30).
+  // Face (20,20)-(39,29): the corner the command gives, (40,30), lies just
+  // outside a button sized by its command.
   const TRipImage image = RenderRip("!|*\r\n" + kBevelStyle + "!|1U0K0K140U0000<>\r\n");
   EXPECT_EQ(image.At(30, 25), 7);  // face
   EXPECT_EQ(image.At(20, 20), 7);
-  EXPECT_EQ(image.At(40, 30), 7);
+  EXPECT_EQ(image.At(39, 29), 7);
+  EXPECT_EQ(image.At(40, 30), 8);
   EXPECT_EQ(image.At(30, 17), 15);  // top bevel, 3 rows above
   EXPECT_EQ(image.At(30, 19), 15);
   EXPECT_EQ(image.At(17, 25), 15);  // left
-  EXPECT_EQ(image.At(30, 31), 8);   // bottom
-  EXPECT_EQ(image.At(30, 33), 8);
-  EXPECT_EQ(image.At(43, 25), 8);  // right
+  EXPECT_EQ(image.At(30, 30), 8);   // bottom
+  EXPECT_EQ(image.At(30, 32), 8);
+  EXPECT_EQ(image.At(42, 25), 8);  // right
   // The corners where light meets shadow: split by a diagonal in the
   // corner colour.
-  EXPECT_EQ(image.At(41, 19), 14);  // top right
-  EXPECT_EQ(image.At(42, 18), 14);
-  EXPECT_EQ(image.At(43, 17), 14);
-  EXPECT_EQ(image.At(41, 17), 15);
-  EXPECT_EQ(image.At(43, 19), 8);
-  EXPECT_EQ(image.At(19, 31), 14);  // bottom left
-  EXPECT_EQ(image.At(17, 33), 14);
-  EXPECT_EQ(image.At(17, 31), 15);
-  EXPECT_EQ(image.At(19, 33), 8);
+  EXPECT_EQ(image.At(40, 19), 14);  // top right
+  EXPECT_EQ(image.At(41, 18), 14);
+  EXPECT_EQ(image.At(42, 17), 14);
+  EXPECT_EQ(image.At(40, 17), 15);
+  EXPECT_EQ(image.At(42, 19), 8);
+  EXPECT_EQ(image.At(19, 30), 14);  // bottom left
+  EXPECT_EQ(image.At(17, 32), 14);
+  EXPECT_EQ(image.At(17, 30), 15);
+  EXPECT_EQ(image.At(19, 32), 8);
   EXPECT_EQ(image.At(17, 17), 15);  // top left: light
-  EXPECT_EQ(image.At(43, 33), 8);   // bottom right: shadow
+  EXPECT_EQ(image.At(42, 32), 8);   // bottom right: shadow
   EXPECT_EQ(image.At(16, 25), 0);   // nothing outside
-  EXPECT_EQ(image.At(30, 34), 0);
+  EXPECT_EQ(image.At(30, 33), 0);
+  EXPECT_EQ(image.At(43, 25), 0);
 }
 
 TEST(Button, RecessAndChisel) {
-  // Plain, recessed, chiseled, no bevel: face (100,100)-(160,122), 23 high,
+  // Plain, recessed, chiseled, no bevel: face (100,100)-(159,121), 22 high,
   // so the groove is 3 in and 2 down.
   const std::string style = "!|1B000002007S03010E0F080700000F0D000000\r\n";
   const TRipImage image = RenderRip("!|*|S010B|B0000HR9P\r\n" + style + "!|1U2S2S4G3E0000<>\r\n");
   EXPECT_EQ(image.At(99, 110), 0);  // black outline one pixel out
-  EXPECT_EQ(image.At(130, 123), 0);
+  EXPECT_EQ(image.At(130, 122), 0);
   EXPECT_EQ(image.At(98, 110), 8);  // rim: dark upper left
   EXPECT_EQ(image.At(130, 98), 8);
-  EXPECT_EQ(image.At(162, 110), 15);  // bright lower right
-  EXPECT_EQ(image.At(130, 124), 15);
-  EXPECT_EQ(image.At(162, 98), 13);  // corners in the corner colour
-  EXPECT_EQ(image.At(98, 124), 13);
+  EXPECT_EQ(image.At(161, 110), 15);  // bright lower right
+  EXPECT_EQ(image.At(130, 123), 15);
+  EXPECT_EQ(image.At(161, 98), 13);  // corners in the corner colour
+  EXPECT_EQ(image.At(98, 123), 13);
   EXPECT_EQ(image.At(97, 110), 11);  // the background beyond
   EXPECT_EQ(image.At(103, 110), 8);  // groove: shadow line, light below it
   EXPECT_EQ(image.At(104, 110), 15);
@@ -64,15 +67,15 @@ TEST(Button, RecessAndChisel) {
 }
 
 TEST(Button, LabelIsCentredInTheFace) {
-  // "A" in the 8x8 font, blue, on a face (20,20)-(59,39), 40x20: the glyph
-  // cell starts at x 36 and y 20 + (20 - 7) / 2 = 26.
+  // "A" in the 8x8 font, blue, on a face (20,20)-(58,38), 39x19: the glyph
+  // cell starts at x 20 + (39 - 8) / 2 = 35 and y 20 + (19 - 7) / 2 = 26.
   const TRipImage image =
       RenderRip("!|*|Y00000100\r\n" + kBevelStyle + "!|1U0K0K1N130000<>A<>\r\n");
   // Row 0 of "A" is 0x38: columns 2 to 4 set.
-  EXPECT_EQ(image.At(36 + 2, 26), 1);
-  EXPECT_EQ(image.At(36 + 4, 26), 1);
-  EXPECT_EQ(image.At(36 + 1, 26), 7);
-  EXPECT_EQ(image.At(36 + 2, 25), 7);
+  EXPECT_EQ(image.At(35 + 2, 26), 1);
+  EXPECT_EQ(image.At(35 + 4, 26), 1);
+  EXPECT_EQ(image.At(35 + 1, 26), 7);
+  EXPECT_EQ(image.At(35 + 2, 25), 7);
 }
 
 TEST(Button, MouseButtonsAndRegionsDrawNothingButAreKept) {

@@ -51,8 +51,8 @@ TEST_P(StylePicture, AgreesWithRipTerm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rip, StylePicture,
-                         ::testing::Values(StyleCase{"style1", 11200}, StyleCase{"style2", 7700},
-                                           StyleCase{"style3", 3050}));
+                         ::testing::Values(StyleCase{"style1", 10368}, StyleCase{"style2", 2708},
+                                           StyleCase{"style3", 2686}));
 
 TEST(Output, PngHoldsEveryPixelInItsColour) {
   const TRipImage image = RenderRip(ReadFile(std::string(RIP_SCENES_DIR) + "/rip_style2.txt"));

@@ -51,7 +51,8 @@ int main(int argc, char** argv) {
     const double share = 100.0 * same / double(rip::kScreenWidth * rip::kScreenHeight);
     shares.push_back(share);
     const std::string name = path.substr(path.rfind('/') + 1);
-    std::printf("%-28s %8.3f %%  %7.3f ms\n", name.c_str(), share, MedianDrawMs(scene));
+    std::printf("%-28s %8.3f %%  %7.3f ms  %6d differ\n", name.c_str(), share, MedianDrawMs(scene),
+                rip::kScreenWidth * rip::kScreenHeight - same);
   }
   if (shares.empty()) return 0;
   double sum = 0;

@@ -275,7 +275,7 @@ TEST_F(ViewTool, BoardNameIsTheOneGiven) {
   EXPECT_EQ(ReadFile(At("news.ans")).substr(0, 17), "Welcome to Owl\r\n\x1A");
   EXPECT_EQ(View("--bbs").Status, 1);
   // In a RIP picture the name is drawn where the macro was.
-  WriteFile(At("NEWSLTR.RIP"), "!|@0000@BBS@\r\n");
+  WriteFile(At("NEWSLTR.RIP"), "!|c0F|@0000@BBS@\r\n");
   ASSERT_EQ(View("--png plain.png NEWSLTR.RIP").Status, 0);
   ASSERT_EQ(View("--bbs WWW --png named.png NEWSLTR.RIP").Status, 0);
   // "BBS" is three letters, "WWW" too; only the name differs.
