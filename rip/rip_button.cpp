@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "stroke_font.h"
+
 namespace rip {
 namespace {
 
@@ -97,22 +99,32 @@ void InvertArea(TBgiCanvas& canvas, TRect r) {
 }
 
 // Where the label's upper-left corner goes.
+// The top of a label centred in the face (`beside` for one left or right
+// of the button): the distances RIPterm keeps.
+int CentredLabelY(const TButtonStyle& s, const TTextStyle& font, TRect face, bool beside) {
+  const TTextMetric m = MetricOf(font);
+  const int faceHeight = face.y1 - face.y0 + 1;
+  if (font.font == 0 && beside) return face.y0 + (faceHeight - 6 * font.size) / 2;
+  if (IsTerminalFont(font) && !beside) return face.y0 + (faceHeight - m.base) / 2 - m.top;
+  const int lower = (s.flags & TButtonStyle::kAdjustCentring) ? m.drop : m.base;
+  return face.y0 + (faceHeight - (lower - m.top + 1)) / 2 - m.top;
+}
+
 TPoint LabelPosition(const TButtonStyle& s, const TTextStyle& font, TRect face, TRect outer,
                      int width) {
-  const TTextMetric m = MetricOf(font);
-  const int lower = (s.flags & TButtonStyle::kAdjustCentring) ? m.drop : m.base;
-  const int faceHeight = face.y1 - face.y0 + 1;
-  const int centredY = face.y0 + (faceHeight - (lower - m.top + 1)) / 2 - m.top;
   int x = face.x0 + (face.x1 - face.x0 + 1 - width) / 2;
   const int indent = (s.flags & TButtonStyle::kChisel) ? 20 : 10;
   if (s.flags2 & TButtonStyle::kLeftJustify) x = face.x0 + indent;
   if (s.flags2 & TButtonStyle::kRightJustify) x = face.x1 + 1 - indent - width;
+  // Above and below, RIPterm goes by the published font metrics.
+  const int base = MetricOf(font).base;
+  const int top = font.font == 0 ? 0 : StrokeFontMetric(font.font, font.size).top;
   switch (s.orientation) {
-    case TButtonStyle::kAbove: return {x, outer.y0 - 2 - m.drop};
-    case TButtonStyle::kLeft: return {outer.x0 - 4 - width, centredY};
-    case TButtonStyle::kRight: return {outer.x1 + 5, centredY};
-    case TButtonStyle::kBelow: return {x, outer.y1 + 3};
-    default: return {x, centredY};
+    case TButtonStyle::kAbove: return {x, outer.y0 - 7 - base};
+    case TButtonStyle::kLeft: return {outer.x0 - 8 - width, CentredLabelY(s, font, face, true)};
+    case TButtonStyle::kRight: return {outer.x1 + 8, CentredLabelY(s, font, face, true)};
+    case TButtonStyle::kBelow: return {x, outer.y1 + 2 - top};
+    default: return {x, CentredLabelY(s, font, face, false)};
   }
 }
 

@@ -96,13 +96,11 @@ std::string UnescapeRipText(std::string_view text) {
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
+    // RIPterm drops the backslash before any character, not only before
+    // "|", "!" and another backslash.
     if (c == '\\' && i + 1 < text.size()) {
-      const char next = text[i + 1];
-      if (next == '|' || next == '!' || next == '\\') {
-        out += next;
-        ++i;
-        continue;
-      }
+      out += text[++i];
+      continue;
     }
     out += c;
   }

@@ -76,7 +76,8 @@ void CopyScreenRows(TRipImage& image, TRect area, int to) {
 
 }  // namespace
 
-TRipRenderer::TRipRenderer() : canvas_(image_) {
+TRipRenderer::TRipRenderer(const TRipFonts* fonts) : fonts_(fonts), canvas_(image_) {
+  textWindow_.UseFonts(fonts);
   Reset();
   StartDrawing();
 }
@@ -89,6 +90,7 @@ void TRipRenderer::StartDrawing() {
   lineStyle_ = TLineStyle{};
   writeMode_ = TWriteMode::Copy;
   textStyle_ = TTextStyle{};
+  textStyle_.fonts = fonts_;
   position_ = {};
   buttonStyle_ = TButtonStyle{};
   buttonStyle_.flags = 0;
@@ -189,7 +191,7 @@ bool TRipRenderer::DrawStyle(const std::string& name, const std::vector<int>& n)
     fill_.colour = ColourOf(n[8]);
   } else if (name == "Y") {
     if (n[0] > 10 || n[1] > 1) return true;
-    textStyle_ = {n[0], n[1], std::clamp(n[2], 1, 10)};
+    textStyle_ = {n[0], n[1], std::clamp(n[2], 1, 10), fonts_};
   } else {
     return false;
   }
@@ -216,7 +218,9 @@ bool TRipRenderer::DrawShape(const std::string& name, const std::vector<int>& n)
   } else if (name == "p") {
     const std::vector<TPoint> points = Points(n);
     canvas_.FillPolygon(points, fill_);
-    canvas_.Polyline(points, Outline(), true);
+    // RIPterm leaves the outline of a filled polygon out when drawing in
+    // black (and only there: lines, ovals and pies draw black outlines).
+    if (colour_ != 0) canvas_.Polyline(points, Outline(), true);
   } else if (name == "F") {
     canvas_.FloodFill({n[0], n[1]}, ColourOf(n[2]), fill_);
   } else {
@@ -325,7 +329,7 @@ bool TRipRenderer::DrawTextRegion(const std::string& name, const std::vector<int
     if (!inTextRegion_) return true;
     // Lines follow each other three pixels below the text's height, on
     // past the region's bottom (where only the screen's edge stops them).
-    const TTextStyle style{textStyle_.font, 0, textStyle_.size};
+    const TTextStyle style{textStyle_.font, 0, textStyle_.size, fonts_};
     const int height = style.font == 0 ? 8 * style.size : MetricOf(style).base;
     DrawRegionLine(n[0] == 1, text);
     textRegionY_ += height + 3;
@@ -339,7 +343,7 @@ bool TRipRenderer::DrawTextRegion(const std::string& name, const std::vector<int
 
 void TRipRenderer::DrawRegionLine(bool justify, std::string_view text) {
   // Region text is always horizontal.
-  const TTextStyle style{textStyle_.font, 0, textStyle_.size};
+  const TTextStyle style{textStyle_.font, 0, textStyle_.size, fonts_};
   const int room = textRegion_.x1 - textRegion_.x0 + 1;
   std::vector<std::string_view> words;
   for (std::size_t at = 0; at < text.size();) {
@@ -363,9 +367,9 @@ void TRipRenderer::DrawRegionLine(bool justify, std::string_view text) {
   }
 }
 
-TRipImage RenderRip(std::string_view scene) {
+TRipImage RenderRip(std::string_view scene, const TRipFonts* fonts) {
   TRipParser parser;
-  TRipRenderer renderer;
+  TRipRenderer renderer(fonts);
   TRipCommand command;
   parser.Feed(scene);
   parser.Finish();

@@ -25,7 +25,8 @@ class TRipRenderer {
   // Mouse fields and buttons together, as RIP terminals keep them.
   static constexpr std::size_t kMaxMouseFields = 128;
 
-  TRipRenderer();
+  // `fonts`, when given, outlives the renderer.
+  explicit TRipRenderer(const TRipFonts* fonts = nullptr);
   TRipRenderer(const TRipRenderer&) = delete;
   TRipRenderer& operator=(const TRipRenderer&) = delete;
 
@@ -51,6 +52,7 @@ class TRipRenderer {
   TOutline Outline() const { return {colour_, lineStyle_, writeMode_}; }
   TOutline CurveOutline() const;
 
+  const TRipFonts* fonts_ = nullptr;
   TRipImage image_;
   TBgiCanvas canvas_;
   bool viewportDefined_ = true;
@@ -70,7 +72,7 @@ class TRipRenderer {
   int textRegionY_ = 0;
 };
 
-// The screen after a whole scene.
-TRipImage RenderRip(std::string_view scene);
+// The screen after a whole scene, in the terminal's fonts where given.
+TRipImage RenderRip(std::string_view scene, const TRipFonts* fonts = nullptr);
 
 }  // namespace rip

@@ -8,9 +8,10 @@
 namespace rip {
 
 std::vector<TRipImage> RenderRipScreens(std::string_view sent,
-                                        const std::vector<std::size_t>& pauses) {
+                                        const std::vector<std::size_t>& pauses,
+                                        const TRipFonts* fonts) {
   TRipParser parser;
-  TRipRenderer renderer;
+  TRipRenderer renderer(fonts);
   TRipCommand command;
   auto drawPending = [&] {
     while (parser.Pop(command)) renderer.Execute(command);

@@ -7,12 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "rip_fonts.h"
 #include "rip_image.h"
 
 namespace rip {
 
 // One screen per pause (offsets into `sent`, in order), then the last.
 std::vector<TRipImage> RenderRipScreens(std::string_view sent,
-                                        const std::vector<std::size_t>& pauses);
+                                        const std::vector<std::size_t>& pauses,
+                                        const TRipFonts* fonts = nullptr);
 
 }  // namespace rip

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "bitmap_font.h"
+#include "rip_fonts.h"
 
 namespace rip {
 namespace {
@@ -25,7 +25,11 @@ void FillScreenRect(TRipImage& image, int x0, int y0, int x1, int y1, std::uint8
 
 }  // namespace
 
-void TTextWindow::Reset() { *this = TTextWindow{}; }
+void TTextWindow::Reset() {
+  const TRipFonts* fonts = fonts_;
+  *this = TTextWindow{};
+  fonts_ = fonts;
+}
 
 void TTextWindow::Define(int x0, int y0, int x1, int y1, bool wrap, int size) {
   if (x0 == 0 && y0 == 0 && x1 == 0 && y1 == 0) {
@@ -88,20 +92,16 @@ void TTextWindow::EraseToEndOfLine(TRipImage& image) {
 void TTextWindow::DrawGlyph(TRipImage& image, unsigned char c) {
   const int left = (x0_ + column_) * cellWidth_;
   const int top = (y0_ + row_) * cellHeight_;
-  const int fontHeight = cellHeight_ == 14 ? 14 : 8;
+  const TCellFont& font = CellFont(fonts_, size_);
   const auto foreground = static_cast<std::uint8_t>(Foreground());
   const auto background = static_cast<std::uint8_t>(background_);
   for (int row = 0; row < cellHeight_; ++row) {
     const int y = top + row;
     if (y < 0 || y >= kScreenHeight) continue;
-    const std::uint8_t bits = GlyphRow(c, row, fontHeight);
     for (int col = 0; col < cellWidth_; ++col) {
       const int x = left + col;
       if (x >= kScreenWidth) break;
-      // Narrow cells drop the glyph's last column; wide ones double each.
-      const int bit = cellWidth_ == 16 ? col / 2 : col;
-      const bool on = (bits >> (7 - bit)) & 1;
-      image.pixels[y * kScreenWidth + x] = on ? foreground : background;
+      image.pixels[y * kScreenWidth + x] = font.On(c, row, col) ? foreground : background;
     }
   }
 }

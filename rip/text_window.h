@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "rip_fonts.h"
 #include "rip_image.h"
 
 namespace rip {
@@ -21,6 +22,9 @@ class TTextWindow {
   // 1 7x8, 2 8x14, 3 7x14, 4 16x14); all zeros hide the window. The
   // cursor goes home unless only `wrap` differs from the current window.
   void Define(int x0, int y0, int x1, int y1, bool wrap, int size);
+  // The terminal's fonts for the cells, which outlive the window; none:
+  // the built-in ones.
+  void UseFonts(const TRipFonts* fonts) { fonts_ = fonts; }
   bool Visible() const { return visible_; }
 
   void GotoXY(int column, int row);
@@ -52,6 +56,7 @@ class TTextWindow {
   void EraseInDisplay(TRipImage& image, int how);
   void EraseInLine(TRipImage& image, int how);
 
+  const TRipFonts* fonts_ = nullptr;
   bool visible_ = true;
   int x0_ = 0, y0_ = 0, x1_ = 79, y1_ = 42;
   bool wrap_ = true;

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "file_kind.h"
 #include "path.h"
 #include "rip_display.h"
+#include "rip_resources.h"
 #include "shown_text.h"
 #include "view_files.h"
 #include "view_terminal.h"
@@ -27,7 +29,8 @@ using brevium::tool::DisplayFile;
 constexpr int ExitFailure = 1;
 
 constexpr std::string_view HelpText =
-    "Usage: brevium-view [--raw] [--bbs NAME] [--ansi OUT] [--png OUT] [FILE]\n"
+    "Usage: brevium-view [--raw] [--bbs NAME] [--fonts DIR] [--ansi OUT] [--png OUT]\n"
+    "                    [FILE]\n"
     "\n"
     "Shows a Wildcat! display file as a caller's ANSI terminal shows it:\n"
     "@XY@ colour codes as colours, code page 437 as UTF-8, @CLS@ clears,\n"
@@ -44,6 +47,9 @@ constexpr std::string_view HelpText =
     "              file as a RIP terminal fed the file itself shows it, one\n"
     "              screen without pauses\n"
     "  --bbs NAME  the board's name, which @BBS@ becomes (default BBS)\n"
+    "  --fonts DIR draw RIP text in the RIP terminal's own fonts: the BGI\n"
+    "              stroke fonts (TRIP.CHR ...) in DIR, and RIPTERM.FNT in DIR\n"
+    "              or above it; without it, free Hershey and PC fonts\n"
     "  --ansi OUT  write an ANSI file (code page 437, SGR colours, a SAUCE\n"
     "              record with the sysop's name) for other boards and viewers\n"
     "  --png OUT   write a PNG picture of the 80-column screen (IBM VGA font),\n"
@@ -62,6 +68,7 @@ struct Request {
   std::optional<std::string> PngOut;
   bool Raw = false;
   std::string BbsName{view::DefaultBbsName};  // UTF-8, as typed
+  std::optional<std::string> FontsDir;
 };
 
 // One line on standard error; `why` is UTF-8 and may hold names.
@@ -91,6 +98,9 @@ std::optional<int> ParseArguments(int argc, char** argv, Request& request) {
     } else if (options && arg == "--bbs") {
       if (i + 1 >= argc) return Usage("--bbs needs a name");
       request.BbsName = argv[++i];
+    } else if (options && arg == "--fonts") {
+      if (i + 1 >= argc) return Usage("--fonts needs a folder");
+      request.FontsDir = argv[++i];
     } else if (options && (arg == "--ansi" || arg == "--png")) {
       if (i + 1 >= argc) return Usage(std::string(arg) + " needs a file name");
       (arg == "--ansi" ? request.AnsiOut : request.PngOut) = argv[++i];
@@ -152,16 +162,26 @@ int WritePicture(const DisplayFile& file, const Request& request, const std::str
 // A RIP screen is shown and pictured as a caller's RIP terminal draws it
 // (with --raw as one fed the file itself); its ANSI export is what a
 // caller without RIP graphics gets.
-brevium::tool::RipViewOptions RipOptionsOf(const Request& request) {
-  return {request.Raw, BbsNameOf(request)};
+struct RipView {
+  std::optional<rip::TRipFonts> Fonts;
+  brevium::tool::RipViewOptions Options;
+};
+
+// The fonts live as long as the options that point at them.
+std::unique_ptr<RipView> RipViewOf(const Request& request) {
+  auto view = std::make_unique<RipView>();
+  if (request.FontsDir) view->Fonts = brevium::tool::LoadTerminalFonts(*request.FontsDir);
+  view->Options = {request.Raw, BbsNameOf(request), view->Fonts ? &*view->Fonts : nullptr};
+  return view;
 }
 
 int ShowRip(const DisplayFile& file, const Request& request) {
-  return brevium::tool::ShowRipOnTerminal(file.Shown, file.Bytes, RipOptionsOf(request));
+  const auto view = RipViewOf(request);
+  return brevium::tool::ShowRipOnTerminal(file.Shown, file.Bytes, view->Options);
 }
 
 int WriteRipPicture(const DisplayFile& file, const Request& request, const std::string& out) {
-  brevium::tool::WriteRipPictures(out, file.Bytes, RipOptionsOf(request));
+  brevium::tool::WriteRipPictures(out, file.Bytes, RipViewOf(request)->Options);
   return 0;
 }
 

@@ -7,13 +7,15 @@
 #include <string_view>
 #include <vector>
 
+#include "rip_fonts.h"
 #include "rip_image.h"
 
 namespace brevium::tool {
 
 struct RipViewOptions {
   bool Raw = false;
-  std::string BbsName;  // what "@BBS@" becomes, in code page 437
+  std::string BbsName;                    // what "@BBS@" becomes, in code page 437
+  const rip::TRipFonts* Fonts = nullptr;  // the terminal's own fonts, if given
 };
 
 // The screens in order: one at each pause, then the last; one with Raw.

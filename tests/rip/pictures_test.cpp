@@ -51,7 +51,7 @@ TEST_P(StylePicture, AgreesWithRipTerm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rip, StylePicture,
-                         ::testing::Values(StyleCase{"style1", 10368}, StyleCase{"style2", 2708},
+                         ::testing::Values(StyleCase{"style1", 7501}, StyleCase{"style2", 2708},
                                            StyleCase{"style3", 2686}));
 
 TEST(Output, PngHoldsEveryPixelInItsColour) {

@@ -1,4 +1,5 @@
-// rip_agree SCENE.rip...: draws each scene and compares it pixel by pixel
+// rip_agree [--fonts DIR] SCENE.rip...: draws each scene (in the RIP
+// terminal's fonts of DIR when given) and compares it pixel by pixel
 // with the picture of the same name beside it (SCENE.png, drawn by the RIP
 // terminal), printing one line per scene: the share of pixels that agree
 // and the median time of a drawing. Ends with the mean and the minimum.
@@ -6,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,11 +17,11 @@
 
 namespace {
 
-double MedianDrawMs(const std::string& scene) {
+double MedianDrawMs(const std::string& scene, const rip::TRipFonts* fonts) {
   std::vector<double> times;
   for (int run = 0; run < 15; ++run) {
     const auto start = std::chrono::steady_clock::now();
-    const rip::TRipImage image = rip::RenderRip(scene);
+    const rip::TRipImage image = rip::RenderRip(scene, fonts);
     times.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
             .count());
@@ -33,7 +35,22 @@ double MedianDrawMs(const std::string& scene) {
 
 int main(int argc, char** argv) {
   std::vector<double> shares;
-  for (int i = 1; i < argc; ++i) {
+  int first = 1;
+  rip::TRipFonts fonts;
+  if (argc > 2 && std::string(argv[1]) == "--fonts") {
+    const std::string dir = argv[2];
+    fonts = rip::LoadRipFonts([&](const std::string& name) -> std::optional<std::string> {
+      // RIPterm keeps its cell fonts beside its FONTS folder.
+      for (const std::string& at : {dir + "/" + name, dir + "/../" + name}) {
+        std::string bytes = rip::ReadWholeFile(at);
+        if (!bytes.empty()) return bytes;
+      }
+      return std::nullopt;
+    });
+    first = 3;
+  }
+  const rip::TRipFonts* given = fonts.Any() ? &fonts : nullptr;
+  for (int i = first; i < argc; ++i) {
     const std::string path = argv[i];
     const std::string scene = rip::ReadWholeFile(path);
     const std::string picture = path.substr(0, path.rfind('.')) + ".png";
@@ -43,7 +60,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s: no picture of 640x350\n", picture.c_str());
       return 1;
     }
-    const rip::TRipImage image = rip::RenderRip(scene);
+    const rip::TRipImage image = rip::RenderRip(scene, given);
     int same = 0;
     for (int y = 0; y < rip::kScreenHeight; ++y)
       for (int x = 0; x < rip::kScreenWidth; ++x)
@@ -51,8 +68,8 @@ int main(int argc, char** argv) {
     const double share = 100.0 * same / double(rip::kScreenWidth * rip::kScreenHeight);
     shares.push_back(share);
     const std::string name = path.substr(path.rfind('/') + 1);
-    std::printf("%-28s %8.3f %%  %7.3f ms  %6d differ\n", name.c_str(), share, MedianDrawMs(scene),
-                rip::kScreenWidth * rip::kScreenHeight - same);
+    std::printf("%-28s %8.3f %%  %7.3f ms  %6d differ\n", name.c_str(), share,
+                MedianDrawMs(scene, given), rip::kScreenWidth * rip::kScreenHeight - same);
   }
   if (shares.empty()) return 0;
   double sum = 0;

@@ -265,6 +265,30 @@ TEST_F(ViewTool, RawRipPictureIsTheFileAsItStands) {
   EXPECT_FALSE(std::filesystem::exists(At("raw-1")));
 }
 
+// RIPterm's own folder, beside the project where it is there.
+const std::string RipTermFonts =
+    std::string(BREVIUM_SOURCE_DIR) + "/../shared/peers/ripterm/RIPTERM/FONTS";
+
+TEST_F(ViewTool, FontsComeFromTheFolderGiven) {
+  WriteFile(At("NEWSLTR.RIP"), "!|c0F|Y01000400|@0A0AHello\r\n");
+  ASSERT_EQ(View("--png hershey.png NEWSLTR.RIP").Status, 0);
+  const ToolRun none = View("--fonts nowhere --png none.png NEWSLTR.RIP");
+  EXPECT_EQ(none.Status, 1);
+  EXPECT_NE(none.Err.find("nowhere: no RIP fonts there"), std::string::npos) << none.Err;
+  EXPECT_FALSE(std::filesystem::exists(At("none.png")));
+  EXPECT_EQ(View("--fonts").Status, 1);
+  if (!std::filesystem::exists(RipTermFonts + "/TRIP.CHR")) GTEST_SKIP() << "no " << RipTermFonts;
+  const ToolRun own = View("--fonts '" + RipTermFonts + "' --png own.png NEWSLTR.RIP");
+  EXPECT_EQ(own.Status, 0) << own.Err;
+  EXPECT_NE(ReadFile(At("own.png")), ReadFile(At("hershey.png")));
+  // The folder's names are found in any case.
+  std::filesystem::create_directory(At("fonts"));
+  WriteFile(At("fonts/trip.chr"), ReadFile(RipTermFonts + "/TRIP.CHR"));
+  const ToolRun lower = View("--fonts fonts --png lower.png NEWSLTR.RIP");
+  EXPECT_EQ(lower.Status, 0) << lower.Err;
+  EXPECT_EQ(ReadFile(At("lower.png")), ReadFile(At("own.png")));
+}
+
 TEST_F(ViewTool, BoardNameIsTheOneGiven) {
   WriteFile(At("news.bbs"), "Welcome to @BBS@\r\n");
   EXPECT_EQ(View("news.bbs").Out, "Welcome to BBS\r\n\x1b[0m");
