@@ -230,9 +230,15 @@ bool DrawButton(TBgiCanvas& canvas, TButtonStyle& s, const TTextStyle& font, TCl
                 const TButtonRequest& request, TRect& area) {
   const TRect& c = request.corners;
   TRect face;
+  const bool icon = (s.flags & TButtonStyle::kIcon) && request.icon != nullptr;
+  // An icon button whose icon is not at hand is left out whole.
+  if ((s.flags & TButtonStyle::kIcon) && !icon && !(s.flags & TButtonStyle::kClipboard))
+    return false;
   if (s.flags & TButtonStyle::kClipboard) {
     if (clipboard.Empty()) return false;
     face = {c.x0, c.y0, c.x0 + clipboard.width - 1, c.y0 + clipboard.height - 1};
+  } else if (icon) {
+    face = {c.x0, c.y0, c.x0 + request.icon->width - 1, c.y0 + request.icon->height - 1};
   } else if (s.width > 0 && s.height > 0) {
     face = {c.x0, c.y0, c.x0 + s.width - 1, c.y0 + s.height - 1};
   } else {
@@ -241,10 +247,11 @@ bool DrawButton(TBgiCanvas& canvas, TButtonStyle& s, const TTextStyle& font, TCl
     face = {std::min(c.x0, c.x1), std::min(c.y0, c.y1), std::max(c.x0, c.x1) - 1,
             std::max(c.y0, c.y1) - 1};
   }
-  // The base image: the clipboard, or a plain face; icons are files the
-  // viewer does not have, so an icon button has only its effects.
+  // The base image: the clipboard, the icon, or a plain face.
   if (s.flags & TButtonStyle::kClipboard)
     PasteClipboard(canvas, clipboard, {face.x0, face.y0}, 0);
+  else if (icon)
+    PasteClipboard(canvas, *request.icon, {face.x0, face.y0}, 0);
   else if (s.flags & TButtonStyle::kPlain)
     SolidBar(canvas, face.x0, face.y0, face.x1, face.y1, s.surface);
 

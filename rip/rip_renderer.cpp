@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "command_shapes.h"
+#include "icon_file.h"
 #include "rip_parser.h"
 
 namespace rip {
@@ -76,7 +77,8 @@ void CopyScreenRows(TRipImage& image, TRect area, int to) {
 
 }  // namespace
 
-TRipRenderer::TRipRenderer(const TRipFonts* fonts) : fonts_(fonts), canvas_(image_) {
+TRipRenderer::TRipRenderer(const TRipFonts* fonts, const TIconReader* icons)
+    : fonts_(fonts), icons_(icons), canvas_(image_) {
   textWindow_.UseFonts(fonts);
   Reset();
   StartDrawing();
@@ -283,6 +285,18 @@ void TRipRenderer::DrawTextAt(TPoint at, std::string_view text) {
   position_ = DrawText(canvas_, textStyle_, at, text, colour_, writeMode_);
 }
 
+const TClipboard* TRipRenderer::Icon(const std::string& name) {
+  if (icons_ == nullptr || !*icons_ || name.empty()) return nullptr;
+  const std::string file = IconFileName(name);
+  auto found = iconCache_.find(file);
+  if (found == iconCache_.end()) {
+    std::optional<TClipboard> icon;
+    if (const std::optional<std::string> bytes = (*icons_)(file)) icon = ParseIcon(*bytes);
+    found = iconCache_.emplace(file, std::move(icon)).first;
+  }
+  return found->second ? &*found->second : nullptr;
+}
+
 void TRipRenderer::AddMouseField(TRect area, std::string hostCommand) {
   if (mouseFields_.size() >= kMaxMouseFields) return;
   const TRect& v = canvas_.Viewport();
@@ -306,9 +320,16 @@ bool TRipRenderer::DrawButtonsAndImages(const std::string& name, const std::vect
   } else if (name == "1B") {
     TButtonStyle style;
     if (ButtonStyleFrom(n, style)) buttonStyle_ = style;
+  } else if (name == "1I") {
+    // Load icon: drawn in a put-image mode, also onto the clipboard if asked.
+    if (const TClipboard* icon = Icon(text)) {
+      PasteClipboard(canvas_, *icon, {n[0], n[1]}, n[2]);
+      if (n[3] == 1) clipboard_ = *icon;
+    }
   } else if (name == "1U") {
     const TButtonText parts = SplitButtonText(text);
     TButtonRequest request{{n[0], n[1], n[2], n[3]}, n[4], (n[5] & 1) != 0, parts.label};
+    if (buttonStyle_.flags & TButtonStyle::kIcon) request.icon = Icon(parts.icon);
     TRect area;
     if (DrawButton(canvas_, buttonStyle_, textStyle_, clipboard_, request, area) &&
         (buttonStyle_.flags & TButtonStyle::kMouse))
@@ -367,9 +388,9 @@ void TRipRenderer::DrawRegionLine(bool justify, std::string_view text) {
   }
 }
 
-TRipImage RenderRip(std::string_view scene, const TRipFonts* fonts) {
+TRipImage RenderRip(std::string_view scene, const TRipFonts* fonts, const TIconReader* icons) {
   TRipParser parser;
-  TRipRenderer renderer(fonts);
+  TRipRenderer renderer(fonts, icons);
   TRipCommand command;
   parser.Feed(scene);
   parser.Finish();

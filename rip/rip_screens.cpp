@@ -9,9 +9,9 @@ namespace rip {
 
 std::vector<TRipImage> RenderRipScreens(std::string_view sent,
                                         const std::vector<std::size_t>& pauses,
-                                        const TRipFonts* fonts) {
+                                        const TRipFonts* fonts, const TIconReader* icons) {
   TRipParser parser;
-  TRipRenderer renderer(fonts);
+  TRipRenderer renderer(fonts, icons);
   TRipCommand command;
   auto drawPending = [&] {
     while (parser.Pop(command)) renderer.Execute(command);

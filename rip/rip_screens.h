@@ -9,12 +9,14 @@
 
 #include "rip_fonts.h"
 #include "rip_image.h"
+#include "rip_renderer.h"
 
 namespace rip {
 
 // One screen per pause (offsets into `sent`, in order), then the last.
 std::vector<TRipImage> RenderRipScreens(std::string_view sent,
                                         const std::vector<std::size_t>& pauses,
-                                        const TRipFonts* fonts = nullptr);
+                                        const TRipFonts* fonts = nullptr,
+                                        const TIconReader* icons = nullptr);
 
 }  // namespace rip

@@ -29,8 +29,8 @@ using brevium::tool::DisplayFile;
 constexpr int ExitFailure = 1;
 
 constexpr std::string_view HelpText =
-    "Usage: brevium-view [--raw] [--bbs NAME] [--fonts DIR] [--ansi OUT] [--png OUT]\n"
-    "                    [FILE]\n"
+    "Usage: brevium-view [--raw] [--bbs NAME] [--fonts DIR] [--icons DIR] [--ansi OUT]\n"
+    "                    [--png OUT] [FILE]\n"
     "\n"
     "Shows a Wildcat! display file as a caller's ANSI terminal shows it:\n"
     "@XY@ colour codes as colours, code page 437 as UTF-8, @CLS@ clears,\n"
@@ -50,6 +50,8 @@ constexpr std::string_view HelpText =
     "  --fonts DIR draw RIP text in the RIP terminal's own fonts: the BGI\n"
     "              stroke fonts (TRIP.CHR ...) in DIR, and RIPTERM.FNT in DIR\n"
     "              or above it; without it, free Hershey and PC fonts\n"
+    "  --icons DIR draw the icons (*.ICN) of RIP icon buttons and load-icon\n"
+    "              commands from DIR; without it they are left out\n"
     "  --ansi OUT  write an ANSI file (code page 437, SGR colours, a SAUCE\n"
     "              record with the sysop's name) for other boards and viewers\n"
     "  --png OUT   write a PNG picture of the 80-column screen (IBM VGA font),\n"
@@ -69,6 +71,7 @@ struct Request {
   bool Raw = false;
   std::string BbsName{view::DefaultBbsName};  // UTF-8, as typed
   std::optional<std::string> FontsDir;
+  std::optional<std::string> IconsDir;
 };
 
 // One line on standard error; `why` is UTF-8 and may hold names.
@@ -98,9 +101,9 @@ std::optional<int> ParseArguments(int argc, char** argv, Request& request) {
     } else if (options && arg == "--bbs") {
       if (i + 1 >= argc) return Usage("--bbs needs a name");
       request.BbsName = argv[++i];
-    } else if (options && arg == "--fonts") {
-      if (i + 1 >= argc) return Usage("--fonts needs a folder");
-      request.FontsDir = argv[++i];
+    } else if (options && (arg == "--fonts" || arg == "--icons")) {
+      if (i + 1 >= argc) return Usage(std::string(arg) + " needs a folder");
+      (arg == "--fonts" ? request.FontsDir : request.IconsDir) = argv[++i];
     } else if (options && (arg == "--ansi" || arg == "--png")) {
       if (i + 1 >= argc) return Usage(std::string(arg) + " needs a file name");
       (arg == "--ansi" ? request.AnsiOut : request.PngOut) = argv[++i];
@@ -164,14 +167,17 @@ int WritePicture(const DisplayFile& file, const Request& request, const std::str
 // caller without RIP graphics gets.
 struct RipView {
   std::optional<rip::TRipFonts> Fonts;
+  rip::TIconReader Icons;
   brevium::tool::RipViewOptions Options;
 };
 
-// The fonts live as long as the options that point at them.
+// The fonts and icons live as long as the options that point at them.
 std::unique_ptr<RipView> RipViewOf(const Request& request) {
   auto view = std::make_unique<RipView>();
   if (request.FontsDir) view->Fonts = brevium::tool::LoadTerminalFonts(*request.FontsDir);
-  view->Options = {request.Raw, BbsNameOf(request), view->Fonts ? &*view->Fonts : nullptr};
+  if (request.IconsDir) view->Icons = brevium::tool::IconReaderOf(*request.IconsDir);
+  view->Options = {request.Raw, BbsNameOf(request), view->Fonts ? &*view->Fonts : nullptr,
+                   view->Icons ? &view->Icons : nullptr};
   return view;
 }
 

@@ -100,9 +100,9 @@ bool PromptForMore(int tty) {
 }  // namespace
 
 std::vector<rip::TRipImage> CallerScreens(std::string_view file, const RipViewOptions& options) {
-  if (options.Raw) return {rip::RenderRip(file, options.Fonts)};
+  if (options.Raw) return {rip::RenderRip(file, options.Fonts, options.Icons)};
   const view::TBoardSend sent = view::SendAsBoard(file, options.BbsName);
-  return rip::RenderRipScreens(sent.Bytes, sent.Pauses, options.Fonts);
+  return rip::RenderRipScreens(sent.Bytes, sent.Pauses, options.Fonts, options.Icons);
 }
 
 int ShowRipOnTerminal(std::string_view shownName, std::string_view file,

@@ -9,13 +9,15 @@
 
 #include "rip_fonts.h"
 #include "rip_image.h"
+#include "rip_renderer.h"
 
 namespace brevium::tool {
 
 struct RipViewOptions {
   bool Raw = false;
-  std::string BbsName;                    // what "@BBS@" becomes, in code page 437
-  const rip::TRipFonts* Fonts = nullptr;  // the terminal's own fonts, if given
+  std::string BbsName;                      // what "@BBS@" becomes, in code page 437
+  const rip::TRipFonts* Fonts = nullptr;    // the terminal's own fonts, if given
+  const rip::TIconReader* Icons = nullptr;  // the terminal's icon folder, if given
 };
 
 // The screens in order: one at each pause, then the last; one with Raw.

@@ -51,4 +51,10 @@ rip::TRipFonts LoadTerminalFonts(const std::string& dir) {
   return fonts;
 }
 
+rip::TIconReader IconReaderOf(const std::string& dir) {
+  const std::unique_ptr<DIR, int (*)(DIR*)> folder(opendir(dir.c_str()), closedir);
+  if (!folder) throw ViewFileError(dir + ": no such folder of icons");
+  return [dir](const std::string& name) { return ReadFileOfFolder(dir, name); };
+}
+
 }  // namespace brevium::tool

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "rip_fonts.h"
+#include "rip_renderer.h"
 
 namespace brevium::tool {
 
@@ -17,5 +18,9 @@ std::optional<std::string> ReadFileOfFolder(const std::string& dir, const std::s
 // parent, where RIPterm keeps it). Throws ViewFileError when the folder
 // holds none.
 rip::TRipFonts LoadTerminalFonts(const std::string& dir);
+
+// A reader of the icons of an icon folder. Throws ViewFileError when the
+// folder cannot be opened.
+rip::TIconReader IconReaderOf(const std::string& dir);
 
 }  // namespace brevium::tool

@@ -1,5 +1,5 @@
-// rip_agree [--fonts DIR] SCENE.rip...: draws each scene (in the RIP
-// terminal's fonts of DIR when given) and compares it pixel by pixel
+// rip_agree [--terminal RIPTERM] SCENE.rip...: draws each scene (in the
+// fonts and with the icons of a RIPterm folder when given) and compares it pixel by pixel
 // with the picture of the same name beside it (SCENE.png, drawn by the RIP
 // terminal), printing one line per scene: the share of pixels that agree
 // and the median time of a drawing. Ends with the mean and the minimum.
@@ -14,14 +14,16 @@
 #include "png_encoder.h"
 #include "read_file.h"
 #include "rip_renderer.h"
+#include "ripterm_folder.h"
 
 namespace {
 
-double MedianDrawMs(const std::string& scene, const rip::TRipFonts* fonts) {
+double MedianDrawMs(const std::string& scene, const rip::TRipFonts* fonts,
+                    const rip::TIconReader* icons) {
   std::vector<double> times;
   for (int run = 0; run < 15; ++run) {
     const auto start = std::chrono::steady_clock::now();
-    const rip::TRipImage image = rip::RenderRip(scene, fonts);
+    const rip::TRipImage image = rip::RenderRip(scene, fonts, icons);
     times.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
             .count());
@@ -36,20 +38,17 @@ double MedianDrawMs(const std::string& scene, const rip::TRipFonts* fonts) {
 int main(int argc, char** argv) {
   std::vector<double> shares;
   int first = 1;
-  rip::TRipFonts fonts;
-  if (argc > 2 && std::string(argv[1]) == "--fonts") {
-    const std::string dir = argv[2];
-    fonts = rip::LoadRipFonts([&](const std::string& name) -> std::optional<std::string> {
-      // RIPterm keeps its cell fonts beside its FONTS folder.
-      for (const std::string& at : {dir + "/" + name, dir + "/../" + name}) {
-        std::string bytes = rip::ReadWholeFile(at);
-        if (!bytes.empty()) return bytes;
-      }
-      return std::nullopt;
-    });
+  std::optional<rip::TRipTermFolder> folder;
+  if (argc > 2 && std::string(argv[1]) == "--terminal") {
+    folder = rip::LoadRipTermFolder(argv[2]);
+    if (!folder) {
+      std::fprintf(stderr, "%s: no RIPterm fonts there\n", argv[2]);
+      return 1;
+    }
     first = 3;
   }
-  const rip::TRipFonts* given = fonts.Any() ? &fonts : nullptr;
+  const rip::TRipFonts* given = folder ? &folder->fonts : nullptr;
+  const rip::TIconReader* icons = folder ? &folder->icons : nullptr;
   for (int i = first; i < argc; ++i) {
     const std::string path = argv[i];
     const std::string scene = rip::ReadWholeFile(path);
@@ -60,7 +59,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s: no picture of 640x350\n", picture.c_str());
       return 1;
     }
-    const rip::TRipImage image = rip::RenderRip(scene, given);
+    const rip::TRipImage image = rip::RenderRip(scene, given, icons);
     int same = 0;
     for (int y = 0; y < rip::kScreenHeight; ++y)
       for (int x = 0; x < rip::kScreenWidth; ++x)
@@ -69,7 +68,7 @@ int main(int argc, char** argv) {
     shares.push_back(share);
     const std::string name = path.substr(path.rfind('/') + 1);
     std::printf("%-28s %8.3f %%  %7.3f ms  %6d differ\n", name.c_str(), share,
-                MedianDrawMs(scene, given), rip::kScreenWidth * rip::kScreenHeight - same);
+                MedianDrawMs(scene, given, icons), rip::kScreenWidth * rip::kScreenHeight - same);
   }
   if (shares.empty()) return 0;
   double sum = 0;

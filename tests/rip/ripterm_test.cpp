@@ -15,6 +15,7 @@
 #include "png_encoder.h"
 #include "read_file.h"
 #include "rip_renderer.h"
+#include "ripterm_folder.h"
 
 namespace rip {
 namespace {
@@ -39,7 +40,7 @@ const Scene kScenes[] = {
     {"bar_custom", 0, 0},
     {"bar_patterns", 0, 0},
     {"bezier", 1265, 1265},
-    {"button_clip", 1546, 1506},
+    {"button_clip", 928, 884},
     {"button_label_fonts", 4766, 458},
     {"button_label_places", 1384, 192},
     {"button_labels", 2491, 28},
@@ -61,6 +62,7 @@ const Scene kScenes[] = {
     {"erase_view", 0, 0},
     {"flood", 0, 0},
     {"font0", 3589, 0},
+    {"icons", 17662, 60},
     {"line_basic", 0, 0},
     {"line_custom", 0, 0},
     {"line_styles", 0, 0},
@@ -121,8 +123,9 @@ int DifferingPixels(const TRipImage& image, const std::vector<TRgb>& kept) {
   return differing;
 }
 
-// Each scene drawn (in `fonts` when given) and compared with its picture.
-void ExpectAgreement(const TRipFonts* fonts) {
+// Each scene drawn (in `fonts` and with `icons` when given) and compared
+// with its picture.
+void ExpectAgreement(const TRipFonts* fonts, const TIconReader* icons) {
   for (const Scene& scene : kScenes) {
     const std::string base = std::string(RIP_RIPTERM_DIR) + "/" + scene.name;
     const std::string bytes = ReadWholeFile(base + ".rip");
@@ -130,24 +133,18 @@ void ExpectAgreement(const TRipFonts* fonts) {
     std::vector<TRgb> kept;
     ASSERT_FALSE(bytes.empty()) << scene.name;
     ASSERT_TRUE(DecodePngRgb({png.begin(), png.end()}, kept)) << scene.name;
-    EXPECT_LE(DifferingPixels(RenderRip(bytes, fonts), kept),
+    EXPECT_LE(DifferingPixels(RenderRip(bytes, fonts, icons), kept),
               fonts != nullptr ? scene.differingInFonts : scene.differing)
         << scene.name;
   }
 }
 
-TEST(RipTermPictures, EachSceneAgreesWithRipTerm) { ExpectAgreement(nullptr); }
+TEST(RipTermPictures, EachSceneAgreesWithRipTerm) { ExpectAgreement(nullptr, nullptr); }
 
-TEST(RipTermPictures, EachSceneAgreesWithRipTermInItsOwnFonts) {
-  const std::string dir = std::string(RIP_TERMINAL_DIR) + "/FONTS";
-  const TRipFonts fonts =
-      LoadRipFonts([&dir](const std::string& name) -> std::optional<std::string> {
-        for (const std::string& at : {dir + "/" + name, dir + "/../" + name})
-          if (std::string bytes = ReadWholeFile(at); !bytes.empty()) return bytes;
-        return std::nullopt;
-      });
-  if (!fonts.Any()) GTEST_SKIP() << "no RIPterm fonts in " << dir;
-  ExpectAgreement(&fonts);
+TEST(RipTermPictures, EachSceneAgreesWithRipTermInItsOwnFontsAndIcons) {
+  const std::optional<TRipTermFolder> folder = LoadRipTermFolder(RIP_TERMINAL_DIR);
+  if (!folder) GTEST_SKIP() << "no RIPterm folder at " << RIP_TERMINAL_DIR;
+  ExpectAgreement(&folder->fonts, &folder->icons);
 }
 
 }  // namespace

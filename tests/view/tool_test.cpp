@@ -289,6 +289,21 @@ TEST_F(ViewTool, FontsComeFromTheFolderGiven) {
   EXPECT_EQ(ReadFile(At("lower.png")), ReadFile(At("own.png")));
 }
 
+TEST_F(ViewTool, IconsComeFromTheFolderGiven) {
+  WriteFile(At("NEWSLTR.RIP"), "!|1I0A0A00000BATTERY\r\n");
+  const ToolRun none = View("--icons nowhere --png none.png NEWSLTR.RIP");
+  EXPECT_EQ(none.Status, 1);
+  EXPECT_NE(none.Err.find("nowhere: no such folder of icons"), std::string::npos) << none.Err;
+  EXPECT_EQ(View("--icons").Status, 1);
+  ASSERT_EQ(View("--png left-out.png NEWSLTR.RIP").Status, 0);
+  EXPECT_EQ(PixelOf(ReadFile(At("left-out.png")), 30, 20), RipBlack);
+  const std::string icons = RipTermFonts + "/../ICONS";
+  if (!std::filesystem::exists(icons + "/BATTERY.ICN")) GTEST_SKIP() << "no " << icons;
+  const ToolRun own = View("--icons '" + icons + "' --png own.png NEWSLTR.RIP");
+  EXPECT_EQ(own.Status, 0) << own.Err;
+  EXPECT_NE(PixelOf(ReadFile(At("own.png")), 30, 20), RipBlack);
+}
+
 TEST_F(ViewTool, BoardNameIsTheOneGiven) {
   WriteFile(At("news.bbs"), "Welcome to @BBS@\r\n");
   EXPECT_EQ(View("news.bbs").Out, "Welcome to BBS\r\n\x1b[0m");
