@@ -47,6 +47,10 @@ void TBgiCanvas::HorizontalSpan(int y, int xa, int xb, const TFillStyle& fill) {
 
 void TBgiCanvas::ThinLine(TPoint from, TPoint to, const TOutline& outline, int offsetX,
                           int offsetY) {
+  // Lines run from their upper end, so a line and its reverse set the
+  // same pixels and start their pattern there, as RIPterm draws them; a
+  // level line keeps its direction.
+  if (from.y > to.y) std::swap(from, to);
   const int dx = std::abs(to.x - from.x);
   const int dy = -std::abs(to.y - from.y);
   const int stepX = from.x < to.x ? 1 : -1;

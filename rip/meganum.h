@@ -1,6 +1,7 @@
 #pragma once
-// MegaNums: the base-36 numbers of RIPscrip scenes, digits 0-9 and A-Z,
-// each argument of a fixed width.
+// MegaNums: the base-36 numbers of RIPscrip scenes, digits 0-9 and A-Z
+// (a-z read as A-Z, as RIP terminals read them), each argument of a fixed
+// width.
 #include <optional>
 #include <string_view>
 

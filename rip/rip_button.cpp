@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "stroke_font.h"
+
 namespace rip {
 namespace {
 
@@ -72,6 +74,15 @@ void DrawChisel(TBgiCanvas& canvas, const TButtonStyle& s, TRect face) {
   canvas.Rectangle({groove.x0, groove.y0}, {groove.x1, groove.y1}, shadow);
 }
 
+// The face's own edge, its corners left out: shadow above and to the left,
+// light below and to the right.
+void DrawSunken(TBgiCanvas& canvas, const TButtonStyle& s, TRect f) {
+  SolidBar(canvas, f.x0 + 1, f.y0, f.x1 - 1, f.y0, s.dark);
+  SolidBar(canvas, f.x0, f.y0 + 1, f.x0, f.y1 - 1, s.dark);
+  SolidBar(canvas, f.x0 + 1, f.y1, f.x1 - 1, f.y1, s.bright);
+  SolidBar(canvas, f.x1, f.y0 + 1, f.x1, f.y1 - 1, s.bright);
+}
+
 void DrawRecess(TBgiCanvas& canvas, const TButtonStyle& s, TRect image) {
   const TRect outline = Grow(image, 1);
   TOutline black{0, {}, TWriteMode::Copy};
@@ -88,22 +99,32 @@ void InvertArea(TBgiCanvas& canvas, TRect r) {
 }
 
 // Where the label's upper-left corner goes.
+// The top of a label centred in the face (`beside` for one left or right
+// of the button): the distances RIPterm keeps.
+int CentredLabelY(const TButtonStyle& s, const TTextStyle& font, TRect face, bool beside) {
+  const TTextMetric m = MetricOf(font);
+  const int faceHeight = face.y1 - face.y0 + 1;
+  if (font.font == 0 && beside) return face.y0 + (faceHeight - 6 * font.size) / 2;
+  if (IsTerminalFont(font) && !beside) return face.y0 + (faceHeight - m.base) / 2 - m.top;
+  const int lower = (s.flags & TButtonStyle::kAdjustCentring) ? m.drop : m.base;
+  return face.y0 + (faceHeight - (lower - m.top + 1)) / 2 - m.top;
+}
+
 TPoint LabelPosition(const TButtonStyle& s, const TTextStyle& font, TRect face, TRect outer,
                      int width) {
-  const TTextMetric m = MetricOf(font);
-  const int lower = (s.flags & TButtonStyle::kAdjustCentring) ? m.drop : m.base;
-  const int faceHeight = face.y1 - face.y0 + 1;
-  const int centredY = face.y0 + (faceHeight - (lower - m.top + 1)) / 2 - m.top;
   int x = face.x0 + (face.x1 - face.x0 + 1 - width) / 2;
   const int indent = (s.flags & TButtonStyle::kChisel) ? 20 : 10;
   if (s.flags2 & TButtonStyle::kLeftJustify) x = face.x0 + indent;
   if (s.flags2 & TButtonStyle::kRightJustify) x = face.x1 + 1 - indent - width;
+  // Above and below, RIPterm goes by the published font metrics.
+  const int base = MetricOf(font).base;
+  const int top = font.font == 0 ? 0 : StrokeFontMetric(font.font, font.size).top;
   switch (s.orientation) {
-    case TButtonStyle::kAbove: return {x, outer.y0 - 2 - m.drop};
-    case TButtonStyle::kLeft: return {outer.x0 - 4 - width, centredY};
-    case TButtonStyle::kRight: return {outer.x1 + 5, centredY};
-    case TButtonStyle::kBelow: return {x, outer.y1 + 3};
-    default: return {x, centredY};
+    case TButtonStyle::kAbove: return {x, outer.y0 - 7 - base};
+    case TButtonStyle::kLeft: return {outer.x0 - 8 - width, CentredLabelY(s, font, face, true)};
+    case TButtonStyle::kRight: return {outer.x1 + 8, CentredLabelY(s, font, face, true)};
+    case TButtonStyle::kBelow: return {x, outer.y1 + 2 - top};
+    default: return {x, CentredLabelY(s, font, face, false)};
   }
 }
 
@@ -209,18 +230,28 @@ bool DrawButton(TBgiCanvas& canvas, TButtonStyle& s, const TTextStyle& font, TCl
                 const TButtonRequest& request, TRect& area) {
   const TRect& c = request.corners;
   TRect face;
+  const bool icon = (s.flags & TButtonStyle::kIcon) && request.icon != nullptr;
+  // An icon button whose icon is not at hand is left out whole.
+  if ((s.flags & TButtonStyle::kIcon) && !icon && !(s.flags & TButtonStyle::kClipboard))
+    return false;
   if (s.flags & TButtonStyle::kClipboard) {
     if (clipboard.Empty()) return false;
     face = {c.x0, c.y0, c.x0 + clipboard.width - 1, c.y0 + clipboard.height - 1};
+  } else if (icon) {
+    face = {c.x0, c.y0, c.x0 + request.icon->width - 1, c.y0 + request.icon->height - 1};
   } else if (s.width > 0 && s.height > 0) {
     face = {c.x0, c.y0, c.x0 + s.width - 1, c.y0 + s.height - 1};
   } else {
-    face = {std::min(c.x0, c.x1), std::min(c.y0, c.y1), std::max(c.x0, c.x1), std::max(c.y0, c.y1)};
+    // The lower-right corner of a button sized by its command lies just
+    // outside it.
+    face = {std::min(c.x0, c.x1), std::min(c.y0, c.y1), std::max(c.x0, c.x1) - 1,
+            std::max(c.y0, c.y1) - 1};
   }
-  // The base image: the clipboard, or a plain face; icons are files the
-  // viewer does not have, so an icon button has only its effects.
+  // The base image: the clipboard, the icon, or a plain face.
   if (s.flags & TButtonStyle::kClipboard)
     PasteClipboard(canvas, clipboard, {face.x0, face.y0}, 0);
+  else if (icon)
+    PasteClipboard(canvas, *request.icon, {face.x0, face.y0}, 0);
   else if (s.flags & TButtonStyle::kPlain)
     SolidBar(canvas, face.x0, face.y0, face.x1, face.y1, s.surface);
 
@@ -230,7 +261,7 @@ bool DrawButton(TBgiCanvas& canvas, TButtonStyle& s, const TTextStyle& font, TCl
     image = Grow(face, std::max(s.bevel, 0));
   }
   if (s.flags & TButtonStyle::kChisel) DrawChisel(canvas, s, face);
-  if (s.flags & TButtonStyle::kSunken) Frame(canvas, Grow(face, -1), s.dark, s.bright);
+  if (s.flags & TButtonStyle::kSunken) DrawSunken(canvas, s, face);
   if (request.selected) InvertArea(canvas, image);
   if (s.flags & TButtonStyle::kRecessed) DrawRecess(canvas, s, image);
 

@@ -62,10 +62,12 @@ struct TButtonRequest {
   int hotKey = 0;
   bool selected = false;
   std::string label;
+  const TClipboard* icon = nullptr;  // an icon button's image, when it was found
 };
 
 // Draws a button and returns its screen area without the recess (the
-// area a mouse click finds); false when the button cannot be drawn. Auto-
+// area a mouse click finds); false when the button cannot be drawn (an
+// icon button without its icon is not). Auto-
 // stamping changes the style and the clipboard, as it should for the
 // buttons that follow.
 bool DrawButton(TBgiCanvas& canvas, TButtonStyle& style, const TTextStyle& font,

@@ -13,10 +13,25 @@ constexpr char kStx = '\x02';
 
 bool IsCommandStart(char c) { return c == '!' || c == kSoh || c == kStx; }
 
-// Where a command line starts in `line`: "!|" at its start, or Ctrl-A or
-// Ctrl-B and "|" anywhere; npos when the line is raw text.
+// The length of the ANSI control sequences (ESC "[" ... final byte) at
+// the start of `line`.
+std::size_t LeadingAnsi(std::string_view line) {
+  std::size_t at = 0;
+  while (at + 1 < line.size() && line[at] == '\x1B' && line[at + 1] == '[') {
+    std::size_t end = at + 2;
+    while (end < line.size() && !(line[end] >= 0x40 && line[end] <= 0x7E)) ++end;
+    if (end == line.size()) break;
+    at = end + 1;
+  }
+  return at;
+}
+
+// Where a command line starts in `line`: "!|" at its start (after any ANSI
+// sequences, which a board puts before it), or Ctrl-A or Ctrl-B and "|"
+// anywhere; npos when the line is raw text.
 std::size_t CommandLineStart(std::string_view line) {
-  if (line.size() >= 2 && IsCommandStart(line[0]) && line[1] == '|') return 0;
+  const std::size_t ansi = LeadingAnsi(line);
+  if (line.size() >= ansi + 2 && IsCommandStart(line[ansi]) && line[ansi + 1] == '|') return ansi;
   for (std::size_t i = 0; i + 1 < line.size(); ++i)
     if ((line[i] == kSoh || line[i] == kStx) && line[i + 1] == '|') return i;
   return std::string_view::npos;
@@ -81,13 +96,11 @@ std::string UnescapeRipText(std::string_view text) {
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
+    // RIPterm drops the backslash before any character, not only before
+    // "|", "!" and another backslash.
     if (c == '\\' && i + 1 < text.size()) {
-      const char next = text[i + 1];
-      if (next == '|' || next == '!' || next == '\\') {
-        out += next;
-        ++i;
-        continue;
-      }
+      out += text[++i];
+      continue;
     }
     out += c;
   }

@@ -42,7 +42,8 @@ class TRipParser {
 // Every command of a whole scene.
 std::vector<TRipCommand> ParseRip(std::string_view scene);
 
-// The text argument with "\|", "\!" and "\\" resolved.
+// The text argument with its escapes resolved: a backslash and the byte
+// after it (\| \! \\ or any other) stand for that byte.
 std::string UnescapeRipText(std::string_view text);
 
 }  // namespace rip

@@ -4,20 +4,32 @@
 #include <cmath>
 
 #include "command_shapes.h"
+#include "icon_file.h"
 #include "rip_parser.h"
 
 namespace rip {
 namespace {
 
 // EGA pixels are taller than wide: a round circle of radius r is r pixels
-// wide and r * 7750 / 10000 pixels high.
+// wide and r * 7750 / 10000 pixels high, the fraction dropped (but at
+// least one pixel).
 int AspectRadius(int r) {
-  return static_cast<int>((static_cast<long long>(r) * 7750 + 5000) / 10000);
+  if (r <= 0) return 0;
+  return std::max(1, static_cast<int>(static_cast<long long>(r) * 7750 / 10000));
 }
 
 constexpr std::uint16_t kLinePatterns[4] = {0xFFFF, 0x3333, 0x1E3F, 0x1F1F};
 
-bool IsColour(int n) { return n >= 0 && n <= 15; }
+// Colour numbers past 15 wrap round, as RIP terminals take them.
+int ColourOf(int n) { return n & 15; }
+
+// A custom line pattern is drawn from its lowest bit on.
+std::uint16_t Reversed(int pattern) {
+  std::uint16_t out = 0;
+  for (int bit = 0; bit < 16; ++bit)
+    if ((pattern >> bit) & 1) out |= static_cast<std::uint16_t>(1u << (15 - bit));
+  return out;
+}
 
 // Commands that draw in the viewport and are ignored while it is undefined.
 bool UsesViewport(const std::string& name) {
@@ -39,18 +51,53 @@ bool HasItsNumbers(const TRipCommand& command) {
   return command.numbers.size() == needed;
 }
 
+// Copies rows y0..y1 of the screen (not the viewport) to start at row
+// `to`, in whole 8-pixel columns: from the column that holds x0 to the
+// last one RIPterm takes for x1 (x1 itself when it starts a column, else
+// the column before it, or the one before that when x1 lies in the first
+// half of its column but not on its start).
+void CopyScreenRows(TRipImage& image, TRect area, int to) {
+  const int left = area.x0 & ~7;
+  const int offset = area.x1 & 7;
+  const int end =
+      std::min(offset == 0 ? area.x1 : (area.x1 & ~7) - (offset < 4 ? 8 : 0), kScreenWidth);
+  if (end <= left || area.y0 > area.y1 || area.y0 < 0 || area.y1 >= kScreenHeight) return;
+  if (to < 0) return;
+  const int rows = std::min(area.y1 - area.y0 + 1, kScreenHeight - to);
+  if (rows <= 0) return;
+  std::vector<std::uint8_t> copy;
+  for (int y = 0; y < rows; ++y) {
+    const auto from = image.pixels.begin() + (area.y0 + y) * kScreenWidth;
+    copy.insert(copy.end(), from + left, from + end);
+  }
+  for (int y = 0; y < rows; ++y)
+    std::copy_n(copy.begin() + y * (end - left), end - left,
+                image.pixels.begin() + (to + y) * kScreenWidth + left);
+}
+
 }  // namespace
 
-TRipRenderer::TRipRenderer() : canvas_(image_) { Reset(); }
+TRipRenderer::TRipRenderer(const TRipFonts* fonts, const TIconReader* icons)
+    : fonts_(fonts), icons_(icons), canvas_(image_) {
+  textWindow_.UseFonts(fonts);
+  Reset();
+  StartDrawing();
+}
 
-void TRipRenderer::ResetDrawing() {
-  colour_ = 15;
-  fill_ = TFillStyle{};
+void TRipRenderer::StartDrawing() {
+  // As RIPterm starts: drawing in black, bars solid light grey, and no
+  // button style, so that a button without one shows nothing.
+  colour_ = 0;
+  fill_ = TFillStyle{BuiltInFillPattern(1), 7};
   lineStyle_ = TLineStyle{};
   writeMode_ = TWriteMode::Copy;
   textStyle_ = TTextStyle{};
+  textStyle_.fonts = fonts_;
   position_ = {};
   buttonStyle_ = TButtonStyle{};
+  buttonStyle_.flags = 0;
+  buttonStyle_.labelColour = buttonStyle_.bright = buttonStyle_.dark = buttonStyle_.surface = 0;
+  buttonStyle_.hotKeyColour = buttonStyle_.cornerColour = 0;
   inTextRegion_ = false;
 }
 
@@ -62,7 +109,7 @@ void TRipRenderer::Reset() {
   textWindow_.Reset();
   clipboard_ = TClipboard{};
   mouseFields_.clear();
-  ResetDrawing();
+  // Colours, styles, fonts and a formatted text region carry on.
 }
 
 void TRipRenderer::Execute(const TRipCommand& command) {
@@ -104,10 +151,8 @@ bool TRipRenderer::DrawWindow(const std::string& name, const std::vector<int>& n
   } else if (name == "e") {
     textWindow_.Erase(image_);
   } else if (name == "E") {
-    if (viewportDefined_) {
-      const TRect& v = canvas_.Viewport();
-      canvas_.Bar({0, 0}, {v.x1 - v.x0, v.y1 - v.y0}, {BuiltInFillPattern(0), 0});
-    }
+    // The whole screen is erased, whatever the viewport.
+    std::fill(image_.pixels.begin(), image_.pixels.end(), 0);
   } else if (name == "g") {
     textWindow_.GotoXY(n[0], n[1]);
   } else if (name == "H") {
@@ -128,27 +173,27 @@ bool TRipRenderer::DrawWindow(const std::string& name, const std::vector<int>& n
 
 bool TRipRenderer::DrawStyle(const std::string& name, const std::vector<int>& n) {
   if (name == "c") {
-    if (IsColour(n[0])) colour_ = n[0];
+    colour_ = ColourOf(n[0]);
   } else if (name == "Q") {
     if (std::all_of(n.begin(), n.end(), [](int v) { return v <= 63; }))
       for (int i = 0; i < 16; ++i) image_.palette[i] = static_cast<std::uint8_t>(n[i]);
   } else if (name == "a") {
-    if (IsColour(n[0]) && n[1] <= 63) image_.palette[n[0]] = static_cast<std::uint8_t>(n[1]);
+    if (n[0] <= 15 && n[1] <= 63) image_.palette[n[0]] = static_cast<std::uint8_t>(n[1]);
   } else if (name == "W") {
     if (n[0] <= 1) writeMode_ = n[0] == 1 ? TWriteMode::Xor : TWriteMode::Copy;
   } else if (name == "=") {
     if (n[0] > 4) return true;
-    lineStyle_.pattern = n[0] == 4 ? static_cast<std::uint16_t>(n[1]) : kLinePatterns[n[0]];
+    lineStyle_.pattern = n[0] == 4 ? Reversed(n[1]) : kLinePatterns[n[0]];
     lineStyle_.thickness = n[2] >= 3 ? 3 : 1;
   } else if (name == "S") {
-    if (n[0] < kFillPatternCount && IsColour(n[1])) fill_ = {BuiltInFillPattern(n[0]), n[1]};
+    // A pattern number past the last fills with nothing but colour 0.
+    fill_ = {BuiltInFillPattern(n[0] < kFillPatternCount ? n[0] : 0), ColourOf(n[1])};
   } else if (name == "s") {
-    if (!IsColour(n[8])) return true;
     for (int i = 0; i < 8; ++i) fill_.pattern[i] = static_cast<std::uint8_t>(n[i]);
-    fill_.colour = n[8];
+    fill_.colour = ColourOf(n[8]);
   } else if (name == "Y") {
     if (n[0] > 10 || n[1] > 1) return true;
-    textStyle_ = {n[0], n[1], std::clamp(n[2], 1, 10)};
+    textStyle_ = {n[0], n[1], std::clamp(n[2], 1, 10), fonts_};
   } else {
     return false;
   }
@@ -175,9 +220,11 @@ bool TRipRenderer::DrawShape(const std::string& name, const std::vector<int>& n)
   } else if (name == "p") {
     const std::vector<TPoint> points = Points(n);
     canvas_.FillPolygon(points, fill_);
-    canvas_.Polyline(points, Outline(), true);
+    // RIPterm leaves the outline of a filled polygon out when drawing in
+    // black (and only there: lines, ovals and pies draw black outlines).
+    if (colour_ != 0) canvas_.Polyline(points, Outline(), true);
   } else if (name == "F") {
-    if (IsColour(n[2])) canvas_.FloodFill({n[0], n[1]}, n[2], fill_);
+    canvas_.FloodFill({n[0], n[1]}, ColourOf(n[2]), fill_);
   } else {
     return false;
   }
@@ -205,11 +252,14 @@ bool TRipRenderer::DrawCurve(const std::string& name, const std::vector<int>& n)
     const TPoint centre{n[0], n[1]};
     const int rx = n[4];
     const int ry = name == "I" ? AspectRadius(n[4]) : n[5];
-    if (n[2] == n[3]) return true;
-    canvas_.FillPie(centre, rx, ry, n[2], n[3], fill_);
-    canvas_.Arc(centre, rx, ry, n[2], n[3], CurveOutline());
-    canvas_.Line(centre, TBgiCanvas::EllipsePoint(centre, rx, ry, n[2]), CurveOutline());
-    canvas_.Line(centre, TBgiCanvas::EllipsePoint(centre, rx, ry, n[3]), CurveOutline());
+    // A slice whose start lies past its end is drawn from the end.
+    const int start = std::min(n[2], n[3]);
+    const int end = std::max(n[2], n[3]);
+    if (start == end) return true;
+    canvas_.FillPie(centre, rx, ry, start, end, fill_);
+    canvas_.Arc(centre, rx, ry, start, end, CurveOutline());
+    canvas_.Line(centre, TBgiCanvas::EllipsePoint(centre, rx, ry, start), CurveOutline());
+    canvas_.Line(centre, TBgiCanvas::EllipsePoint(centre, rx, ry, end), CurveOutline());
   } else if (name == "Z") {
     const int segments = n[8];
     if (segments <= 0) return true;
@@ -235,6 +285,18 @@ void TRipRenderer::DrawTextAt(TPoint at, std::string_view text) {
   position_ = DrawText(canvas_, textStyle_, at, text, colour_, writeMode_);
 }
 
+const TClipboard* TRipRenderer::Icon(const std::string& name) {
+  if (icons_ == nullptr || !*icons_ || name.empty()) return nullptr;
+  const std::string file = IconFileName(name);
+  auto found = iconCache_.find(file);
+  if (found == iconCache_.end()) {
+    std::optional<TClipboard> icon;
+    if (const std::optional<std::string> bytes = (*icons_)(file)) icon = ParseIcon(*bytes);
+    found = iconCache_.emplace(file, std::move(icon)).first;
+  }
+  return found->second ? &*found->second : nullptr;
+}
+
 void TRipRenderer::AddMouseField(TRect area, std::string hostCommand) {
   if (mouseFields_.size() >= kMaxMouseFields) return;
   const TRect& v = canvas_.Viewport();
@@ -254,16 +316,20 @@ bool TRipRenderer::DrawButtonsAndImages(const std::string& name, const std::vect
   } else if (name == "1P") {
     PasteClipboard(canvas_, clipboard_, {n[0], n[1]}, n[2]);
   } else if (name == "1G") {
-    // Rows y0..y1 of columns x0..x1 copied to start at row n[5].
-    TClipboard rows;
-    if (CopyToClipboard(canvas_, {n[0], n[1], n[2], n[3]}, rows))
-      PasteClipboard(canvas_, rows, {n[0], n[5]}, 0);
+    CopyScreenRows(image_, {n[0], n[1], n[2], n[3]}, n[5]);
   } else if (name == "1B") {
     TButtonStyle style;
     if (ButtonStyleFrom(n, style)) buttonStyle_ = style;
+  } else if (name == "1I") {
+    // Load icon: drawn in a put-image mode, also onto the clipboard if asked.
+    if (const TClipboard* icon = Icon(text)) {
+      PasteClipboard(canvas_, *icon, {n[0], n[1]}, n[2]);
+      if (n[3] == 1) clipboard_ = *icon;
+    }
   } else if (name == "1U") {
     const TButtonText parts = SplitButtonText(text);
     TButtonRequest request{{n[0], n[1], n[2], n[3]}, n[4], (n[5] & 1) != 0, parts.label};
+    if (buttonStyle_.flags & TButtonStyle::kIcon) request.icon = Icon(parts.icon);
     TRect area;
     if (DrawButton(canvas_, buttonStyle_, textStyle_, clipboard_, request, area) &&
         (buttonStyle_.flags & TButtonStyle::kMouse))
@@ -282,10 +348,12 @@ bool TRipRenderer::DrawTextRegion(const std::string& name, const std::vector<int
     textRegionY_ = n[1];
   } else if (name == "1t") {
     if (!inTextRegion_) return true;
-    const int lineHeight = MetricOf({textStyle_.font, 0, textStyle_.size}).drop + 1;
-    if (textRegionY_ + lineHeight - 1 > textRegion_.y1) return true;  // no scrolling
+    // Lines follow each other three pixels below the text's height, on
+    // past the region's bottom (where only the screen's edge stops them).
+    const TTextStyle style{textStyle_.font, 0, textStyle_.size, fonts_};
+    const int height = style.font == 0 ? 8 * style.size : MetricOf(style).base;
     DrawRegionLine(n[0] == 1, text);
-    textRegionY_ += lineHeight;
+    textRegionY_ += height + 3;
   } else if (name == "1E") {
     inTextRegion_ = false;
   } else {
@@ -296,7 +364,7 @@ bool TRipRenderer::DrawTextRegion(const std::string& name, const std::vector<int
 
 void TRipRenderer::DrawRegionLine(bool justify, std::string_view text) {
   // Region text is always horizontal.
-  const TTextStyle style{textStyle_.font, 0, textStyle_.size};
+  const TTextStyle style{textStyle_.font, 0, textStyle_.size, fonts_};
   const int room = textRegion_.x1 - textRegion_.x0 + 1;
   std::vector<std::string_view> words;
   for (std::size_t at = 0; at < text.size();) {
@@ -320,9 +388,9 @@ void TRipRenderer::DrawRegionLine(bool justify, std::string_view text) {
   }
 }
 
-TRipImage RenderRip(std::string_view scene) {
+TRipImage RenderRip(std::string_view scene, const TRipFonts* fonts, const TIconReader* icons) {
   TRipParser parser;
-  TRipRenderer renderer;
+  TRipRenderer renderer(fonts, icons);
   TRipCommand command;
   parser.Feed(scene);
   parser.Finish();

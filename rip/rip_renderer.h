@@ -1,7 +1,12 @@
 #pragma once
 // Carries out RIPscrip commands on a 640x350 screen, as a RIP terminal
-// shows them. Nothing is read from or written to files: icons and scene
-// files are left out, host commands are kept only as mouse fields.
+// shows them. Nothing is read from or written to files: fonts come in
+// read, icons through a reader the caller gives (without one they are left
+// out), scene files are left out, host commands are kept only as mouse
+// fields.
+#include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +20,10 @@
 
 namespace rip {
 
+// Gives the bytes of an icon file of the terminal's icon folder by its
+// name ("BATTERY.ICN"), or nothing when there is none.
+using TIconReader = std::function<std::optional<std::string>(const std::string& name)>;
+
 struct TMouseField {
   TRect area;  // screen coordinates
   std::string hostCommand;
@@ -25,7 +34,8 @@ class TRipRenderer {
   // Mouse fields and buttons together, as RIP terminals keep them.
   static constexpr std::size_t kMaxMouseFields = 128;
 
-  TRipRenderer();
+  // `fonts` and `icons`, when given, outlive the renderer.
+  explicit TRipRenderer(const TRipFonts* fonts = nullptr, const TIconReader* icons = nullptr);
   TRipRenderer(const TRipRenderer&) = delete;
   TRipRenderer& operator=(const TRipRenderer&) = delete;
 
@@ -35,7 +45,7 @@ class TRipRenderer {
 
  private:
   void Reset();
-  void ResetDrawing();
+  void StartDrawing();
   bool DrawWindow(const std::string& name, const std::vector<int>& n, const std::string& text);
   bool DrawStyle(const std::string& name, const std::vector<int>& n);
   bool DrawShape(const std::string& name, const std::vector<int>& n);
@@ -46,11 +56,16 @@ class TRipRenderer {
   void DrawTextAt(TPoint at, std::string_view text);
   void DrawRegionLine(bool justify, std::string_view text);
   void AddMouseField(TRect viewportArea, std::string hostCommand);
+  // The icon of a name, read once; null when it cannot be had.
+  const TClipboard* Icon(const std::string& name);
   void SetViewport(const std::vector<int>& n);
   std::vector<TPoint> Points(const std::vector<int>& n) const;
   TOutline Outline() const { return {colour_, lineStyle_, writeMode_}; }
   TOutline CurveOutline() const;
 
+  const TRipFonts* fonts_ = nullptr;
+  const TIconReader* icons_ = nullptr;
+  std::map<std::string, std::optional<TClipboard>> iconCache_;
   TRipImage image_;
   TBgiCanvas canvas_;
   bool viewportDefined_ = true;
@@ -70,7 +85,9 @@ class TRipRenderer {
   int textRegionY_ = 0;
 };
 
-// The screen after a whole scene.
-TRipImage RenderRip(std::string_view scene);
+// The screen after a whole scene, in the terminal's fonts and with its
+// icons where given.
+TRipImage RenderRip(std::string_view scene, const TRipFonts* fonts = nullptr,
+                    const TIconReader* icons = nullptr);
 
 }  // namespace rip

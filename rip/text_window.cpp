@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "bitmap_font.h"
+#include "rip_fonts.h"
 
 namespace rip {
 namespace {
@@ -26,14 +26,9 @@ void FillScreenRect(TRipImage& image, int x0, int y0, int x1, int y1, std::uint8
 }  // namespace
 
 void TTextWindow::Reset() {
-  visible_ = true;
-  x0_ = y0_ = 0;
-  x1_ = 79;
-  y1_ = 42;
-  wrap_ = true;
-  size_ = 0;
-  cellWidth_ = cellHeight_ = 8;
-  column_ = row_ = 0;
+  const TRipFonts* fonts = fonts_;
+  *this = TTextWindow{};
+  fonts_ = fonts;
 }
 
 void TTextWindow::Define(int x0, int y0, int x1, int y1, bool wrap, int size) {
@@ -43,8 +38,9 @@ void TTextWindow::Define(int x0, int y0, int x1, int y1, bool wrap, int size) {
   }
   if (size < 0 || size > 4) return;
   const TCellSize& cells = kCellSizes[size];
-  // A window outside its cell grid is refused, as a wrong command.
-  if (x0 > x1 || y0 > y1 || x1 > cells.maxColumn || y1 > cells.maxRow) return;
+  // A window that starts outside its cell grid is refused; one that only
+  // ends outside it is kept as it is, drawn where the screen is.
+  if (x0 > x1 || y0 > y1 || x0 > cells.maxColumn || y0 > cells.maxRow) return;
   const bool same = visible_ && x0 == x0_ && y0 == y0_ && x1 == x1_ && y1 == y1_ && size == size_;
   visible_ = true;
   x0_ = x0;
@@ -68,37 +64,44 @@ void TTextWindow::Home() {
   if (visible_) column_ = row_ = 0;
 }
 
-void TTextWindow::ClearCells(TRipImage& image, int column0, int row0, int column1, int row1) {
+void TTextWindow::ClearCells(TRipImage& image, int column0, int row0, int column1, int row1,
+                             int colour) {
   FillScreenRect(image, (x0_ + column0) * cellWidth_, (y0_ + row0) * cellHeight_,
-                 (x0_ + column1 + 1) * cellWidth_ - 1, (y0_ + row1 + 1) * cellHeight_ - 1, 0);
+                 (x0_ + column1 + 1) * cellWidth_ - 1, (y0_ + row1 + 1) * cellHeight_ - 1,
+                 static_cast<std::uint8_t>(colour));
 }
 
 void TTextWindow::Erase(TRipImage& image) {
   if (!visible_) return;
-  ClearCells(image, 0, 0, Columns() - 1, Rows() - 1);
+  // A window that runs off the screen cannot be erased alone: RIPterm
+  // erases the whole screen then.
+  const bool offScreen =
+      (x1_ + 1) * cellWidth_ > kScreenWidth || (y1_ + 1) * cellHeight_ > kScreenHeight;
+  if (offScreen)
+    FillScreenRect(image, 0, 0, kScreenWidth - 1, kScreenHeight - 1, 0);
+  else
+    ClearCells(image, 0, 0, Columns() - 1, Rows() - 1, 0);
   column_ = row_ = 0;
 }
 
 void TTextWindow::EraseToEndOfLine(TRipImage& image) {
   if (!visible_ || column_ >= Columns()) return;
-  ClearCells(image, column_, row_, Columns() - 1, row_);
+  ClearCells(image, column_, row_, Columns() - 1, row_, 0);
 }
 
 void TTextWindow::DrawGlyph(TRipImage& image, unsigned char c) {
   const int left = (x0_ + column_) * cellWidth_;
   const int top = (y0_ + row_) * cellHeight_;
-  const int fontHeight = cellHeight_ == 14 ? 14 : 8;
+  const TCellFont& font = CellFont(fonts_, size_);
+  const auto foreground = static_cast<std::uint8_t>(Foreground());
+  const auto background = static_cast<std::uint8_t>(background_);
   for (int row = 0; row < cellHeight_; ++row) {
     const int y = top + row;
     if (y < 0 || y >= kScreenHeight) continue;
-    const std::uint8_t bits = GlyphRow(c, row, fontHeight);
     for (int col = 0; col < cellWidth_; ++col) {
       const int x = left + col;
       if (x >= kScreenWidth) break;
-      // Narrow cells drop the glyph's last column; wide ones double each.
-      const int bit = cellWidth_ == 16 ? col / 2 : col;
-      const bool on = (bits >> (7 - bit)) & 1;
-      image.pixels[y * kScreenWidth + x] = on ? kTextColour : 0;
+      image.pixels[y * kScreenWidth + x] = font.On(c, row, col) ? foreground : background;
     }
   }
 }
@@ -111,7 +114,7 @@ void TTextWindow::Scroll(TRipImage& image) {
   for (int y = top; y + cellHeight_ <= bottom; ++y)
     std::copy_n(&image.pixels[(y + cellHeight_) * kScreenWidth + left], right - left + 1,
                 &image.pixels[y * kScreenWidth + left]);
-  ClearCells(image, 0, Rows() - 1, Columns() - 1, Rows() - 1);
+  ClearCells(image, 0, Rows() - 1, Columns() - 1, Rows() - 1, 0);
 }
 
 void TTextWindow::LineFeed(TRipImage& image) {
@@ -121,25 +124,32 @@ void TTextWindow::LineFeed(TRipImage& image) {
     Scroll(image);
 }
 
+void TTextWindow::PutCharacter(TRipImage& image, unsigned char c) {
+  switch (c) {
+    case '\r': column_ = 0; return;
+    case '\n': LineFeed(image); return;
+    case '\b': column_ = std::max(std::min(column_, Columns() - 1) - 1, 0); return;
+    case '\t': column_ = std::min((column_ / 8 + 1) * 8, Columns() - 1); return;
+    case '\0':
+    case '\a': return;
+    default: break;
+  }
+  if (column_ >= Columns()) {
+    if (!wrap_) return;  // cut at the right margin
+    column_ = 0;
+    LineFeed(image);
+  }
+  DrawGlyph(image, c);
+  ++column_;
+}
+
 void TTextWindow::Write(std::string_view bytes, TRipImage& image) {
-  if (!visible_) return;
   for (unsigned char c : bytes) {
-    switch (c) {
-      case '\r': column_ = 0; continue;
-      case '\n': LineFeed(image); continue;
-      case '\b': column_ = std::max(column_ - 1, 0); continue;
-      case '\t': column_ = std::min((column_ / 8 + 1) * 8, Columns() - 1); continue;
-      case '\0':
-      case '\a': continue;
-      default: break;
+    if (escape_ != Escape::None || c == 0x1B) {
+      TakeEscapeByte(image, c);
+    } else if (visible_) {
+      PutCharacter(image, c);
     }
-    if (column_ >= Columns()) {
-      if (!wrap_) continue;  // cut at the right margin
-      column_ = 0;
-      LineFeed(image);
-    }
-    DrawGlyph(image, c);
-    ++column_;
   }
 }
 

@@ -1,24 +1,30 @@
 #pragma once
 // The text window of a RIP screen: lines that are no RIPscrip commands are
-// written into it in character cells, light grey on the background, with
-// wrapping and scrolling. Nothing is interpreted but carriage return, line
-// feed, backspace and tab: ANSI sequences and BBS codes show as they are.
+// written into it in character cells, with wrapping and scrolling, and the
+// ANSI sequences that boards mix in act as on a RIP terminal: colours,
+// cursor moves, erasing. Carriage return, line feed, backspace and tab are
+// the only other controls; board codes such as "@0E@" show as they are.
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "rip_fonts.h"
 #include "rip_image.h"
 
 namespace rip {
 
 class TTextWindow {
  public:
-  static constexpr int kTextColour = 7;
-
-  // The whole screen in 8x8 cells, wrapping, cursor home.
+  // The whole screen in 8x8 cells, wrapping, cursor home, colours as at
+  // the start: white text (before any colour code) on black.
   void Reset();
   // Columns x0..x1 and rows y0..y1 in cells of the given size (0 8x8,
   // 1 7x8, 2 8x14, 3 7x14, 4 16x14); all zeros hide the window. The
   // cursor goes home unless only `wrap` differs from the current window.
   void Define(int x0, int y0, int x1, int y1, bool wrap, int size);
+  // The terminal's fonts for the cells, which outlive the window; none:
+  // the built-in ones.
+  void UseFonts(const TRipFonts* fonts) { fonts_ = fonts; }
   bool Visible() const { return visible_; }
 
   void GotoXY(int column, int row);
@@ -31,21 +37,41 @@ class TTextWindow {
 
   int Column() const { return column_; }
   int Row() const { return row_; }
+  int Foreground() const { return (bright_ ? 8 : 0) | foreground_; }
+  int Background() const { return background_; }
 
  private:
   int Columns() const { return x1_ - x0_ + 1; }
   int Rows() const { return y1_ - y0_ + 1; }
-  void ClearCells(TRipImage& image, int column0, int row0, int column1, int row1);
+  void ClearCells(TRipImage& image, int column0, int row0, int column1, int row1, int colour);
   void DrawGlyph(TRipImage& image, unsigned char c);
   void LineFeed(TRipImage& image);
   void Scroll(TRipImage& image);
+  void PutCharacter(TRipImage& image, unsigned char c);
+  // ANSI: one byte of an escape sequence, and a whole control sequence.
+  void TakeEscapeByte(TRipImage& image, unsigned char c);
+  void RunSequence(TRipImage& image, char final, const std::vector<int>& params);
+  void SetRendition(const std::vector<int>& params);
+  void MoveCursor(char final, int count);
+  void EraseInDisplay(TRipImage& image, int how);
+  void EraseInLine(TRipImage& image, int how);
 
+  const TRipFonts* fonts_ = nullptr;
   bool visible_ = true;
   int x0_ = 0, y0_ = 0, x1_ = 79, y1_ = 42;
   bool wrap_ = true;
   int size_ = 0;
   int cellWidth_ = 8, cellHeight_ = 8;
   int column_ = 0, row_ = 0;  // relative to the window
+  int savedColumn_ = 0, savedRow_ = 0;
+  // Colours: the colour of the text (PC order; white until a code sets
+  // one of 0..7), whether bold or blink brightens it, the cell background.
+  int foreground_ = 15;
+  bool bright_ = false;
+  int background_ = 0;
+  // An escape sequence being read: none, after ESC, after ESC "[".
+  enum class Escape { None, Started, Control } escape_ = Escape::None;
+  std::string sequence_;  // the parameter bytes read so far
 };
 
 }  // namespace rip

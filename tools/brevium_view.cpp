@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@
 #include "pcboard_export.h"
 #include "pipe_export.h"
 #include "rip_display.h"
+#include "rip_resources.h"
 #include "shown_text.h"
 #include "synchronet_export.h"
 #include "version_text.h"
@@ -34,24 +36,37 @@ using brevium::tool::DisplayFile;
 constexpr int ExitFailure = 1;
 
 constexpr std::string_view HelpText =
-    "Usage: brevium-view [--raw] [--nopage] [--ansi OUT] [--png OUT] [--html OUT]\n"
-    "                    [--pcboard OUT] [--pipe OUT] [--synchronet OUT] [FILE]\n"
+    "Usage: brevium-view [--raw] [--nopage] [--bbs NAME] [--fonts DIR] [--icons DIR]\n"
+    "                    [--ansi OUT] [--png OUT] [--html OUT] [--pcboard OUT]\n"
+    "                    [--pipe OUT] [--synchronet OUT] [FILE]\n"
     "\n"
     "Shows a Wildcat! display file as a caller's ANSI terminal shows it:\n"
     "@XY@ colour codes as colours, code page 437 as UTF-8, @CLS@ clears,\n"
     "@PAUSE@ and each full screen wait for a key (when a person watches),\n"
-    "lines wrap at 80 columns. A RIPscrip file (NEWSLTR.RIP) is shown as the\n"
-    "screen of a RIP terminal, in sixel graphics, on a terminal that draws\n"
-    "them. Without FILE: the NEWSLTR.BBS in the output directory that\n"
-    "BREVIUM.CFG in the current directory names.\n"
+    "lines wrap at 80 columns. A RIPscrip file (NEWSLTR.RIP) is shown as a\n"
+    "caller's RIP terminal shows it, in sixel graphics, on a terminal that\n"
+    "draws them: the board's macros acted on as for display text, ANSI\n"
+    "colours and cursor moves in its text window, a screen at each @PAUSE@.\n"
+    "Without FILE: the NEWSLTR.BBS in the output directory that BREVIUM.CFG\n"
+    "in the current directory names.\n"
     "\n"
     "  --raw       show the board's macros (@CLS@, @PAUSE@, @NOSTOP@ ...) and\n"
-    "              the colour codes as text instead of acting on them\n"
+    "              the colour codes as text instead of acting on them; a RIP\n"
+    "              file as a RIP terminal fed the file itself shows it, one\n"
+    "              screen without pauses\n"
     "  --nopage    no prompt after each full screen; @PAUSE@ still waits\n"
+    "  --bbs NAME  the board's name, which @BBS@ becomes (default BBS)\n"
+    "  --fonts DIR draw RIP text in the RIP terminal's own fonts: the BGI\n"
+    "              stroke fonts (TRIP.CHR ...) in DIR, and RIPTERM.FNT in DIR\n"
+    "              or above it; without it, free Hershey and PC fonts\n"
+    "  --icons DIR draw the icons (*.ICN) of RIP icon buttons and load-icon\n"
+    "              commands from DIR; without it they are left out\n"
     "  --ansi OUT  write an ANSI file (code page 437, SGR colours, a SAUCE\n"
     "              record with the sysop's name) for other boards and viewers\n"
     "  --png OUT   write a PNG picture of the 80-column screen (IBM VGA font),\n"
-    "              of a RIPscrip file the 640x350 screen of a RIP terminal\n"
+    "              of a RIPscrip file the 640x350 screen of a RIP terminal;\n"
+    "              a RIP file with k pauses also gives OUT-1.png ... OUT-k.png,\n"
+    "              the screen at each pause (OUT.png is the screen at the end)\n"
     "  --html OUT  write one HTML page for the board's web site: the screen in\n"
     "              its colours, a divider at each pause; any browser reads it\n"
     "  --pcboard OUT     write PCBoard @X codes (white on blue: @X1F), for\n"
@@ -92,6 +107,9 @@ struct Request {
   std::vector<TextExport> TextExports;
   bool Raw = false;
   bool NoPage = false;
+  std::string BbsName{view::DefaultBbsName};  // UTF-8, as typed
+  std::optional<std::string> FontsDir;
+  std::optional<std::string> IconsDir;
 };
 
 const TextExportOption* TextExportNamed(std::string_view option) {
@@ -129,6 +147,12 @@ std::optional<int> ParseArguments(int argc, char** argv, Request& request) {
       request.Raw = true;
     } else if (options && arg == "--nopage") {
       request.NoPage = true;
+    } else if (options && arg == "--bbs") {
+      if (i + 1 >= argc) return Usage("--bbs needs a name");
+      request.BbsName = argv[++i];
+    } else if (options && (arg == "--fonts" || arg == "--icons")) {
+      if (i + 1 >= argc) return Usage(std::string(arg) + " needs a folder");
+      (arg == "--fonts" ? request.FontsDir : request.IconsDir) = argv[++i];
     } else if (options && (arg == "--ansi" || arg == "--png")) {
       if (i + 1 >= argc) return Usage(std::string(arg) + " needs a file name");
       (arg == "--ansi" ? request.AnsiOut : request.PngOut) = argv[++i];
@@ -160,24 +184,29 @@ view::SauceInfo SauceFor(const DisplayFile& file) {
 // What each kind of file can be turned into.
 struct Renderers {
   int (*Show)(const DisplayFile&, const Request&);
-  int (*Ansi)(const DisplayFile&, const std::string& out);
-  int (*Picture)(const DisplayFile&, const std::string& out);
+  int (*Ansi)(const DisplayFile&, const Request&, const std::string& out);
+  int (*Picture)(const DisplayFile&, const Request&, const std::string& out);
 };
 
+std::string BbsNameOf(const Request& request) { return dos::Utf8ToCp437Lossy(request.BbsName); }
+
 int ShowText(const DisplayFile& file, const Request& request) {
-  if (brevium::tool::ShowOnTerminal(file.Bytes, {request.Raw, !request.NoPage}) == 0) return 0;
+  if (brevium::tool::ShowOnTerminal(file.Bytes,
+                                    {request.Raw, !request.NoPage, BbsNameOf(request)}) == 0)
+    return 0;
   Complain(std::string("standard output: ") + std::strerror(errno));
   return ExitFailure;
 }
 
-int WriteAnsi(const DisplayFile& file, const std::string& out) {
-  brevium::tool::WriteWholeFile(out, view::AnsiFileOf(file.Bytes, SauceFor(file)));
+int WriteAnsi(const DisplayFile& file, const Request& request, const std::string& out) {
+  brevium::tool::WriteWholeFile(
+      out, view::AnsiFileOf(file.Bytes, SauceFor(file), nullptr, BbsNameOf(request)));
   return 0;
 }
 
-int WritePicture(const DisplayFile& file, const std::string& out) {
+int WritePicture(const DisplayFile& file, const Request& request, const std::string& out) {
   std::size_t rows = 0;
-  const std::string ansi = view::AnsiFileOf(file.Bytes, SauceFor(file), &rows);
+  const std::string ansi = view::AnsiFileOf(file.Bytes, SauceFor(file), &rows, BbsNameOf(request));
   const view::PictureResult picture = view::RenderAnsiPicture(ansi, rows);
   if (!picture.Ok()) {
     Complain(file.Shown + ": no picture: " + picture.Error);
@@ -187,16 +216,32 @@ int WritePicture(const DisplayFile& file, const std::string& out) {
   return 0;
 }
 
-// A RIP screen is shown and pictured as a RIP terminal draws it; its
-// macros with --raw and its ANSI export are what a caller without RIP
-// graphics gets.
-int ShowRip(const DisplayFile& file, const Request& request) {
-  if (request.Raw) return ShowText(file, request);
-  return brevium::tool::ShowRipOnTerminal(file.Shown, file.Bytes);
+// A RIP screen is shown and pictured as a caller's RIP terminal draws it
+// (with --raw as one fed the file itself); its ANSI export is what a
+// caller without RIP graphics gets.
+struct RipView {
+  std::optional<rip::TRipFonts> Fonts;
+  rip::TIconReader Icons;
+  brevium::tool::RipViewOptions Options;
+};
+
+// The fonts and icons live as long as the options that point at them.
+std::unique_ptr<RipView> RipViewOf(const Request& request) {
+  auto view = std::make_unique<RipView>();
+  if (request.FontsDir) view->Fonts = brevium::tool::LoadTerminalFonts(*request.FontsDir);
+  if (request.IconsDir) view->Icons = brevium::tool::IconReaderOf(*request.IconsDir);
+  view->Options = {request.Raw, BbsNameOf(request), view->Fonts ? &*view->Fonts : nullptr,
+                   view->Icons ? &view->Icons : nullptr};
+  return view;
 }
 
-int WriteRipPicture(const DisplayFile& file, const std::string& out) {
-  brevium::tool::WriteRipPicture(out, file.Bytes);
+int ShowRip(const DisplayFile& file, const Request& request) {
+  const auto view = RipViewOf(request);
+  return brevium::tool::ShowRipOnTerminal(file.Shown, file.Bytes, view->Options);
+}
+
+int WriteRipPicture(const DisplayFile& file, const Request& request, const std::string& out) {
+  brevium::tool::WriteRipPictures(out, file.Bytes, RipViewOf(request)->Options);
   return 0;
 }
 
@@ -219,12 +264,13 @@ int Run(const Request& request) {
   if (!request.AnsiOut && !request.PngOut && request.TextExports.empty())
     return renderers.Show(file, request);
   if (request.AnsiOut) {
-    if (const int status = renderers.Ansi(file, *request.AnsiOut); status != 0) return status;
+    if (const int status = renderers.Ansi(file, request, *request.AnsiOut); status != 0)
+      return status;
   }
   for (const TextExport& text : request.TextExports)
     brevium::tool::WriteWholeFile(text.Out,
                                   text.Format->Write(file.Bytes, {file.Name, request.Raw}));
-  if (request.PngOut) return renderers.Picture(file, *request.PngOut);
+  if (request.PngOut) return renderers.Picture(file, request, *request.PngOut);
   return 0;
 }
 

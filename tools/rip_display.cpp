@@ -13,8 +13,11 @@
 #include <cstring>
 #include <string>
 
+#include "board_send.h"
+#include "key_wait.h"
 #include "png_encoder.h"
 #include "rip_renderer.h"
+#include "rip_screens.h"
 #include "shown_text.h"
 #include "sixel_encoder.h"
 #include "view_files.h"
@@ -24,6 +27,8 @@ namespace {
 
 // How long a terminal may take to say what it is.
 constexpr int kReplyWaitMs = 500;
+constexpr std::string_view kMorePrompt = "\x1b[0;7m -- More --  any key, Q to stop \x1b[0m";
+constexpr std::string_view kErasePrompt = "\r\x1b[2K";
 
 // Asks the terminal for its device attributes and returns the reply. The
 // terminal's modes come back before any signal that arrived meanwhile is
@@ -74,9 +79,35 @@ bool TerminalDrawsSixels() {
   return sixel;
 }
 
+// Writes one screen as sixels and a line end, the prompt coming below.
+bool ShowScreen(const rip::TRipImage& screen) {
+  std::string why;
+  const std::string sixel = rip::EncodeSixel(screen, why);
+  if (sixel.empty()) {
+    std::fprintf(stderr, "brevium-view: %s\n", dos::ShownText(why).c_str());
+    return false;
+  }
+  if (WriteAll(STDOUT_FILENO, sixel) && WriteAll(STDOUT_FILENO, "\n")) return true;
+  std::fprintf(stderr, "brevium-view: standard output: %s\n", std::strerror(errno));
+  return false;
+}
+
+// The prompt at a pause; false when the reader asked to stop.
+bool PromptForMore(int tty) {
+  const bool more = WaitForKeyOn(tty, kMorePrompt);
+  return WriteAll(STDOUT_FILENO, kErasePrompt) && more;
+}
+
 }  // namespace
 
-int ShowRipOnTerminal(std::string_view shownName, std::string_view scene) {
+std::vector<rip::TRipImage> CallerScreens(std::string_view file, const RipViewOptions& options) {
+  if (options.Raw) return {rip::RenderRip(file, options.Fonts, options.Icons)};
+  const view::TBoardSend sent = view::SendAsBoard(file, options.BbsName);
+  return rip::RenderRipScreens(sent.Bytes, sent.Pauses, options.Fonts, options.Icons);
+}
+
+int ShowRipOnTerminal(std::string_view shownName, std::string_view file,
+                      const RipViewOptions& options) {
   if (!TerminalDrawsSixels()) {
     std::fprintf(stderr,
                  "brevium-view: %s: this terminal does not show sixel graphics; "
@@ -84,22 +115,38 @@ int ShowRipOnTerminal(std::string_view shownName, std::string_view scene) {
                  dos::ShownText(shownName).c_str());
     return 1;
   }
-  std::string why;
-  const std::string sixel = rip::EncodeSixel(rip::RenderRip(scene), why);
-  if (sixel.empty()) {
-    std::fprintf(stderr, "brevium-view: %s\n", dos::ShownText(why).c_str());
-    return 1;
+  const std::vector<rip::TRipImage> screens = CallerScreens(file, options);
+  // Without a person at the terminal the pauses pass at once.
+  const int tty = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  for (std::size_t i = 0; i < screens.size(); ++i) {
+    if (!ShowScreen(screens[i])) {
+      if (tty >= 0) close(tty);
+      return 1;
+    }
+    if (i + 1 < screens.size() && tty >= 0 && !PromptForMore(tty)) break;
   }
-  // The terminal turns the line feed into CR LF: the prompt comes below.
-  if (WriteAll(STDOUT_FILENO, sixel) && WriteAll(STDOUT_FILENO, "\n")) return 0;
-  std::fprintf(stderr, "brevium-view: standard output: %s\n", std::strerror(errno));
-  return 1;
+  if (tty >= 0) close(tty);
+  return 0;
 }
 
-void WriteRipPicture(const std::string& out, std::string_view scene) {
-  const std::vector<std::uint8_t> png = rip::EncodePng(rip::RenderRip(scene));
-  if (png.empty()) throw ViewFileError(out + ": the PNG encoder failed");
-  WriteWholeFile(out, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+std::string PausePictureName(const std::string& out, std::size_t page) {
+  const std::size_t slash = out.rfind('/');
+  const std::size_t dot = out.rfind('.');
+  const bool extension =
+      dot != std::string::npos && dot > 0 && (slash == std::string::npos || dot > slash + 1);
+  const std::size_t at = extension ? dot : out.size();
+  return out.substr(0, at) + "-" + std::to_string(page) + out.substr(at);
+}
+
+void WriteRipPictures(const std::string& out, std::string_view file,
+                      const RipViewOptions& options) {
+  const std::vector<rip::TRipImage> screens = CallerScreens(file, options);
+  for (std::size_t i = 0; i < screens.size(); ++i) {
+    const std::string name = i + 1 < screens.size() ? PausePictureName(out, i + 1) : out;
+    const std::vector<std::uint8_t> png = rip::EncodePng(screens[i]);
+    if (png.empty()) throw ViewFileError(name + ": the PNG encoder failed");
+    WriteWholeFile(name, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+  }
 }
 
 }  // namespace brevium::tool

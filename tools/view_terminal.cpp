@@ -137,6 +137,7 @@ int ShowOnTerminal(std::string_view text, const ShowOptions& options) {
   decode.Output = view::Target::Terminal;
   decode.Colours = onTerminal ? ColourFormOfTerminal() : view::ColourForm::Aixterm;
   decode.Raw = options.Raw;
+  decode.BbsName = options.BbsName;
   decode.StopAtPauses = TtyFd >= 0;
   if (TtyFd >= 0 && options.Page) decode.PageRows = PageRowsOfTerminal();
   view::TWildcatDecoder decoder(decode);

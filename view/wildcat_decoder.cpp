@@ -42,8 +42,9 @@ int NumberAfter(std::string_view name, std::string_view prefix) {
 }
 
 // Macros the board acts on without showing anything.
-constexpr std::array<std::string_view, 10> kSilentMacros = {
-    "NOSTOP", "STOP", "NOPAUSE", "AUTOMORE", "HANGUP", "POFF", "PON", "QOFF", "QON", "BEEP"};
+constexpr std::array<std::string_view, 12> kSilentMacros = {
+    "NOSTOP", "STOP", "NOPAUSE", "AUTOMORE", "ENTER", "NOCODE",
+    "HANGUP", "POFF", "PON",     "QOFF",     "QON",   "BEEP"};
 // Macros that stop the display until the caller presses a key.
 constexpr std::array<std::string_view, 3> kPauseMacros = {"PAUSE", "MORE", "WAIT"};
 
@@ -200,8 +201,8 @@ bool TWildcatDecoder::TryCode(std::string_view code, std::string& out, bool& pau
 bool TWildcatDecoder::TryMacro(std::string_view name, std::string& out, bool& paused) {
   const int position = NumberAfter(name, "POS:");
   const bool known = IsOneOf(name, kSilentMacros) || IsOneOf(name, kPauseMacros) ||
-                     SameName(name, "CLS") || SameName(name, "CLREOL") || position >= 0 ||
-                     NumberAfter(name, "DELAY:") >= 0;
+                     SameName(name, "CLS") || SameName(name, "BBS") || SameName(name, "CLREOL") ||
+                     position >= 0 || NumberAfter(name, "DELAY:") >= 0;
   if (!known) return false;
   if (Options_.Raw) {
     PutCodeText(name, out);
@@ -210,6 +211,8 @@ bool TWildcatDecoder::TryMacro(std::string_view name, std::string& out, bool& pa
     Writer_->ClearScreen(out);
     Column_ = 0;
     RowsOnPage_ = 0;
+  } else if (SameName(name, "BBS")) {
+    PutRun(Options_.BbsName, out);
   } else if (SameName(name, "CLREOL")) {
     FlushColours(out);
     Writer_->ClearToLineEnd(out);
@@ -219,7 +222,7 @@ bool TWildcatDecoder::TryMacro(std::string_view name, std::string& out, bool& pa
     Writer_->Beep(out);
   } else if (IsOneOf(name, kPauseMacros)) {
     Writer_->Pause(out);
-    paused = Options_.Output == Target::Terminal && Options_.StopAtPauses;
+    paused = Options_.StopAtPauses;
     if (paused) RowsOnPage_ = 0;
   }
   return true;

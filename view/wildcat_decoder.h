@@ -13,6 +13,9 @@
 
 namespace view {
 
+// The board's name when none is given.
+inline constexpr std::string_view DefaultBbsName = "BBS";
+
 struct DecodeOptions {
   Target Output = Target::AnsiFile;
   ColourForm Colours = ColourForm::BoldBlink;
@@ -20,7 +23,8 @@ struct DecodeOptions {
   // still take effect.
   bool Raw = false;
   // "@PAUSE@" (and "@MORE@", "@WAIT@") stops Feed so the caller can wait
-  // for a key; otherwise a pause is skipped.
+  // for a key or take a picture of the screen; otherwise a pause is
+  // skipped.
   bool StopAtPauses = false;
   // Feed also stops before anything would be shown below this many screen
   // rows since the last stop (a pause, a full page or "@CLS@"), so that a
@@ -32,6 +36,8 @@ struct DecodeOptions {
   // Where the screen goes; nothing: the ANSI bytes of Output and Colours.
   // Not owned.
   TScreenWriter* Writer = nullptr;
+  // What "@BBS@" becomes: the board's name, in code page 437.
+  std::string BbsName = std::string(DefaultBbsName);
 };
 
 // The PC text attribute the board starts with: light grey on black.

@@ -1,9 +1,9 @@
 """brevium-view on a RIP newsletter: in tmux, which draws no sixels, a
 message naming --png and a sane terminal; on a terminal that answers that
-it draws sixels (a pseudo-terminal played by this script), the screen as
-a sixel image. libsixel is loaded only to draw: the viewer starts
-without it, and where it cannot be loaded says which Debian package brings
-it."""
+it draws sixels (a pseudo-terminal played by this script), the screens as
+sixel images, a key going on from each pause. libsixel is loaded only to
+draw: the viewer starts without it, and where it cannot be loaded says
+which Debian package brings it."""
 
 import os
 import pty
@@ -19,6 +19,7 @@ from tmux_driver import Terminal, check, run_scenarios, scratch_directory
 VIEW = os.path.abspath(sys.argv[1])
 SCENE = os.path.abspath(sys.argv[2])
 DEVICE_ATTRIBUTES = b"\x1b[c"
+MORE = b"-- More --"
 
 
 def rip_directory():
@@ -41,10 +42,11 @@ def test_terminal_without_sixels_names_png():
             check(mode in modes and "-" + mode not in modes, "terminal left without %s" % mode)
 
 
-def run_on_pseudo_terminal(cwd, reply):
+def run_on_pseudo_terminal(cwd, reply, key=b" "):
     """Runs the viewer on a pseudo-terminal that answers the device
-    attributes request with `reply` (None: never answers); returns the
-    exit status and everything the viewer wrote."""
+    attributes request with `reply` (None: never answers) and each prompt
+    at a pause with `key`; returns the exit status and everything the
+    viewer wrote."""
     pid, fd = pty.fork()
     if pid == 0:
         os.chdir(cwd)
@@ -67,20 +69,39 @@ def run_on_pseudo_terminal(cwd, reply):
         if reply is not None and not answered and DEVICE_ATTRIBUTES in output:
             os.write(fd, reply)
             answered = True
+        if output.endswith(MORE + b"  any key, Q to stop \x1b[0m"):
+            os.write(fd, key)
     _, status = os.waitpid(pid, 0)
     os.close(fd)
     return os.waitstatus_to_exitcode(status), output
 
 
+def check_image(image):
+    check(image.startswith(b"\x1bP"), "no sixel image: %r" % image[:40])
+    check(b'"1;1;640;350' in image[:40], "not 640x350: %r" % image[:40])
+    check(image.endswith(b"\x1b\\\r\n"), "image not ended: %r" % image[-20:])
+
+
 def test_sixel_terminal_shows_the_screen():
+    # The newsletter pauses once, after its last line: two screens, the
+    # first followed by a prompt that the key takes away.
     cwd = rip_directory()
     status, output = run_on_pseudo_terminal(cwd, b"\x1b[?62;4;22c")
     check(status == 0, "exit status %d: %r" % (status, output[-200:]))
     check(output.startswith(DEVICE_ATTRIBUTES), "no question first: %r" % output[:20])
-    image = output[len(DEVICE_ATTRIBUTES):]
-    check(image.startswith(b"\x1bP"), "no sixel image: %r" % image[:40])
-    check(b'"1;1;640;350' in image[:40], "not 640x350: %r" % image[:40])
-    check(image.endswith(b"\x1b\\\r\n"), "image not ended: %r" % image[-20:])
+    pages = output[len(DEVICE_ATTRIBUTES):].split(b"\x1b[0;7m -- More --  any key, Q to stop \x1b[0m\r\x1b[2K")
+    check(len(pages) == 2, "%d screens, not 2" % len(pages))
+    for image in pages:
+        check_image(image)
+
+
+def test_sixel_terminal_stops_at_q():
+    cwd = rip_directory()
+    status, output = run_on_pseudo_terminal(cwd, b"\x1b[?62;4;22c", b"q")
+    check(status == 0, "exit status %d: %r" % (status, output[-200:]))
+    pages = output[len(DEVICE_ATTRIBUTES):].split(b"\x1b[0;7m -- More --  any key, Q to stop \x1b[0m\r\x1b[2K")
+    check(len(pages) == 2 and pages[1] == b"", "not stopped at the first pause: %d" % len(pages))
+    check_image(pages[0])
 
 
 def test_silent_terminal_is_given_up_and_told():

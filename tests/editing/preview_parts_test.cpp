@@ -147,7 +147,8 @@ TEST_F(RipTextPreviewTest, Style1ShowsTheBbsNewsletterInItsTextWindow) {
   EXPECT_EQ(page.Rows[3].Row.Cells[2].Attribute, 0x03);
   EXPECT_EQ(page.Rows[3].TextLine, 0);
   EXPECT_EQ(TextOf(page.Rows[6]), "<pause>");
-  EXPECT_EQ(TextOf(page.Rows[7]), "                               @BBS@ - Newsletter");
+  // As callers see it: the board puts its name in place of the macro.
+  EXPECT_EQ(TextOf(page.Rows[7]), "                                BBS - Newsletter");
 }
 
 // 19 lines in the window clone: a full page of 18, the pause, the next

@@ -91,13 +91,16 @@ TEST(Draw, ThickLinesAreThreePixelsAcrossTheirDirection) {
   ExpectPixels("!|*|c0F|L0A140U14\r\n", {{20, 40, 15}, {20, 39, 0}, {20, 41, 0}});
 }
 
-TEST(Draw, LinePatternsStartWithTheirHighBit) {
+TEST(Draw, LinePatternsStartAtTheirHighBitCustomOnesAtTheLow) {
   // Dotted 0x3333: off, off, on, on, ...
   ExpectPixels("!|*|c0F|=01000001|L00000F00\r\n",
                {{0, 0, 0}, {1, 0, 0}, {2, 0, 15}, {3, 0, 15}, {4, 0, 0}, {6, 0, 15}});
-  // Custom 0xF0F0 ("1BLC"): four on, four off.
+  // Custom 0xF0F0 ("1BLC") from its lowest bit: four off, four on.
   ExpectPixels("!|*|c0F|=041BLC01|L00000F00\r\n",
-               {{0, 0, 15}, {3, 0, 15}, {4, 0, 0}, {7, 0, 0}, {8, 0, 15}});
+               {{0, 0, 0}, {3, 0, 0}, {4, 0, 15}, {7, 0, 15}, {8, 0, 0}});
+  // Custom 0x1234 ("03LG"): off, off, on, off, on, on, off, off, off, on.
+  ExpectPixels("!|*|c0F|=0403LG01|L00000F00\r\n",
+               {{0, 0, 0}, {2, 0, 15}, {3, 0, 0}, {4, 0, 15}, {5, 0, 15}, {8, 0, 0}, {9, 0, 15}});
 }
 
 TEST(Draw, FloodFillStopsAtItsBorder) {
@@ -140,11 +143,13 @@ TEST(Draw, FilledPolygonInteriorAndOutline) {
 }
 
 TEST(Draw, CirclesAreRoundOnTheTallPixels) {
-  // Centre (30,30), radius 10: 10 pixels across, 8 pixels up and down.
+  // Centre (30,30), radius 10: 10 pixels across, 10 * 0.775 = 7.75
+  // pixels up and down, the fraction dropped.
   ExpectPixels("!|*|c0F|C0U0U0A\r\n", {{40, 30, 15},
                                        {20, 30, 15},
-                                       {30, 22, 15},
-                                       {30, 38, 15},
+                                       {30, 23, 15},
+                                       {30, 37, 15},
+                                       {30, 22, 0},
                                        {30, 20, 0},
                                        {30, 30, 0},
                                        {41, 30, 0}});
@@ -152,7 +157,7 @@ TEST(Draw, CirclesAreRoundOnTheTallPixels) {
 
 TEST(Draw, ArcsRunCounterclockwiseFromThreeOClock) {
   // A quarter from 0 to 90 degrees: right and top ends, nothing left.
-  ExpectPixels("!|*|c0F|A0U0U002I0A\r\n", {{40, 30, 15}, {30, 22, 15}, {20, 30, 0}, {30, 38, 0}});
+  ExpectPixels("!|*|c0F|A0U0U002I0A\r\n", {{40, 30, 15}, {30, 23, 15}, {20, 30, 0}, {30, 37, 0}});
   // An elliptical arc from 180 to 270: left and bottom.
   ExpectPixels("!|*|c0F|V0U0U507I0A05\r\n", {{20, 30, 15}, {30, 35, 15}, {40, 30, 0}});
   // Equal angles draw nothing.
@@ -209,9 +214,9 @@ TEST(Draw, ViewportMovesAndClipsDrawing) {
                {{100, 100, 15}, {120, 100, 15}, {121, 100, 0}, {0, 0, 0}});
   // Without a viewport drawing commands do nothing.
   EXPECT_EQ(CountColour(RenderRip("!|*|v00000000|S010F|B00000A0A\r\n"), 15), 0);
-  // Erasing the view clears it to colour 0 and nothing else.
+  // Erasing the view clears the whole screen to colour 0, as RIPterm does.
   ExpectPixels("!|*|S010F|B0000HR9P|v0A0A0K0K|E\r\n",
-               {{10, 10, 0}, {20, 20, 0}, {9, 9, 15}, {21, 21, 15}});
+               {{10, 10, 0}, {20, 20, 0}, {9, 9, 0}, {21, 21, 0}, {639, 349, 0}});
 }
 
 TEST(Draw, ClipboardGetAndPut) {
@@ -224,11 +229,16 @@ TEST(Draw, ClipboardGetAndPut) {
   EXPECT_EQ(image.At(10, 10), 15);
   // A paste that would leave the right edge is not made.
   EXPECT_EQ(RenderRip("!|*|S010F|B00000101|1C000001010|1PHR00000").At(639, 0), 0);
-  // Copying a region moves rows within the screen: (0,0)-(1,1) to row 10.
-  const TRipImage moved = RenderRip("!|*|c0E|X0000|1G00000101000A\r\n");
+  // Copying a region moves rows within the screen in whole 8-pixel
+  // columns: (0,0)-(8,1) to row 10 takes columns 0 to 7.
+  const TRipImage moved = RenderRip("!|*|c0E|X0000|X0700|X0800|1G00000801000A\r\n");
   EXPECT_EQ(moved.At(0, 10), 14);
+  EXPECT_EQ(moved.At(7, 10), 14);
   EXPECT_EQ(moved.At(0, 0), 14);
   EXPECT_EQ(moved.At(1, 10), 0);
+  EXPECT_EQ(moved.At(8, 10), 0);
+  // (0,0)-(7,1) ends before the column it starts in: nothing moves.
+  EXPECT_EQ(RenderRip("!|*|c0E|X0000|1G00000701000A\r\n").At(0, 10), 0);
   // Reversed corners are refused: nothing to paste.
   EXPECT_EQ(RenderRip("!|*|S010F|B00000101|1C010100000|1P0A05000").At(10, 5), 0);
 }
@@ -259,13 +269,13 @@ TEST(Draw, RegionTextJustifiedToBothEdges) {
   // Region x 10..190: "A B" justified puts "B" in the last 8 pixels.
   const std::uint8_t a[8] = {0x38, 0x6C, 0xC6, 0xFE, 0xC6, 0xC6, 0xC6, 0x00};
   const std::uint8_t b[8] = {0xFC, 0x66, 0x66, 0x7C, 0x66, 0x66, 0xFC, 0x00};
-  const TRipImage justified = RenderRip("!|*|1T0A0A5A1400|1t1A B|1E\r\n");
+  const TRipImage justified = RenderRip("!|*|c0F|1T0A0A5A1400|1t1A B|1E\r\n");
   ExpectGlyph(justified, 10, 10, a, 15);
   ExpectGlyph(justified, 183, 10, b, 15);
-  // Left only: "B" right after "A ", and the next line 8 pixels lower.
-  const TRipImage left = RenderRip("!|*|1T0A0A5A1400|1t0A B|1t0B|1E\r\n");
+  // Left only: "B" right after "A ", and the next line 8 + 3 pixels lower.
+  const TRipImage left = RenderRip("!|*|c0F|1T0A0A5A1400|1t0A B|1t0B|1E\r\n");
   ExpectGlyph(left, 26, 10, b, 15);
-  ExpectGlyph(left, 10, 18, b, 15);
+  ExpectGlyph(left, 10, 21, b, 15);
 }
 
 TEST(Draw, StrokeTextSitsOnItsBaseline) {

@@ -54,8 +54,8 @@ TEST(MegaNum, DigitsAndWidths) {
   const Case cases[] = {
       {"0K", 2, 20},  {"7C", 2, 264}, {"HR", 2, 639},     {"ZZ", 2, 1295},
       {"00", 2, 0},   {"1", 1, 1},    {"0XPM", 4, 43690}, {"1BLC", 4, 61680},
-      {"0K9", 2, 20}, {"0", 2, -1},   {"0k", 2, -1},      {"ZZZZZZZZ", 8, 2147483647},
-      {"0-", 2, -1},  {"", 1, -1},
+      {"0K9", 2, 20}, {"0", 2, -1},   {"0k", 2, 20},      {"ZZZZZZZZ", 8, 2147483647},
+      {"0-", 2, -1},  {"", 1, -1},    {"az", 2, 395},
   };
   for (const Case& c : cases) {
     const auto value = ReadMegaNum(c.text, c.width);
@@ -89,7 +89,9 @@ TEST(RipParser, FramingTable) {
       {"!|c0Fxyz|L0000\r\n", {"c 15"}},
       // Short or non-digit numbers drop the command alone.
       {"!|L0000|R00000101\r\n", {"R 0,0,1,1"}},
-      {"!|L00a01010|c03\r\n", {"c 3"}},
+      {"!|L00-01010|c03\r\n", {"c 3"}},
+      // Lower-case digits count as upper-case ones.
+      {"!|L00a01010|c0f\r\n", {"L 0,360,36,36", "c 15"}},
       // Point lists: the count, then that many pairs, 2 to 512 points.
       {"!|p0301010505\r\n", {}},
       {"!|l01AAAA|P020000HR8N\r\n", {"P 2,0,0,639,311"}},

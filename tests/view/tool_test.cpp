@@ -19,6 +19,7 @@
 
 #include "config.h"
 #include "other_user.h"
+#include "png_encoder.h"
 #include "style_newsletter.h"
 
 namespace view {
@@ -212,10 +213,116 @@ TEST_F(ViewTool, RipScreenIsPicturedOrToldWhereNoSixelsShow) {
             std::string::npos)
       << shown.Err;
   EXPECT_NE(shown.Err.find("--png OUT"), std::string::npos) << shown.Err;
-  // Its macros as text are still there.
+  // The file as a RIP terminal receives it is a picture too.
   const ToolRun raw = View("--raw NEWSLTR.RIP");
-  EXPECT_EQ(raw.Status, 0) << raw.Err;
-  EXPECT_NE(raw.Out.find("@NOPAUSE@"), std::string::npos) << raw.Out;
+  EXPECT_EQ(raw.Status, 1);
+  EXPECT_NE(raw.Err.find("this terminal does not show sixel graphics"), std::string::npos)
+      << raw.Err;
+}
+
+// The colour of a pixel of a RIP picture the viewer wrote.
+rip::TRgb PixelOf(const std::string& png, int x, int y) {
+  std::vector<rip::TRgb> pixels;
+  if (!rip::DecodePngRgb({png.begin(), png.end()}, pixels)) return {1, 2, 3};
+  return pixels[static_cast<std::size_t>(y) * rip::kScreenWidth + x];
+}
+
+const rip::TRgb RipBlack{0, 0, 0};
+const rip::TRgb RipRed{170, 0, 0};
+const rip::TRgb RipGreen{0, 170, 0};
+const rip::TRgb RipWhite{255, 255, 255};
+
+// Whether the 8x8 cell at a column and row holds the colour.
+bool CellHolds(const std::string& png, int column, int row, rip::TRgb colour) {
+  for (int y = row * 8; y < row * 8 + 8; ++y)
+    for (int x = column * 8; x < column * 8 + 8; ++x)
+      if (PixelOf(png, x, y) == colour) return true;
+  return false;
+}
+
+// A red page, a pause, a green page, a pause, a cleared screen.
+const std::string PagedRip =
+    "!|*|S0104|B00000K0K\r\n!|@0008@PAUSE@\r\n!|S0102|B00000K0K\r\n@PAUSE@\r\n@CLS@\r\n";
+
+TEST_F(ViewTool, RipPicturesAtEachPauseAndAtTheEnd) {
+  WriteFile(At("NEWSLTR.RIP"), PagedRip);
+  const ToolRun run = View("--png out/news.png NEWSLTR.RIP", "mkdir out &&");
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(PixelOf(ReadFile(At("out/news-1.png")), 5, 5), RipRed);
+  EXPECT_EQ(PixelOf(ReadFile(At("out/news-2.png")), 5, 5), RipGreen);
+  EXPECT_EQ(PixelOf(ReadFile(At("out/news.png")), 5, 5), RipBlack);
+  EXPECT_FALSE(std::filesystem::exists(At("out/news-3.png")));
+}
+
+TEST_F(ViewTool, RawRipPictureIsTheFileAsItStands) {
+  WriteFile(At("NEWSLTR.RIP"), PagedRip);
+  const ToolRun run = View("--raw --png raw NEWSLTR.RIP");
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  const std::string png = ReadFile(At("raw"));
+  // The macros are drawn as text on the first two rows; the green bar
+  // stays below them: nothing is cleared.
+  EXPECT_TRUE(CellHolds(png, 0, 0, RipWhite));
+  EXPECT_TRUE(CellHolds(png, 1, 1, RipWhite));
+  EXPECT_EQ(PixelOf(png, 18, 18), RipGreen);
+  EXPECT_FALSE(std::filesystem::exists(At("raw-1")));
+}
+
+// RIPterm's own folder, beside the project where it is there.
+const std::string RipTermFonts =
+    std::string(BREVIUM_SOURCE_DIR) + "/../shared/peers/ripterm/RIPTERM/FONTS";
+
+TEST_F(ViewTool, FontsComeFromTheFolderGiven) {
+  WriteFile(At("NEWSLTR.RIP"), "!|c0F|Y01000400|@0A0AHello\r\n");
+  ASSERT_EQ(View("--png hershey.png NEWSLTR.RIP").Status, 0);
+  const ToolRun none = View("--fonts nowhere --png none.png NEWSLTR.RIP");
+  EXPECT_EQ(none.Status, 1);
+  EXPECT_NE(none.Err.find("nowhere: no RIP fonts there"), std::string::npos) << none.Err;
+  EXPECT_FALSE(std::filesystem::exists(At("none.png")));
+  EXPECT_EQ(View("--fonts").Status, 1);
+  if (!std::filesystem::exists(RipTermFonts + "/TRIP.CHR")) GTEST_SKIP() << "no " << RipTermFonts;
+  const ToolRun own = View("--fonts '" + RipTermFonts + "' --png own.png NEWSLTR.RIP");
+  EXPECT_EQ(own.Status, 0) << own.Err;
+  EXPECT_NE(ReadFile(At("own.png")), ReadFile(At("hershey.png")));
+  // The folder's names are found in any case.
+  std::filesystem::create_directory(At("fonts"));
+  WriteFile(At("fonts/trip.chr"), ReadFile(RipTermFonts + "/TRIP.CHR"));
+  const ToolRun lower = View("--fonts fonts --png lower.png NEWSLTR.RIP");
+  EXPECT_EQ(lower.Status, 0) << lower.Err;
+  EXPECT_EQ(ReadFile(At("lower.png")), ReadFile(At("own.png")));
+}
+
+TEST_F(ViewTool, IconsComeFromTheFolderGiven) {
+  WriteFile(At("NEWSLTR.RIP"), "!|1I0A0A00000BATTERY\r\n");
+  const ToolRun none = View("--icons nowhere --png none.png NEWSLTR.RIP");
+  EXPECT_EQ(none.Status, 1);
+  EXPECT_NE(none.Err.find("nowhere: no such folder of icons"), std::string::npos) << none.Err;
+  EXPECT_EQ(View("--icons").Status, 1);
+  ASSERT_EQ(View("--png left-out.png NEWSLTR.RIP").Status, 0);
+  EXPECT_EQ(PixelOf(ReadFile(At("left-out.png")), 30, 20), RipBlack);
+  const std::string icons = RipTermFonts + "/../ICONS";
+  if (!std::filesystem::exists(icons + "/BATTERY.ICN")) GTEST_SKIP() << "no " << icons;
+  const ToolRun own = View("--icons '" + icons + "' --png own.png NEWSLTR.RIP");
+  EXPECT_EQ(own.Status, 0) << own.Err;
+  EXPECT_NE(PixelOf(ReadFile(At("own.png")), 30, 20), RipBlack);
+}
+
+TEST_F(ViewTool, BoardNameIsTheOneGiven) {
+  WriteFile(At("news.bbs"), "Welcome to @BBS@\r\n");
+  EXPECT_EQ(View("news.bbs").Out, "Welcome to BBS\r\n\x1b[0m");
+  EXPECT_EQ(View("--bbs 'Caf\xC3\xA9 Noir' news.bbs").Out,
+            "Welcome to Caf\xC3\xA9 Noir\r\n\x1b[0m");
+  const ToolRun ansi = View("--bbs Owl --ansi news.ans news.bbs");
+  EXPECT_EQ(ansi.Status, 0) << ansi.Err;
+  EXPECT_EQ(ReadFile(At("news.ans")).substr(0, 17), "Welcome to Owl\r\n\x1A");
+  EXPECT_EQ(View("--bbs").Status, 1);
+  // In a RIP picture the name is drawn where the macro was.
+  WriteFile(At("NEWSLTR.RIP"), "!|c0F|@0000@BBS@\r\n");
+  ASSERT_EQ(View("--png plain.png NEWSLTR.RIP").Status, 0);
+  ASSERT_EQ(View("--bbs WWW --png named.png NEWSLTR.RIP").Status, 0);
+  // "BBS" is three letters, "WWW" too; only the name differs.
+  EXPECT_NE(ReadFile(At("plain.png")), ReadFile(At("named.png")));
+  EXPECT_TRUE(CellHolds(ReadFile(At("named.png")), 2, 0, RipWhite));
+  EXPECT_FALSE(CellHolds(ReadFile(At("named.png")), 3, 0, RipWhite));
 }
 
 TEST_F(ViewTool, FullOutputIsTold) {

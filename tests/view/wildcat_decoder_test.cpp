@@ -78,10 +78,15 @@ const Case kCases[] = {
     {"position", Mode::File, "ab@POS:6@x", "ab   x"},
     {"position already passed", Mode::File, "abcdef@POS:3@x", "abcdefx"},
     {"delay", Mode::File, "@DELAY:15@x", "x"},
+    {"the board's name", Mode::File, "Welcome to @BBS@!", "Welcome to BBS!"},
+    {"the board's name in lower case", Mode::Term16, "@bbs@", "BBS"},
+    {"macros that show nothing", Mode::File, "a@NOPAUSE@b@ENTER@c@NOCODE@d@POFF@e@PON@f@STOP@g",
+     "abcdefg"},
     // --raw shows macros and codes as text; colours still apply.
     {"raw clear screen", Mode::Raw, "@CLS@x", "@CLS@x"},
     {"raw pause", Mode::Raw, "@PAUSE@", "@PAUSE@"},
     {"raw no stop", Mode::Raw, "@NOSTOP@", "@NOSTOP@"},
+    {"raw board name", Mode::Raw, "@BBS@", "@BBS@"},
     {"raw colour", Mode::Raw, "@0F@x", "\x1b[0;97;40m@0F@x\x1b[0m"},
     // A terminal without escape sequences gets the text alone.
     {"dumb terminal", Mode::Dumb, "@CLS@@1F@a@CLREOL@@07@b\xC4", "ab─"},
@@ -286,6 +291,27 @@ TEST(WildcatDecoder, PagesTogetherAreTheWholeText) {
     for (const std::string& piece : PiecesBetweenStops(text, options)) joined += piece;
     ASSERT_EQ(joined, DecodeWildcat(text, OptionsFor(Mode::Term16))) << text;
   }
+}
+
+TEST(WildcatDecoder, BoardNameIsTheOneGiven) {
+  DecodeOptions options = OptionsFor(Mode::File);
+  options.BbsName = "The \x84rea";
+  EXPECT_EQ(DecodeWildcat("@0E@@BBS@ - News", options), "\x1b[0;1;33;40mThe \x84rea - News\x1b[0m");
+  options.Output = Target::Terminal;
+  options.Colours = ColourForm::None;
+  EXPECT_EQ(DecodeWildcat("@BBS@", options), "The ärea");
+}
+
+// A pause stops any output when asked to: a picture can be taken there.
+TEST(WildcatDecoder, StopsAtPausesOfAFileToo) {
+  DecodeOptions options = OptionsFor(Mode::File);
+  options.StopAtPauses = true;
+  TWildcatDecoder decoder(options);
+  std::string out;
+  const auto result = decoder.Feed("!|@0008@PAUSE@\r\n", out);
+  EXPECT_TRUE(result.Paused);
+  EXPECT_EQ(result.Used, 14u);
+  EXPECT_EQ(out, "!|@0008");
 }
 
 // A line of megabytes is decoded in one pass, wrapped every 80 columns.

@@ -1,0 +1,36 @@
+#pragma once
+// The bitmap fonts of the text window's five cell sizes (0 8x8, 1 7x8,
+// 2 8x14, 3 7x14, 4 16x14), the 8x8 one also graphics font 0: built from
+// the PC's code page 437 glyphs, or read from a RIP terminal's own font
+// file (RIPTERM.FNT).
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace rip {
+
+struct TCellFont {
+  int width = 8, height = 8;
+  std::vector<std::uint16_t> rows;  // 256 glyphs of `height` rows, leftmost pixel in bit 15
+
+  bool On(unsigned char c, int row, int column) const {
+    return (rows[static_cast<std::size_t>(c) * height + row] >> (15 - column)) & 1;
+  }
+};
+
+using TCellFonts = std::array<TCellFont, 5>;
+
+// From the PC's glyphs: the 7-pixel cells leave out the last column, the
+// 16-pixel ones double every column of the 8x14 glyphs.
+const TCellFonts& BuiltInCellFonts();
+
+// The five fonts of a RIPterm font file; nothing when the bytes are no such
+// file or are cut short.
+std::optional<TCellFonts> ParseRipTermFonts(std::string_view bytes);
+
+// The name of that file in the terminal's folder.
+inline constexpr std::string_view kRipTermFontFile = "RIPTERM.FNT";
+
+}  // namespace rip

@@ -1,0 +1,15 @@
+#pragma once
+// One key from the reader at the terminal, for the pauses of a display.
+#include <string_view>
+
+namespace brevium::tool {
+
+// Writes `prompt` to standard output once the terminal `tty` reads keys
+// without echo or line buffering (so no key typed at once is echoed), and
+// waits for a key. False when the reader asked to stop (Q, Esc, Ctrl+C),
+// the prompt could not be written or the terminal is gone. A signal that
+// arrives meanwhile is taken once the terminal's own modes are back, so no
+// shell is left with a terminal in raw mode.
+bool WaitForKeyOn(int tty, std::string_view prompt);
+
+}  // namespace brevium::tool
