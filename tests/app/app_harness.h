@@ -74,6 +74,14 @@ inline bool ShowsLines(const std::string& screen, const std::vector<std::string>
   return false;
 }
 
+// The program, with memory that runs short when a test says so.
+class TTestNewsApp : public brevium::TNewsApp {
+ public:
+  using TNewsApp::TNewsApp;
+  bool LowMemory() const override { return SimulatedLowMemory; }
+  bool SimulatedLowMemory = false;
+};
+
 class AppTest : public TempDirTest {
  protected:
   // The program's own drive variables, BREVIUM_DRIVE_X.
@@ -94,7 +102,7 @@ class AppTest : public TempDirTest {
 
   // Builds the application (after the test has set Config and files).
   brevium::TNewsApp& Start() {
-    App = std::make_unique<brevium::TNewsApp>(Backend);
+    App = std::make_unique<TTestNewsApp>(Backend);
     return *App;
   }
 
@@ -113,7 +121,7 @@ class AppTest : public TempDirTest {
   dos::FixedClock Time{dos::DosDateTime{2026, 12, 22, 9, 5, 3, 0}};
   dos::ScopedClock UseTime{Time};
   StagedBackend Backend{80, 25};
-  std::unique_ptr<brevium::TNewsApp> App;
+  std::unique_ptr<TTestNewsApp> App;
 };
 
 }  // namespace testutil

@@ -211,7 +211,7 @@ TEST_F(NewsletterWatchTest, EventsLookAtNoDirectory) {
 }
 
 TEST_F(NewsletterWatchTest, WithoutNoticesAnIdlePassLooksOnceASecond) {
-  App = std::make_unique<TNewsApp>(Backend, TNoticeSource::IdleChecks);
+  App = std::make_unique<testutil::TTestNewsApp>(Backend, TNoticeSource::IdleChecks);
   bool sameSecond = true, nextSecond = false;
   int searches = 0;
   Run({[&] { Pass(); },

@@ -14,6 +14,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "path.h"
@@ -61,7 +62,7 @@ class TempDirTest : public ::testing::Test {
 
   std::string At(const std::string& rel) const { return Root + "/" + rel; }
 
-  void Put(const std::string& rel, const std::string& bytes) const {
+  void Put(const std::string& rel, std::string_view bytes) const {
     std::ofstream out(At(rel), std::ios::binary | std::ios::trunc);
     out << bytes;
     ASSERT_TRUE(out.good()) << rel;

@@ -106,8 +106,8 @@ TEST_F(ClusterTest, ItemsFillColumnsTopToBottom) {
   Show();
   EXPECT_EQ(Text(3, 4, 16), " (•) A   ( ) C  ");
   EXPECT_EQ(Text(3, 5, 16), " ( ) Bb         ");
-  EXPECT_EQ(Cluster->FindSel({9, 0}), 2);
-  EXPECT_EQ(Cluster->FindSel({9, 1}), -1);
+  EXPECT_EQ(Cluster->ItemAt({9, 0}), 2);
+  EXPECT_EQ(Cluster->ItemAt({9, 1}), -1);
   Key(kbRight);
   EXPECT_EQ(Cluster->Value, 2u);
 }

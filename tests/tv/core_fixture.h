@@ -71,6 +71,7 @@ class TTestApp : public TApplication {
     TApplication::Idle();
   }
   void OutOfMemory() override { ++OutOfMemoryCalls; }
+  bool LowMemory() const override { return SimulatedLowMemory; }
   void OnTerminate(long signal) override { TerminatedBy = signal; }
 
   std::vector<std::uint16_t> Seen;      // what of every event after handling
@@ -78,6 +79,7 @@ class TTestApp : public TApplication {
   int Idles = 0;
   std::vector<std::uint16_t> IdleHelpCtx;  // the help context at every idle pass
   int OutOfMemoryCalls = 0;
+  bool SimulatedLowMemory = false;  // memory runs short while set
   long TerminatedBy = 0;
 };
 

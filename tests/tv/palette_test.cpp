@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "core_fixture.h"
 
 namespace tv::coretest {
@@ -74,6 +76,54 @@ TEST(PaletteTest, ClassicColours) {
   EXPECT_EQ(p[17], 0x3F);  // cyan window
   EXPECT_EQ(p[33], 0x7F);  // grey dialog
   EXPECT_EQ(p[64], 0);     // the program's own entries come after ours
+}
+
+// Every entry of the three palettes, as the screens of the tests expect
+// them: the one place that says what the application's colours are.
+TEST(PaletteTest, EveryEntryOfTheThreePalettes) {
+  struct Case {
+    int palette;
+    std::string_view entries;  // 1..63
+  } cases[] = {
+      {apColor,
+       "\x71\x70\x78\x74\x20\x28\x24"          // 1 desktop, 2..7 menus
+       "\x17\x1F\x1A\x31\x31\x1E\x71\x17"      // 8..15 blue window
+       "\x37\x3F\x3A\x13\x13\x3E\x21\x38"      // 16..23 cyan window
+       "\x70\x7F\x7A\x13\x13\x70\x7F\x78"      // 24..31 grey window
+       "\x70\x7F\x7A\x13\x13\x70\x70\x7F\x7E"  // 32..40 dialog frame, text, labels
+       "\x20\x2B\x2F\x78\x2E\x70"              // 41..46 buttons
+       "\x30\x3F\x3E"                          // 47..49 clusters
+       "\x1F\x2F\x1A\x20\x72\x31\x31"          // 50..56 input lines, history
+       "\x30\x2F\x3E\x31\x13\x38"},            // 57..62 lists, info pane, cluster disabled
+      {apBlackWhite,
+       "\x70\x70\x78\x7F\x07\x07\x0F"
+       "\x07\x0F\x07\x70\x70\x07\x70\x0F"
+       "\x07\x0F\x07\x70\x70\x07\x70\x0F"
+       "\x70\x7F\x7F\x70\x07\x70\x07\x7F"
+       "\x70\x7F\x7F\x70\x07\x70\x70\x7F\x7F"
+       "\x07\x0F\x0F\x78\x0F\x78"
+       "\x07\x0F\x0F"
+       "\x70\x0F\x70\x07\x70\x70\x70"
+       "\x07\x70\x0F\x07\x07\x08"},
+      {apMonochrome,
+       "\x70\x07\x07\x0F\x70\x70\x70"
+       "\x07\x0F\x07\x70\x70\x07\x70\x01"
+       "\x07\x0F\x07\x70\x70\x07\x70\x01"
+       "\x70\x70\x70\x07\x07\x70\x07\x01"
+       "\x70\x70\x70\x07\x07\x70\x70\x70\x0F"
+       "\x07\x07\x0F\x70\x0F\x70"
+       "\x07\x0F\x0F"
+       "\x70\x0F\x70\x07\x70\x70\x70"
+       "\x07\x70\x0F\x07\x07\x01"},
+  };
+  for (const Case& c : cases) {
+    const TPalette& p = StandardAppPalette(c.palette);
+    ASSERT_EQ(p.Size(), 63) << c.palette;
+    for (int i = 1; i <= 62; ++i)
+      EXPECT_EQ(int(p[i]), int(std::uint8_t(c.entries[std::size_t(i - 1)])))
+          << "palette " << c.palette << " entry " << i;
+    EXPECT_EQ(p[63], 0) << c.palette;  // entry 63 holds nothing
+  }
 }
 
 class TAppWithHelpColours : public TTestApp {

@@ -1,7 +1,6 @@
 #include "terminal_backend.h"
 
 #include <fcntl.h>
-#include <langinfo.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -11,7 +10,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
@@ -20,12 +18,13 @@
 #define NCURSES_WIDECHAR 1
 #endif
 #include <ncursesw/curses.h>
-#include <ncursesw/term.h>  // setupterm: a description read without starting ncurses
+#include <ncursesw/term.h>  // tigetflag
 
 #include "cell_output.h"
 #include "fatal.h"
 #include "sixel_output.h"
 #include "terminal_hand_over.h"
+#include "terminfo_capability.h"
 
 namespace tv {
 namespace {
@@ -49,147 +48,9 @@ std::int64_t NowMs() {
   return std::int64_t(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
 }
 
-// A terminfo string, or empty when the terminal lacks it.
-std::string Capability(const char* name) {
-  const char* s = tigetstr(name);
-  if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return {};
-  return s;
-}
-
-// A terminfo string as sent by us rather than tputs: without its
-// padding delays ("$<5>"), which no emulator needs.
-std::string WithoutPadding(std::string s) {
-  for (std::size_t at = s.find("$<"); at != std::string::npos; at = s.find("$<", at)) {
-    const std::size_t end = s.find('>', at);
-    if (end == std::string::npos) break;
-    s.erase(at, end - at + 1);
-  }
-  return s;
-}
-
 int Columns(char32_t c) { return ::wcwidth(wchar_t(c)); }
 
-constexpr const char* kNoTty = " needs a terminal: cannot open /dev/tty";
-
 }  // namespace
-
-std::unique_ptr<TTerminalBackend> TTerminalBackend::Create(std::string_view programName,
-                                                           std::string& error) {
-  std::unique_ptr<TTerminalBackend> backend(new TTerminalBackend);
-  if (!backend->Open(programName, error)) return nullptr;  // the destructor undoes what was done
-  return backend;
-}
-
-bool TTerminalBackend::Open(std::string_view programName, std::string& error) {
-  const std::string name(programName);
-  const char* term = nullptr;
-  if (!OpenTty(term, error) || !InstallSignals(error) || !OpenStreams(error) ||
-      !StartCurses(term, error)) {
-    error = name + error;
-    return false;
-  }
-  SetRawModes();
-  // Colours are sent as plain ANSI sequences by the frame encoder;
-  // ncurses' colour machinery stays off, so it never sends any of its own.
-  if (has_colors()) colors_ = std::max(tigetnum("colors"), 0);
-  colorMode_ = colors_ >= 8 ? TColorMode::Color : TColorMode::Monochrome;
-  TakeProfile();
-  decoder_ = TKeyDecoder({utf8_, std::string_view(term).starts_with("rxvt")});
-  ShowProgramScreen();
-  RegisterRestore();
-  return true;
-}
-
-// The errors of the steps of Open follow the program's name.
-bool TTerminalBackend::OpenTty(const char*& term, std::string& error) {
-  // ncursesw writes UTF-8 only under a UTF-8 character type.
-  std::setlocale(LC_CTYPE, "");
-  utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-  ttyFd_ = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
-  if (ttyFd_ < 0 || ::tcgetattr(ttyFd_, &shellModes_) != 0) {
-    error = kNoTty;
-    return false;
-  }
-  term = std::getenv("TERM");
-  if (term == nullptr || *term == '\0') {
-    error = " needs a terminal: TERM is not set";
-    return false;
-  }
-  return true;
-}
-
-bool TTerminalBackend::InstallSignals(std::string& error) {
-  // Handlers go in before ncurses starts, so it leaves them to us.
-  signals_ = TSignalRelay::Install(error);
-  if (signals_) return true;
-  error = " cannot use the terminal: " + error;
-  return false;
-}
-
-bool TTerminalBackend::OpenStreams(std::string& error) {
-  const int outFd = ::fcntl(ttyFd_, F_DUPFD_CLOEXEC, 0);
-  const int inFd = ::fcntl(ttyFd_, F_DUPFD_CLOEXEC, 0);
-  out_ = outFd >= 0 ? ::fdopen(outFd, "w") : nullptr;
-  in_ = inFd >= 0 ? ::fdopen(inFd, "r") : nullptr;
-  if (out_ == nullptr || in_ == nullptr) {
-    if (out_ == nullptr && outFd >= 0) ::close(outFd);
-    if (in_ == nullptr && inFd >= 0) ::close(inFd);
-    error = kNoTty;
-    return false;
-  }
-  // Fully buffered, so that a frame leaves in one write (stdio would
-  // flush a terminal line by line).
-  outBuffer_.resize(64 * 1024);
-  std::setvbuf(out_, outBuffer_.data(), _IOFBF, outBuffer_.size());
-  return true;
-}
-
-// Only reads the terminal's description: nothing is sent to a terminal
-// that would show the frames' escape codes as text.
-bool TTerminalBackend::CanAddressCursor(const char* term) const {
-  int status = 0;
-  if (setupterm(term, ttyFd_, &status) != OK) return true;  // newterm names the unknown type
-  const bool addressing = !Capability("cup").empty();
-  del_curterm(set_curterm(nullptr));
-  return addressing;
-}
-
-bool TTerminalBackend::StartCurses(const char* term, std::string& error) {
-  if (!CanAddressCursor(term)) {
-    error = std::string(" needs a terminal with cursor addressing (TERM=") + term + ")";
-    return false;
-  }
-  screen_ = newterm(nullptr, out_, in_);
-  if (screen_ == nullptr) {
-    error = std::string(" cannot use the terminal type \"") + term + "\"";
-    return false;
-  }
-  set_term(screen_);
-  active_ = true;
-  raw();
-  noecho();
-  nonl();
-  intrflush(stdscr, FALSE);
-  keypad(stdscr, FALSE);  // keys are decoded here, from the raw bytes
-  typeahead(-1);          // never postpone a frame because a key is waiting
-  scrollok(stdscr, FALSE);
-  idlok(stdscr, FALSE);
-  return true;
-}
-
-void TTerminalBackend::SetRawModes() {
-  // Every key a key, no flow control, no signals from the keyboard; kept
-  // as the program's mode so ncurses puts it back after a suspension.
-  termios modes{};
-  if (::tcgetattr(ttyFd_, &modes) == 0) {
-    modes.c_iflag &= ~tcflag_t(IXON | IXOFF | ICRNL | INLCR | IGNCR | ISTRIP | BRKINT | PARMRK);
-    modes.c_lflag &= ~tcflag_t(ICANON | ISIG | IEXTEN | ECHO);
-    modes.c_cc[VMIN] = 1;
-    modes.c_cc[VTIME] = 0;
-    ::tcsetattr(ttyFd_, TCSANOW, &modes);
-  }
-  def_prog_mode();
-}
 
 void TTerminalBackend::ShowProgramScreen() {
   curs_set(0);

@@ -73,7 +73,7 @@ class TGroup : public TView {
   void EndModal(std::uint16_t command) override;
 
   void Draw() override;                             // paints subviews back to front, with shadows
-  void Redraw();                                    // everything again
+  void Redraw();                                    // asks to be drawn whole again
   void ChangeBounds(const TRect& bounds) override;  // relays out subviews by GrowMode
   void SetState(std::uint16_t aState, bool enable) override;
   std::uint16_t GetHelpCtx() const override;  // the current view's, else our own
@@ -95,13 +95,12 @@ class TGroup : public TView {
   struct TSubview {
     TView* View = nullptr;
     std::unique_ptr<TView> Owned;
-    TView* get() const { return View; }
   };
   TView* Attach(TSubview entry, TView* target);
   void Detach(int index);
   void ReturnLent(TView* view);
   void MoveView(TView* view, int newIndex);
-  void RecomposeAll();
+  void InvalidateScreen();
   std::vector<TView*> Snapshot(bool frontFirst) const;
   void FocusView(TView* view, bool enable);
   bool TakesPart(const TView* view, const TEvent& event) const;

@@ -63,10 +63,10 @@ class TProgram : public TGroup {
   void RemoveTimer(TIdleTimer* timer);
   const TPalette& GetPalette() const override;  // StandardAppPalette(AppPalette)
 
-  // Low memory
+  // Low memory: the framework never runs short by itself; a program that
+  // can says so here, and every new view then counts as failed.
   virtual void OutOfMemory() {}
-  virtual bool LowMemory() const { return SimulatedLowMemory; }
-  bool SimulatedLowMemory = false;  // tests: every new view counts as failed
+  virtual bool LowMemory() const { return false; }
   // nullptr or low memory: OutOfMemory and nothing; a view that fails
   // Valid(cmValid) (and has said why) is destroyed. Else the view itself.
   std::unique_ptr<TView> ValidView(std::unique_ptr<TView> view);

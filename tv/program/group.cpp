@@ -49,7 +49,7 @@ TView* TGroup::Attach(TSubview entry, TView* target) {
   if (CanBeCurrent(p) && (Current == nullptr || (p->Options & ofTopSelect)))
     SetCurrent(p, normalSelect);
   if (Program()) p->Awaken();
-  RecomposeAll();
+  InvalidateScreen();
   return p;
 }
 
@@ -74,7 +74,7 @@ void TGroup::Detach(int index) {
     view->SetState(sfSelected, false);
     Current = nullptr;
   }
-  RecomposeAll();
+  InvalidateScreen();
   Subviews.erase(Subviews.begin() + index);
   view->Owner = nullptr;
   if (wasCurrent) ResetCurrent();
@@ -82,29 +82,29 @@ void TGroup::Detach(int index) {
 
 void TGroup::Delete(TView* view) { Remove(view).reset(); }
 
-TView* TGroup::First() const { return Subviews.empty() ? nullptr : Subviews.front().get(); }
-TView* TGroup::Last() const { return Subviews.empty() ? nullptr : Subviews.back().get(); }
+TView* TGroup::First() const { return Subviews.empty() ? nullptr : Subviews.front().View; }
+TView* TGroup::Last() const { return Subviews.empty() ? nullptr : Subviews.back().View; }
 
 int TGroup::IndexOf(const TView* view) const {
   for (std::size_t i = 0; i < Subviews.size(); ++i)
-    if (Subviews[i].get() == view) return static_cast<int>(i);
+    if (Subviews[i].View == view) return static_cast<int>(i);
   return -1;
 }
 
 TView* TGroup::NextOf(const TView* view) const {
   const int i = IndexOf(view);
-  return i >= 0 && i + 1 < Count() ? Subviews[std::size_t(i + 1)].get() : nullptr;
+  return i >= 0 && i + 1 < Count() ? Subviews[std::size_t(i + 1)].View : nullptr;
 }
 
 TView* TGroup::PrevOf(const TView* view) const {
   const int i = IndexOf(view);
-  return i > 0 ? Subviews[std::size_t(i - 1)].get() : nullptr;
+  return i > 0 ? Subviews[std::size_t(i - 1)].View : nullptr;
 }
 
 std::vector<TView*> TGroup::Snapshot(bool frontFirst) const {
   std::vector<TView*> out;
   out.reserve(Subviews.size());
-  for (auto& v : Subviews) out.push_back(v.get());
+  for (auto& v : Subviews) out.push_back(v.View);
   if (frontFirst) std::reverse(out.begin(), out.end());
   return out;
 }
@@ -126,7 +126,7 @@ void TGroup::ForEach(const std::function<void(TView*)>& action) {
 
 TView* TGroup::FirstThat(const std::function<bool(TView*)>& test) const {
   for (auto it = Subviews.rbegin(); it != Subviews.rend(); ++it)
-    if (test(it->get())) return it->get();
+    if (test(it->View)) return it->View;
   return nullptr;
 }
 
@@ -156,7 +156,7 @@ TView* TGroup::FindNext(bool forwards) const {
   const int start = Current ? IndexOf(Current) : (forwards ? n - 1 : 0);
   for (int i = 1; i <= n; ++i) {
     const int idx = ((start + dir * i) % n + n) % n;
-    TView* v = Subviews[std::size_t(idx)].get();
+    TView* v = Subviews[std::size_t(idx)].View;
     if ((v->State & sfVisible) && !(v->State & sfDisabled) && (v->Options & ofSelectable))
       return v == Current ? nullptr : v;
   }
@@ -294,7 +294,7 @@ void TGroup::EndModal(std::uint16_t command) {
 }
 
 // A view opening or closing changes what every view behind it shows.
-void TGroup::RecomposeAll() {
+void TGroup::InvalidateScreen() {
   if (TProgram* p = Program()) p->Invalidate();
 }
 

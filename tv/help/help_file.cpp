@@ -71,25 +71,27 @@ void THelpFile::ReadIndex() {
     return;
   TByteCursor in(Bytes, std::size_t(position));
   if (in.Word() != helpformat::IndexType) return;
-  const std::uint16_t w1 = in.Word();
-  const std::uint16_t w2 = in.Word();
+  // The number of entries; then, in the later generation, the number
+  // allocated (in the first, these bytes begin the first position).
+  const std::uint16_t used = in.Word();
+  const std::uint16_t allocated = in.Word();
   if (!in.Good()) return;
   // What follows the type word, as the two generations count it.
   const std::size_t rest = Bytes.size() - std::size_t(position) - 2;
   std::vector<TSlot> slots;
-  if (rest == 4 + 6 * std::size_t(w2) && w1 <= w2) {
+  if (rest == 4 + 6 * std::size_t(allocated) && used <= allocated) {
     // Used, allocated, the allocated contexts, then their positions.
     TByteCursor contexts(Bytes, std::size_t(position) + 6);
-    TByteCursor positions(Bytes, std::size_t(position) + 6 + 2 * std::size_t(w2));
-    for (std::uint16_t i = 0; i < w1; ++i) {
+    TByteCursor positions(Bytes, std::size_t(position) + 6 + 2 * std::size_t(allocated));
+    for (std::uint16_t i = 0; i < used; ++i) {
       const std::uint16_t context = contexts.Word();
       slots.push_back({context, positions.Int32()});
     }
     if (!contexts.Good() || !positions.Good()) return;
     Kind = TIndexKind::LaterGeneration;
-  } else if (rest == 2 + 4 * std::size_t(w1)) {
+  } else if (rest == 2 + 4 * std::size_t(used)) {
     TByteCursor positions(Bytes, std::size_t(position) + 4);
-    for (std::uint32_t i = 0; i < w1; ++i) slots.push_back({std::uint16_t(i), positions.Int32()});
+    for (std::uint32_t i = 0; i < used; ++i) slots.push_back({std::uint16_t(i), positions.Int32()});
     if (!positions.Good()) return;
     Kind = TIndexKind::FirstGeneration;
   } else {

@@ -71,7 +71,7 @@ int TCluster::Column(int item) const {
   return x;
 }
 
-int TCluster::FindSel(TPoint p) const {
+int TCluster::ItemAt(TPoint p) const {
   if (p.x < 0 || p.y < 0 || p.x >= Size.x || p.y >= Size.y) return -1;
   int column = 0;
   while ((column + 1) * Size.y < Count() && Column((column + 1) * Size.y) <= p.x) ++column;
@@ -93,7 +93,7 @@ void TCluster::DrawMultiBox(std::string_view icon, std::uint8_t marker) {
       std::uint16_t colors = normal;
       if (!ButtonState(item))
         colors = disabled;
-      else if (focused && item == Sel)
+      else if (focused && item == CursorItem)
         colors = selected;
       b.MoveChar(x, ' ', std::uint8_t(colors & 0xFF), Column(item + Size.y) - x);
       b.MoveStr(x, icon, std::uint8_t(colors & 0xFF));
@@ -102,7 +102,7 @@ void TCluster::DrawMultiBox(std::string_view icon, std::uint8_t marker) {
     }
     WriteLine(0, row, Size.x, 1, b);
   }
-  SetCursor(Column(Sel) + 2, Row(Sel));
+  SetCursor(Column(CursorItem) + 2, Row(CursorItem));
 }
 
 void TCluster::SetState(std::uint16_t aState, bool enable) {
@@ -110,8 +110,8 @@ void TCluster::SetState(std::uint16_t aState, bool enable) {
   if (aState & sfFocused) DrawView();
 }
 
-void TCluster::MoveSel(int item) {
-  Sel = item;
+void TCluster::PutCursorOn(int item) {
+  CursorItem = item;
   MovedTo(item);
   DrawView();
 }
@@ -130,13 +130,13 @@ void TCluster::HandleEvent(TEvent& event) {
 
 // An item is pressed when the button goes down and up on it.
 void TCluster::FollowPress(TEvent& event) {
-  const int item = FindSel(MakeLocal(event.mouse.where));
+  const int item = ItemAt(MakeLocal(event.mouse.where));
   while (MouseEvent(event, evMouseMove)) {
   }
-  const int released = FindSel(MakeLocal(event.mouse.where));
+  const int released = ItemAt(MakeLocal(event.mouse.where));
   if (item >= 0 && item == released && ButtonState(item)) {
     Press(item);
-    MoveSel(item);
+    PutCursorOn(item);
   }
   ClearEvent(event);
 }
@@ -151,18 +151,18 @@ bool TCluster::HandleFocusedKey(std::uint16_t key) {
     case kbLeft: step = -Size.y; break;
     case kbRight: step = Size.y; break;
     case ' ':
-      if (!ButtonState(Sel)) return false;
-      Press(Sel);
+      if (!ButtonState(CursorItem)) return false;
+      Press(CursorItem);
       DrawView();
       return true;
     default: return false;
   }
-  int item = Sel;
+  int item = CursorItem;
   for (int tries = 0; tries < Count(); ++tries) {
     item = ((item + step) % Count() + Count()) % Count();
     if (ButtonState(item)) break;
   }
-  if (ButtonState(item)) MoveSel(item);
+  if (ButtonState(item)) PutCursorOn(item);
   return true;
 }
 
@@ -179,7 +179,7 @@ bool TCluster::PressByHotKey(const KeyDownEvent& key) {
     if (!byAlt && !byLetter) continue;
     if (Focus()) {
       Press(item);
-      MoveSel(item);
+      PutCursorOn(item);
     }
     return true;
   }
@@ -198,7 +198,7 @@ void TRadioButtons::SetData(const void* rec) {
   TCluster::SetData(rec);
   // A value that marks no item (a damaged setting) is kept as it is until
   // an item is chosen; the cursor starts on the first item then.
-  Sel = Value < std::uint32_t(Count()) ? int(Value) : 0;
+  CursorItem = Value < std::uint32_t(Count()) ? int(Value) : 0;
 }
 
 // --------------------------------------------------------- TCheckBoxes

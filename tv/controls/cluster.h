@@ -30,13 +30,13 @@ class TCluster : public TView {
 
   int Count() const { return int(Strings.size()); }
   // The item at a local cell, -1 when none.
-  int FindSel(TPoint local) const;
+  int ItemAt(TPoint local) const;
   // Which items can be chosen (bit i for item i).
   bool ButtonState(int item) const;
   void SetButtonState(std::uint32_t mask, bool enable);
 
   std::uint32_t Value = 0;
-  int Sel = 0;
+  int CursorItem = 0;  // the item the focus cursor is on
   std::uint32_t EnableMask = 0xFFFFFFFFu;
   std::vector<std::string> Strings;  // CP437 with "~x~"
 
@@ -51,7 +51,7 @@ class TCluster : public TView {
   bool PressByHotKey(const KeyDownEvent& key);
   int Column(int item) const;  // its first column
   int Row(int item) const { return Size.y > 0 ? item % Size.y : 0; }
-  void MoveSel(int item);
+  void PutCursorOn(int item);
 };
 
 class TRadioButtons : public TCluster {

@@ -1,6 +1,7 @@
 #include "button.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 #include "group.h"
@@ -19,6 +20,59 @@ constexpr std::uint8_t MarkerLeft = 0xAF;   // "»" and "«" round a focused fac
 constexpr std::uint8_t MarkerRight = 0xAE;
 constexpr std::uint8_t ShadowMiddle = 0xDB;  // full block beside taller faces
 constexpr std::uint8_t ShadowBottom = 0xDF;  // upper half block under the face
+
+// The looks of a button, each with its palette entries for the title and
+// its hot letter.
+enum class TButtonLook { Plain, Default, Focused, Disabled };
+struct TTitleEntries {
+  std::uint8_t text;
+  std::uint8_t letter;
+};
+constexpr std::array<TTitleEntries, 4> TitleEntries{{{1, 5}, {2, 6}, {3, 7}, {4, 4}}};
+constexpr std::uint8_t ShadowEntry = 8;
+
+// Disabled wins over everything; then the focus, where its dialog is
+// active; then being the default button.
+TButtonLook LookOf(const TButton& button) {
+  if (button.GetState(sfDisabled)) return TButtonLook::Disabled;
+  const bool dialogActive = button.Owner != nullptr && button.Owner->GetState(sfActive);
+  if (button.GetState(sfSelected) && dialogActive) return TButtonLook::Focused;
+  return button.AmDefault ? TButtonLook::Default : TButtonLook::Plain;
+}
+
+// The attributes a button is drawn in.
+struct TButtonInk {
+  std::uint8_t face;    // the face and its title
+  std::uint16_t title;  // the title's text and its hot letter, for MoveCStr
+  std::uint8_t shadow;
+};
+
+TButtonInk InkOf(const TButton& button) {
+  const TTitleEntries entries = TitleEntries[std::size_t(LookOf(button))];
+  const std::uint8_t face = button.MapColor(entries.text);
+  const std::uint8_t letter = button.MapColor(entries.letter);
+  return {face, std::uint16_t(face | letter << 8), button.MapColor(ShadowEntry)};
+}
+
+// Where a button's face lies: its width and rows (the view less the
+// shadow's column and row) and its first column.
+struct TFace {
+  int width;
+  int rows;
+  int left;
+};
+
+// One row of the face, with the shadow's column beside it: a half or a
+// full block right of a raised face, the shadow's colour left of a
+// pressed one.
+void PaintFaceRow(TDrawBuffer& line, const TFace& face, const TButtonInk& ink,
+                  std::uint8_t shadowGlyph) {
+  line.MoveChar(face.left, ' ', ink.face, face.width);
+  if (face.left == 0)
+    line.MoveChar(face.width, shadowGlyph, ink.shadow, 1);
+  else
+    line.MoveChar(0, ' ', ink.shadow, 1);
+}
 
 }  // namespace
 
@@ -51,47 +105,31 @@ bool TButton::ShowsMarkers() const {
   return program != nullptr && program->AppPalette == apMonochrome;
 }
 
+// A button is a face with a shadow to its right and, when it is two rows
+// or more, below it. Pressed, the face moves one column right onto its
+// shadow, and the shadow's cells show its colour only.
 void TButton::DrawState(bool down) {
-  std::uint16_t colors;
-  if (GetState(sfDisabled))
-    colors = GetColor(0x0404);
-  else if (GetState(sfSelected) && Owner && Owner->GetState(sfActive))
-    colors = GetColor(0x0703);
-  else if (AmDefault)
-    colors = GetColor(0x0602);
-  else
-    colors = GetColor(0x0501);
-  const std::uint8_t face = std::uint8_t(colors & 0xFF);
-  const std::uint8_t shadow = MapColor(8);
-  const int s = Size.x - 1;  // the face, without the shadow column
-  const int rows = std::max(Size.y - 1, 1);
-  const int titleRow = rows / 2 - (rows % 2 == 0 ? 1 : 0);
-  TDrawBuffer b(std::max(Size.x, 1));
-
-  for (int y = 0; y < rows; ++y) {
-    b.MoveChar(0, ' ', face, Size.x);
-    if (down) {
-      b.MoveChar(0, ' ', shadow, 1);
-    } else {
-      b.MoveChar(s, y == 0 ? ShadowRight : ShadowMiddle, shadow, 1);
-    }
-    if (y == titleRow) {
-      const int len = CStrLen(Title);
-      const int indent = (Flags & bfLeftJust) ? 1 : std::max((s - len) / 2, 1);
-      b.MoveCStr(indent + (down ? 1 : 0), Title, colors);
+  const TButtonInk ink = InkOf(*this);
+  const TFace face{Size.x - 1, std::max(Size.y - 1, 1), down ? 1 : 0};
+  TDrawBuffer line(std::max(Size.x, 1));
+  for (int row = 0; row < face.rows; ++row) {
+    PaintFaceRow(line, face, ink, row == 0 ? ShadowRight : ShadowMiddle);
+    if (row == (face.rows - 1) / 2) {
+      const int width = CStrLen(Title);
+      const int centred = std::max((face.width - width) / 2, 1);
+      line.MoveCStr(face.left + ((Flags & bfLeftJust) ? 1 : centred), Title, ink.title);
       // Without colours the focused button shows by markers round its face.
-      if (ShowsMarkers() && GetState(sfSelected) && s >= 4) {
-        const int at = down ? 1 : 0;
-        b.MoveChar(at, MarkerLeft, face, 1);
-        b.MoveChar(at + s - 1, MarkerRight, face, 1);
+      if (ShowsMarkers() && GetState(sfSelected) && face.width >= 4) {
+        line.MoveChar(face.left, MarkerLeft, ink.face, 1);
+        line.MoveChar(face.left + face.width - 1, MarkerRight, ink.face, 1);
       }
     }
-    WriteLine(0, y, Size.x, 1, b);
+    WriteLine(0, row, Size.x, 1, line);
   }
   if (Size.y > 1) {
-    b.MoveChar(0, ' ', shadow, Size.x);
-    if (!down) b.MoveChar(1, ShadowBottom, shadow, s);
-    WriteLine(0, Size.y - 1, Size.x, 1, b);
+    line.MoveChar(0, ' ', ink.shadow, Size.x);
+    if (!down) line.MoveChar(1, ShadowBottom, ink.shadow, face.width);
+    WriteLine(0, Size.y - 1, Size.x, 1, line);
   }
 }
 

@@ -30,7 +30,7 @@ class TMenuLoop {
   Next OnMouseMove(const TEvent& e);
   Next OnMouseRelease(const TEvent& e);
   Next OnCommand(const TEvent& e);
-  std::uint16_t Carry(Next next, TEvent& e);
+  std::uint16_t ChosenCommand(Next next, TEvent& e);
   void HandBack(const TEvent& e);
 
   bool Terminating() const;
@@ -62,7 +62,7 @@ std::uint16_t TMenuLoop::Run() {
     shortcut_ = 0;
     const Next next = Answer(e);
     menu_.DrawView();
-    chosen = Carry(next, e);
+    chosen = ChosenCommand(next, e);
     if (chosen != 0) {
       menu_.ClearEvent(e);
       break;
@@ -88,7 +88,7 @@ TMenuLoop::Next TMenuLoop::Answer(TEvent& e) {
 
 // The command that ends the run, or 0: a submenu's choice, the highlighted
 // command, or a shortcut typed while open; a disabled one ends nothing.
-std::uint16_t TMenuLoop::Carry(Next next, TEvent& e) {
+std::uint16_t TMenuLoop::ChosenCommand(Next next, TEvent& e) {
   std::uint16_t command = shortcut_;
   const bool follow = next == Next::Open || (next == Next::Stay && droppedDown_);
   if (const TMenuItem* item = follow ? Highlighted() : nullptr) {

@@ -1,0 +1,79 @@
+// Drawing of TEditor: the rows asked for, with the selection, the tabs
+// and the margin column in their colours.
+#include <algorithm>
+
+#include "editor.h"
+
+namespace tv {
+
+// Only the rows being composed: after a key, mostly the one line it changed.
+void TEditor::Draw() {
+  const TRect clip = DrawClip();
+  DrawLines(clip.a.y, clip.b.y - clip.a.y);
+}
+
+void TEditor::DrawRows(int firstRow, int rows) {
+  if (rows > 0) DrawArea(TRect(0, firstRow, Size.x, firstRow + rows));
+}
+
+void TEditor::DrawLines(int firstRow, int rows) {
+  firstRow = std::max(firstRow, 0);
+  rows = std::min(rows, Size.y - firstRow);
+  if (rows <= 0 || Size.x <= 0) return;
+  const TTextBuffer& buf = Model.Text();
+  const std::uint16_t colors = GetColor(0x0201);
+  const auto normal = static_cast<std::uint8_t>(colors & 0xFF);
+  const auto selected = static_cast<std::uint8_t>(colors >> 8);
+  const auto beyond = static_cast<std::uint8_t>(GetColor(3));
+  const int margin = MarginColumn ? MarginColumn() : 0;
+  const std::size_t selStart = Model.SelStart();
+  const std::size_t selEnd = Model.SelEnd();
+  auto attrAt = [&](std::size_t p, int col) {
+    if (p >= selStart && p < selEnd) return selected;
+    return margin > 0 && col >= margin ? beyond : normal;
+  };
+  TDrawBuffer b(Size.x);
+  // One cell of the row, as MoveChar would put it; the column is on the row.
+  auto put = [&](int x, std::uint8_t c, std::uint8_t attr) {
+    TScreenCell& cell = b[x];
+    if (c != 0) cell.ch = c;
+    if (attr != 0) cell.attr = attr;
+  };
+
+  long line = Delta.y + firstRow;
+  const long lines = static_cast<long>(Model.LineCount());
+  std::size_t pos = line < lines ? PosOfLine(line) : buf.Length();
+  for (int row = firstRow; row < firstRow + rows; ++row, ++line) {
+    if (line >= lines) {
+      b.MoveChar(0, ' ', normal, Size.x);
+      WriteLine(0, row, Size.x, 1, b);
+      continue;
+    }
+    const std::size_t end = buf.LineEnd(pos);
+    const int left = Delta.x;
+    const int right = Delta.x + Size.x;
+    int col = 0;
+    std::size_t p = pos;
+    for (; p < end && col < right; ++p) {
+      const std::uint8_t c = buf.At(p);
+      if (c == '\t') {
+        const int next = (col / TTextBuffer::TabWidth + 1) * TTextBuffer::TabWidth;
+        for (; col < next; ++col)
+          if (col >= left && col < right) put(col - left, ' ', attrAt(p, col));
+      } else {
+        if (col >= left) put(col - left, c, attrAt(p, col));
+        ++col;
+      }
+    }
+    // The rest of the row shows whether the line end is selected; no text
+    // stands there to be cut.
+    const std::uint8_t restAttr =
+        buf.LineEndWidth(end) && end >= selStart && end < selEnd ? selected : normal;
+    const int from = std::max(col - left, 0);
+    if (from < Size.x) b.MoveChar(from, ' ', restAttr, Size.x - from);
+    WriteLine(0, row, Size.x, 1, b);
+    pos = end + buf.LineEndWidth(end);
+  }
+}
+
+}  // namespace tv

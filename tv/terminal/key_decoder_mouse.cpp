@@ -1,0 +1,72 @@
+// Mouse reports: X10, SGR and urxvt's, as presses, releases, moves and wheel
+// turns, with double clicks.
+#include <array>
+
+#include "key_decoder.h"
+
+namespace tv {
+
+void TKeyDecoder::PushMouse(int code, int x, int y, bool release, std::int64_t nowMs) {
+  TEvent e;
+  e.mouse.where = {x, y};
+  if (code & 4) e.mouse.shiftState |= kbShift;
+  if (code & 8) e.mouse.shiftState |= kbAltShift;
+  if (code & 16) e.mouse.shiftState |= kbCtrlShift;
+  const bool motion = code & 32;
+  const int low = code & 3;
+  if (code & 64) {
+    if (code & 128) return;  // extra buttons 8-11
+    if (low >= 2) return;    // horizontal wheel: nothing scrolls sideways
+    e.what = evMouseWheel;
+    e.mouse.wheel = low == 0 ? mwUp : mwDown;
+    e.mouse.buttons = buttons_;
+    events_.push_back(e);
+    return;
+  }
+  if (code & 128) return;
+  static constexpr std::array<std::uint8_t, 3> kButton{mbLeftButton, mbMiddleButton, mbRightButton};
+  if (motion) {
+    e.what = evMouseMove;
+    e.mouse.eventFlags = meMouseMoved;
+    e.mouse.buttons = buttons_;
+    events_.push_back(e);
+    return;
+  }
+  if (low == 3 || release) {
+    // X10 releases do not say which button: all of them are up.
+    if (low == 3)
+      buttons_ = 0;
+    else
+      buttons_ = std::uint8_t(buttons_ & ~kButton[std::size_t(low)]);
+    e.what = evMouseUp;
+    e.mouse.buttons = buttons_;
+    events_.push_back(e);
+    return;
+  }
+  const std::uint8_t button = kButton[std::size_t(low)];
+  buttons_ |= button;
+  e.what = evMouseDown;
+  e.mouse.buttons = buttons_;
+  const bool twice = button == lastClickButton_ && e.mouse.where == lastClickWhere_ &&
+                     nowMs - lastClickTime_ <= kDoubleClickMs && !lastClickWasDouble_;
+  if (twice) e.mouse.eventFlags |= meDoubleClick;
+  lastClickWasDouble_ = twice;
+  lastClickButton_ = button;
+  lastClickWhere_ = e.mouse.where;
+  lastClickTime_ = nowMs;
+  events_.push_back(e);
+}
+
+// X10 mouse: CSI M and three bytes, each offset by 32.
+TKeyDecoder::Parse TKeyDecoder::DecodeX10Mouse(std::size_t start, std::size_t& used,
+                                               std::int64_t nowMs) {
+  if (start + 4 > pending_.size()) return Parse::NeedMore;
+  const int cb = std::uint8_t(pending_[start + 1]) - 32;
+  const int cx = std::uint8_t(pending_[start + 2]) - 33;
+  const int cy = std::uint8_t(pending_[start + 3]) - 33;
+  used = start + 4;
+  if (cb >= 0 && cx >= 0 && cy >= 0) PushMouse(cb, cx, cy, false, nowMs);
+  return Parse::Done;
+}
+
+}  // namespace tv
