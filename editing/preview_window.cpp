@@ -9,6 +9,18 @@
 
 namespace brevium {
 
+namespace {
+
+// Words on a frame line, a blank on either side.
+std::string Padded(std::string_view words) {
+  std::string text(1, ' ');
+  text += words;
+  text += ' ';
+  return text;
+}
+
+}  // namespace
+
 // The bottom frame line: which rows are in view, and the keys.
 class TPreviewStatus : public tv::TView {
  public:
@@ -28,12 +40,12 @@ class TPreviewStatus : public tv::TView {
       const int first = view->TopRow() + 1;
       const int last = std::min(view->TopRow() + view->Size.y, view->RowCount());
       b.MoveStr(1,
-                " " + std::to_string(first) + "-" + std::to_string(last) + " of " +
-                    std::to_string(view->RowCount()) + " ",
+                Padded(std::to_string(first) + "-" + std::to_string(last) + " of " +
+                       std::to_string(view->RowCount())),
                 colour);
     }
     if (!Window.KeyHint.empty()) {
-      const std::string hint = " " + Window.KeyHint + " ";
+      const std::string hint = Padded(Window.KeyHint);
       b.MoveStr(std::max(Size.x - 1 - static_cast<int>(hint.size()), 0), hint, colour);
     }
     WriteLine(0, 0, Size.x, 1, b);
