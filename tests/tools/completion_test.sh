@@ -12,15 +12,15 @@ failed=0
 # What completing LINE (the cursor at its end) offers, sorted, one blank
 # between.
 offered() {
-  local line=$1 spec fn
+  local line=$1 registration fn
   COMP_LINE=$line
   COMP_POINT=${#line}
   read -ra COMP_WORDS <<<"$line"
   [[ $line == *" " ]] && COMP_WORDS+=("")
   COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
   COMPREPLY=()
-  spec=$(complete -p "${COMP_WORDS[0]}") || return
-  fn=${spec#*-F }
+  registration=$(complete -p "${COMP_WORDS[0]}") || return
+  fn=${registration#*-F }
   fn=${fn%% *}
   "$fn" "${COMP_WORDS[0]}" "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
   printf '%s\n' "${COMPREPLY[@]}" | sort | paste -sd ' '
