@@ -25,23 +25,10 @@ using detail::HeldEntry;
   throw DosError(DosErrorFromErrno(err, op), op, full);
 }
 
-// A DOS name reached for an operation, with the rules its walk kept.
-struct Reached {
-  HeldEntry Entry;
-  detail::WalkRules Rules;
-};
+using Reached = detail::ReachedName;
 
-// Failures carry the full DOS name.
 Reached Reach(std::string_view dosName, FileOp op, const std::string& full) {
-  ResolvedName resolved;
-  try {
-    resolved = ResolveName(dosName, op);
-  } catch (const DosError& e) {
-    throw DosError(e.Code, op, full);
-  }
-  detail::WalkRules rules{op, full, resolved.Floor};
-  HeldEntry entry = detail::HoldEntry(resolved.Path, rules);
-  return {std::move(entry), std::move(rules)};
+  return detail::HoldDosName(dosName, op, full);
 }
 
 // The file opened under one of the program's names must be a regular

@@ -9,6 +9,8 @@
 #include <deque>
 #include <string_view>
 
+#include "path.h"
+
 namespace dos::detail {
 
 Descriptor::~Descriptor() {
@@ -152,6 +154,18 @@ HeldEntry HoldEntry(const std::string& path, const WalkRules& rules) {
   Parts parts;
   PushFront(parts, path);
   return Reach(std::move(walk), std::move(parts), rules);
+}
+
+ReachedName HoldDosName(std::string_view dosName, FileOp op, const std::string& full) {
+  ResolvedName resolved;
+  try {
+    resolved = ResolveName(dosName, op);
+  } catch (const DosError& e) {
+    throw DosError(e.Code, op, full);
+  }
+  WalkRules rules{op, full, resolved.Floor};
+  HeldEntry entry = HoldEntry(resolved.Path, rules);
+  return {std::move(entry), std::move(rules)};
 }
 
 int OpenEntry(HeldEntry& entry, int flags, mode_t mode, const WalkRules& rules) {

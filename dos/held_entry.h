@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "dos_error.h"
@@ -54,6 +55,14 @@ struct HeldEntry {
 // loop of links or a directory outside the floor throws 3 (path not
 // found).
 HeldEntry HoldEntry(const std::string& path, const WalkRules& rules);
+
+// A DOS name reached for an operation: resolved, then held by the walk
+// with its drive's root for the floor. Failures carry `full` and `op`.
+struct ReachedName {
+  HeldEntry Entry;
+  WalkRules Rules;
+};
+ReachedName HoldDosName(std::string_view dosName, FileOp op, const std::string& full);
 
 // Opens the entry with `flags` (never following a link by itself). While
 // the name is a link that may be followed, `entry` moves to what it names;

@@ -351,10 +351,11 @@ bool CanEnterDirectory(std::string_view dosPath) {
   try {
     // Judged by the walk ChangeDirectory takes, so that what passes here
     // can be entered.
-    const ResolvedName resolved = ResolveName(dosPath, FileOp::ChangeDir);
-    const detail::WalkRules rules{FileOp::ChangeDir, std::string(dosPath), resolved.Floor};
-    detail::HeldEntry entry = detail::HoldEntry(resolved.Path, rules);
-    const detail::Descriptor directory(detail::OpenEntry(entry, O_PATH | O_DIRECTORY, 0, rules));
+    detail::ReachedName reached =
+        detail::HoldDosName(dosPath, FileOp::ChangeDir, std::string(dosPath));
+    detail::HeldEntry& entry = reached.Entry;
+    const detail::Descriptor directory(
+        detail::OpenEntry(entry, O_PATH | O_DIRECTORY, 0, reached.Rules));
     return directory.IsOpen() && faccessat(entry.Directory.Get(), entry.Name.c_str(), X_OK, 0) == 0;
   } catch (const DosError&) {
     return false;
@@ -365,14 +366,7 @@ void MakeDirectory(std::string_view dosPath) {
   const std::string full = ExpandDosName(dosPath);
   CheckFault(FileOp::MakeDir, full);
   if (dosPath.empty()) throw DosError(dePathNotFound, FileOp::MakeDir, full);
-  ResolvedName resolved;
-  try {
-    resolved = ResolveName(dosPath, FileOp::MakeDir);
-  } catch (const DosError& error) {
-    throw DosError(error.Code, FileOp::MakeDir, full);
-  }
-  const detail::WalkRules rules{FileOp::MakeDir, full, resolved.Floor};
-  const detail::HeldEntry entry = detail::HoldEntry(resolved.Path, rules);
+  const detail::HeldEntry entry = detail::HoldDosName(dosPath, FileOp::MakeDir, full).Entry;
   struct stat st {};
   if (detail::StatEntry(entry, st)) throw DosError(deAccessDenied, FileOp::MakeDir, full);
   if (mkdirat(entry.Directory.Get(), entry.Name.c_str(), 0777) != 0) {

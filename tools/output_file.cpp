@@ -34,12 +34,17 @@ std::string Absolute(const std::string& path) {
   return std::string(cwd) + "/" + path;
 }
 
+// What the walk refused, told as the tools tell a write error.
+[[noreturn]] void CannotWalk(const std::string& path, const dos::DosError& e) {
+  if (dos::IsForeignLink(e)) CannotWrite(path, e.Reason + "; remove the link to go on");
+  CannotWrite(path, ENOENT);
+}
+
 HeldEntry Reach(const std::string& path, const dos::detail::WalkRules& rules) {
   try {
     return dos::detail::HoldEntry(Absolute(path), rules);
   } catch (const dos::DosError& e) {
-    if (dos::IsForeignLink(e)) CannotWrite(path, e.Reason + "; remove the link to go on");
-    CannotWrite(path, ENOENT);
+    CannotWalk(path, e);
   }
 }
 
@@ -51,8 +56,7 @@ bool FindExisting(HeldEntry& entry, const std::string& path, const dos::detail::
   try {
     fd = dos::detail::OpenEntry(entry, O_PATH, 0, rules);
   } catch (const dos::DosError& e) {
-    if (dos::IsForeignLink(e)) CannotWrite(path, e.Reason + "; remove the link to go on");
-    CannotWrite(path, ENOENT);
+    CannotWalk(path, e);
   }
   const Descriptor file(fd);
   if (!file.IsOpen()) {

@@ -75,14 +75,13 @@ DisplayFile ReadNamedFile(const std::string& path) {
 DisplayFile ReadNewsletterFile() {
   const std::string dosName =
       OutputPrefixOf(Config.OutputPath.Text()) + std::string(BbsNewsletterName);
-  const std::string shown = dos::Cp437ToUtf8(dos::ExpandDosName(dosName));
+  const std::string full = dos::ExpandDosName(dosName);
+  const std::string shown = dos::Cp437ToUtf8(full);
   // Opened as the program opens it: through the sysop's own links only.
   int fd = -1;
   try {
-    const dos::ResolvedName name = dos::ResolveName(dosName, dos::FileOp::Open);
-    const dos::detail::WalkRules rules{dos::FileOp::Open, dos::ExpandDosName(dosName), name.Floor};
-    dos::detail::HeldEntry entry = dos::detail::HoldEntry(name.Path, rules);
-    fd = dos::detail::OpenEntry(entry, O_RDONLY | O_NONBLOCK, 0, rules);
+    dos::detail::ReachedName reached = dos::detail::HoldDosName(dosName, dos::FileOp::Open, full);
+    fd = dos::detail::OpenEntry(reached.Entry, O_RDONLY | O_NONBLOCK, 0, reached.Rules);
   } catch (const dos::DosError& e) {
     if (dos::IsForeignLink(e)) throw ViewFileError(dos::Cp437ToUtf8(dos::FileErrorText(e)));
     throw ViewFileError(shown + ": " + dos::Cp437ToUtf8(e.what()));
