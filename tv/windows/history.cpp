@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "group.h"
+#include "history_drop_down.h"
 #include "history_list.h"
 #include "program.h"
 
@@ -12,100 +13,13 @@ namespace {
 
 // The icon: arrow, sides.
 const TPalette HistoryPalette("\x16\x17");
-// Frame passive, frame active, frame icons, scroll bar page, scroll bar
-// controls, viewer normal, viewer selected: the input line's colours.
-const TPalette HistoryWindowPalette("\x13\x13\x15\x18\x19\x13\x14");
-// Normal, normal, focused, selected, divider, from the window above.
-const TPalette HistoryViewerPalette("\x06\x06\x07\x06\x06");
 
 constexpr char Icon[] = "\xDE~\x19~\xDD";
 
-// Rows of the drop-down below the line.
+// Rows of the list below the line.
 constexpr int DropDownRows = 7;
 
 }  // namespace
-
-// -------------------------------------------------------- THistoryViewer
-
-THistoryViewer::THistoryViewer(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
-                               const THistoryList& history, std::uint16_t historyId)
-    : TListViewer(bounds, hScrollBar, vScrollBar), History(history), HistoryId(historyId) {
-  int widest = 0;
-  for (const std::string& s : History.Entries(HistoryId)) widest = std::max(widest, int(s.size()));
-  // Shifted far enough, the longest entry shows its end (one column margin).
-  if (HScrollBar) HScrollBar->SetRange(0, std::max(widest - (Size.x - 1), 0));
-  SetRange(int(History.Entries(HistoryId).size()));
-}
-
-std::string THistoryViewer::GetText(int item, int maxLen) const {
-  const auto& entries = History.Entries(HistoryId);
-  if (item < 0 || item >= int(entries.size())) return {};
-  return entries[std::size_t(item)].substr(0, std::size_t(std::max(maxLen, 0)));
-}
-
-const TPalette& THistoryViewer::GetPalette() const { return HistoryViewerPalette; }
-
-void THistoryViewer::HandleEvent(TEvent& event) {
-  const bool choose = (event.what == evMouseDown && (event.mouse.eventFlags & meDoubleClick) &&
-                       MouseInView(event.mouse.where)) ||
-                      (event.what == evKeyDown && event.keyDown.keyCode == kbEnter);
-  if (choose) {
-    if (event.what == evMouseDown) FocusItem(TopItem + MakeLocal(event.mouse.where).y);
-    EndModal(Range > 0 ? cmOK : cmCancel);
-    ClearEvent(event);
-    return;
-  }
-  if (event.what == evKeyDown && event.keyDown.keyCode == kbEsc) {
-    EndModal(cmCancel);
-    ClearEvent(event);
-    return;
-  }
-  TListViewer::HandleEvent(event);
-}
-
-// -------------------------------------------------------- THistoryWindow
-
-THistoryWindow::THistoryWindow(const TRect& bounds, const THistoryList& history,
-                               std::uint16_t historyId)
-    : TWindow(bounds, std::string(), wnNoNumber) {
-  Flags = wfClose;
-  State &= std::uint16_t(~sfShadow);
-  // The entries and, beside them inside the frame, their scroll bar: the
-  // frame's right edge stays whole.
-  TRect inside = GetExtent();
-  inside.grow(-1, -1);
-  TRect entries = inside;
-  entries.b.x = std::max(entries.a.x, inside.b.x - 1);
-  auto bar = std::make_unique<TScrollBar>(TRect(entries.b.x, inside.a.y, inside.b.x, inside.b.y));
-  bar->Options |= ofPostProcess;  // it takes the keys the entries leave
-  TScrollBar* v = Insert(std::move(bar));
-  TScrollBar* h = StandardScrollBar(sbHorizontal | sbHandleKeyboard);
-  Viewer = Insert(std::make_unique<THistoryViewer>(entries, h, v, history, historyId));
-}
-
-const TPalette& THistoryWindow::GetPalette() const { return HistoryWindowPalette; }
-
-void THistoryWindow::HandleEvent(TEvent& event) {
-  // A press outside the drop-down closes it, as users of such lists expect.
-  if (event.what == evMouseDown && !MouseInView(event.mouse.where)) {
-    EndModal(cmCancel);
-    ClearEvent(event);
-    return;
-  }
-  TWindow::HandleEvent(event);
-  // The close icon and Esc arrive as cmCancel.
-  if (event.what == evCommand && event.message.command == cmCancel) {
-    EndModal(cmCancel);
-    ClearEvent(event);
-  }
-}
-
-std::string THistoryWindow::Selection() const {
-  if (!Viewer || Viewer->Range == 0) return {};
-  return Viewer->GetText(Viewer->Focused, 255);
-}
-
-// -------------------------------------------------------------- THistory
 
 THistory::THistory(const TRect& bounds, TInputLine* link, std::uint16_t historyId,
                    THistoryKeeps keeps)
@@ -135,38 +49,48 @@ void THistory::Record() {
   if (Keeps == THistoryKeeps::Entered) Keep();
 }
 
+// A press on the icon, or Down (with or without Alt) in the line.
+bool THistory::AsksForTheList(const TEvent& event) const {
+  if (event.what == evMouseDown) return true;
+  return event.what == evKeyDown && event.keyDown.keyCode == kbDown && Link &&
+         Link->GetState(sfFocused);
+}
+
+// The line giving up the focus, or a button of the dialog pressed.
+bool THistory::AsksToKeep(const TEvent& event) const {
+  if (event.what != evBroadcast) return false;
+  if (event.message.command == cmRecordHistory) return true;
+  return event.message.command == cmReleasedFocus && Link && event.message.infoPtr == Link;
+}
+
+// The frame one cell out from the line on the left and above, its right
+// edge on the icon's last column, the entries running on below the line:
+// no part of the line shows beside the list.
+TRect THistory::DropDownBounds() const {
+  const TRect line = Link->GetBounds();
+  const TRect icon = GetBounds();
+  TRect bounds(line.a.x - 1, line.a.y - 1, std::max(line.b.x, icon.b.x), line.b.y + DropDownRows);
+  return bounds.intersect(Owner->GetExtent());
+}
+
 void THistory::DropDown() {
   THistoryList* store = Store();
   if (!store || !Link || !Owner || !Link->Focus()) return;
   Record();
-  // Over the line and this icon, the frame round them and the entries
-  // below, so that no part of the line shows beside the list.
-  TRect r = Link->GetBounds();
-  r.b.x = std::max(r.b.x, GetBounds().b.x);
-  r.a.x -= 1;
-  r.a.y -= 1;
-  r.b.y += DropDownRows;
-  r.intersect(Owner->GetExtent());
-  auto window = std::make_unique<THistoryWindow>(r, *store, HistoryId);
-  if (Owner->ExecView(window.get()) == cmOK) {
-    Link->SetText(window->Selection());
+  THistoryDropDown list(DropDownBounds(), store->Entries(HistoryId));
+  if (std::optional<std::string> taken = list.Run(*Owner)) {
+    Link->SetText(*taken);
     Link->SelectAll(true);
   }
 }
 
 void THistory::HandleEvent(TEvent& event) {
   TView::HandleEvent(event);
-  if (event.what == evMouseDown) {
+  if (AsksForTheList(event)) {
     DropDown();
     ClearEvent(event);
-  } else if (event.what == evKeyDown && event.keyDown.keyCode == kbDown && Link &&
-             Link->GetState(sfFocused)) {
-    DropDown();
-    ClearEvent(event);
-  } else if (event.what == evBroadcast) {
-    const bool released =
-        event.message.command == cmReleasedFocus && Link && event.message.infoPtr == Link;
-    if (released || event.message.command == cmRecordHistory) Record();
+  } else if (AsksToKeep(event)) {
+    Record();
   }
 }
 

@@ -11,39 +11,11 @@
 #include <string>
 
 #include "input_line.h"
-#include "list_viewer.h"
-#include "window.h"
+#include "view.h"
 
 namespace tv {
 
 class THistoryList;
-
-// The entries in the drop-down; Enter or a double click chooses, Esc closes.
-class THistoryViewer : public TListViewer {
- public:
-  THistoryViewer(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
-                 const THistoryList& history, std::uint16_t historyId);
-
-  std::string GetText(int item, int maxLen) const override;
-  const TPalette& GetPalette() const override;
-  void HandleEvent(TEvent& event) override;
-
-  const THistoryList& History;
-  std::uint16_t HistoryId;
-};
-
-// The drop-down: a framed window with the viewer and its scroll bars.
-class THistoryWindow : public TWindow {
- public:
-  THistoryWindow(const TRect& bounds, const THistoryList& history, std::uint16_t historyId);
-
-  const TPalette& GetPalette() const override;
-  void HandleEvent(TEvent& event) override;
-  // The focused entry (CP437), empty when there is none.
-  std::string Selection() const;
-
-  THistoryViewer* Viewer = nullptr;
-};
 
 // What a history keeps of its line.
 enum class THistoryKeeps {
@@ -70,6 +42,9 @@ class THistory : public TView {
  private:
   THistoryList* Store();
   void Record();
+  bool AsksForTheList(const TEvent& event) const;
+  bool AsksToKeep(const TEvent& event) const;
+  TRect DropDownBounds() const;
   void DropDown();
 };
 
