@@ -19,8 +19,6 @@ namespace {
 using testutil::AppTest;
 using namespace brevium;
 
-std::uint8_t AppColour(int entry) { return tv::StandardAppPalette(tv::apColor)[entry]; }
-
 // The column where `text` starts in a screen row, or -1.
 int ColumnOf(const std::string& row, const std::string& text) {
   const auto at = row.find(text);
@@ -138,7 +136,7 @@ TEST_F(NewsAppTest, RipGraphicsSetupIsGreyedWithRipDisabled) {
     std::uint8_t rip;
     std::uint8_t attr;
   };
-  for (Case c : {Case{0, AppColour(3)}, Case{1, AppColour(2)}}) {
+  for (Case c : {Case{0, 0x78}, Case{1, 0x70}}) {
     SCOPED_TRACE(int(c.rip));
     App.reset();
     Config.RipEnabled = c.rip;

@@ -131,8 +131,8 @@ TEST_F(SetupDialogTest, RipItemFollowsTheDialogAtOnce) {
       // Any non-zero byte enables the item at start; after the dialog only 1 does.
       {"DamagedByteDiscarded", 2, {tv::kbEsc}, false},
   };
-  const std::uint8_t normal = tv::StandardAppPalette(tv::apColor)[2];
-  const std::uint8_t greyed = tv::StandardAppPalette(tv::apColor)[3];
+  const std::uint8_t normal = 0x70;  // black on grey
+  const std::uint8_t greyed = 0x78;  // dark grey on grey
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     App.reset();

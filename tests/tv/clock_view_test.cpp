@@ -56,7 +56,7 @@ TEST_F(ClockViewTest, ShowsTheTimeInTheLastNineColumnsOfTheTopLine) {
   View->Update();
   Show();
   EXPECT_EQ(Text(71, 0, 9), "09:05:03 ");
-  EXPECT_TRUE(RowAttr(71, 0, 9, PaletteAttr(2)));
+  EXPECT_TRUE(RowAttr(71, 0, 9, 0x70));
 }
 
 TEST_F(ClockViewTest, RedrawsOnlyWhenTheTextChanges) {

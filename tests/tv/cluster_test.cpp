@@ -34,9 +34,9 @@ TEST_F(ClusterTest, RadioButtonsDrawOneMarkAndFollowTheArrows) {
   EXPECT_EQ(Text(3, 5, 12), " (•) Green  ");
   EXPECT_EQ(Text(3, 6, 12), " ( ) Cyan   ");
   // Focused: the cursor item in the selected colour.
-  EXPECT_TRUE(RowAttr(3, 5, 11, PaletteAttr(48)));
-  EXPECT_TRUE(RowAttr(3, 4, 5, PaletteAttr(47)));
-  EXPECT_TRUE(RowAttr(8, 4, 1, PaletteAttr(49)));  // the B of Blue
+  EXPECT_TRUE(RowAttr(3, 5, 11, 0x3F));
+  EXPECT_TRUE(RowAttr(3, 4, 5, 0x30));
+  EXPECT_TRUE(RowAttr(8, 4, 1, 0x3E));  // the B of Blue
 
   Key(kbDown);
   std::uint16_t out = 0;
@@ -119,7 +119,7 @@ TEST_F(ClusterTest, DisabledItemsAreSkipped) {
   Key(kbDown);
   EXPECT_EQ(Cluster->Value, 2u);
   Show();
-  EXPECT_TRUE(RowAttr(3, 5, 10, PaletteAttr(62)));  // the disabled item
+  EXPECT_TRUE(RowAttr(3, 5, 10, 0x38));  // the disabled item
 }
 
 }  // namespace

@@ -21,9 +21,6 @@ class ControlsTest : public ::testing::Test {
     App.InitViews();
   }
 
-  // The attribute the application palette holds at an entry (colour).
-  static std::uint8_t PaletteAttr(int entry) { return StandardAppPalette(apColor)[entry]; }
-
   // The screen as last sent, composed anew first.
   void Show() { App.FlushScreen(); }
 

@@ -119,7 +119,7 @@ TEST_F(DialogTest, ButtonOfADisabledCommandIsGreyAndCannotBePressed) {
   Backend.PushKey(kbEsc, 27);
   EXPECT_EQ(App.DeskTop->ExecView(d.get()), cmCancel);
   EXPECT_TRUE(locked->GetState(sfDisabled));
-  EXPECT_TRUE(RowAttr(2, 4, 9, PaletteAttr(44)));  // disabled text, its letter too
+  EXPECT_TRUE(RowAttr(2, 4, 9, 0x78));  // disabled text, its letter too
 
   // Enabled again, it follows at the next idle pass.
   App.DeskTop->Insert(std::move(d));
@@ -135,13 +135,13 @@ TEST_F(DialogTest, ButtonsShowTheirRole) {
   App.DeskTop->ExecView(d.get());
   // Row 7 of the screen: the focused default button, then two normal ones.
   EXPECT_EQ(Text(2, 7, 34), "  Alpha  ▄    Beta   ▄    Gamma  ▄");
-  EXPECT_TRUE(RowAttr(2, 7, 2, PaletteAttr(43)));  // focused: selected colour
-  EXPECT_TRUE(RowAttr(4, 7, 1, PaletteAttr(45)));  // its shortcut letter
-  EXPECT_TRUE(RowAttr(5, 7, 4, PaletteAttr(43)));
-  EXPECT_TRUE(RowAttr(14, 7, 2, PaletteAttr(41)));  // normal
-  EXPECT_TRUE(RowAttr(16, 7, 1, PaletteAttr(45)));
-  EXPECT_TRUE(RowAttr(17, 7, 3, PaletteAttr(41)));
-  EXPECT_TRUE(RowAttr(11, 7, 1, PaletteAttr(46)));  // shadow
+  EXPECT_TRUE(RowAttr(2, 7, 2, 0x2F));  // focused: selected colour
+  EXPECT_TRUE(RowAttr(4, 7, 1, 0x2E));  // its shortcut letter
+  EXPECT_TRUE(RowAttr(5, 7, 4, 0x2F));
+  EXPECT_TRUE(RowAttr(14, 7, 2, 0x20));  // normal
+  EXPECT_TRUE(RowAttr(16, 7, 1, 0x2E));
+  EXPECT_TRUE(RowAttr(17, 7, 3, 0x20));
+  EXPECT_TRUE(RowAttr(11, 7, 1, 0x70));  // shadow
 }
 
 TEST_F(DialogTest, GreyDialogFrameAndTitle) {
@@ -153,7 +153,7 @@ TEST_F(DialogTest, GreyDialogFrameAndTitle) {
   top += " Choose ";
   for (int i = 0; i < 15; ++i) top += "═";
   EXPECT_EQ(Text(0, 1, 40), top + "╗");
-  EXPECT_TRUE(RowAttr(0, 1, 2, PaletteAttr(33)));
+  EXPECT_TRUE(RowAttr(0, 1, 2, 0x7F));
 }
 
 // The information box of the shell: a centred dialog with a centred line.
@@ -170,7 +170,7 @@ TEST_F(DialogTest, StaticTextCentresTheMarkedLine) {
   EXPECT_EQ(d->GetBounds(), TRect(10, 3, 70, 19));
   EXPECT_EQ(Text(11, 5, 58), std::string(58, ' '));
   EXPECT_EQ(Text(11, 6, 58), std::string(19, ' ') + "Brevium! v3.90 -> v4" + std::string(19, ' '));
-  EXPECT_TRUE(RowAttr(11, 6, 58, PaletteAttr(37)));
+  EXPECT_TRUE(RowAttr(11, 6, 58, 0x70));
   EXPECT_EQ(Text(34, 17, 10), "   OK    ▄");
 }
 
@@ -195,9 +195,9 @@ TEST_F(DialogTest, LabelFocusesItsControlAndLightsUp) {
   EXPECT_TRUE(label->Light);
   Show();
   EXPECT_EQ(Text(14, 6, 8), " Target ");
-  EXPECT_TRUE(RowAttr(14, 6, 1, PaletteAttr(39)));  // selected label
-  EXPECT_TRUE(RowAttr(15, 6, 1, PaletteAttr(40)));  // its shortcut
-  EXPECT_TRUE(RowAttr(16, 6, 5, PaletteAttr(39)));
+  EXPECT_TRUE(RowAttr(14, 6, 1, 0x7F));  // selected label
+  EXPECT_TRUE(RowAttr(15, 6, 1, 0x7E));  // its shortcut
+  EXPECT_TRUE(RowAttr(16, 6, 5, 0x7F));
 
   TEvent tab = TEvent::Key(kbTab, 9);
   App.HandleEvent(tab);

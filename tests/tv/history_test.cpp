@@ -66,9 +66,9 @@ class HistoryTest : public testing::ControlsTest {
 TEST_F(HistoryTest, IconBesideTheLine) {
   Show();
   EXPECT_EQ(Text(20, 4, 3), "▐↓▌");
-  EXPECT_TRUE(RowAttr(20, 4, 1, PaletteAttr(54)));
-  EXPECT_TRUE(RowAttr(21, 4, 1, PaletteAttr(53)));
-  EXPECT_TRUE(RowAttr(22, 4, 1, PaletteAttr(54)));
+  EXPECT_TRUE(RowAttr(20, 4, 1, 0x72));
+  EXPECT_TRUE(RowAttr(21, 4, 1, 0x20));
+  EXPECT_TRUE(RowAttr(22, 4, 1, 0x72));
 }
 
 TEST_F(HistoryTest, DownDropsTheListNewestFirstAndEnterTakesAnEntry) {
@@ -85,8 +85,8 @@ TEST_F(HistoryTest, DownDropsTheListNewestFirstAndEnterTakesAnEntry) {
   EXPECT_EQ(CellText(s, 3, 4, 17), " third           ");
   EXPECT_EQ(CellText(s, 3, 5, 17), " second          ");
   EXPECT_EQ(CellText(s, 3, 6, 17), " first           ");
-  EXPECT_EQ(s.at(4, 4).attr, PaletteAttr(51));  // focused entry
-  EXPECT_EQ(s.at(4, 5).attr, PaletteAttr(50));
+  EXPECT_EQ(s.at(4, 4).attr, 0x2F);  // focused entry
+  EXPECT_EQ(s.at(4, 5).attr, 0x1F);
   EXPECT_EQ(Line->Data, "first");
   EXPECT_EQ(App.History.Entries(5), (std::vector<std::string>{"third", "second", "first"}));
 }

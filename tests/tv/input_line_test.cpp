@@ -87,8 +87,8 @@ TEST_F(InputLineTest, LongTextScrollsWithArrows) {
   Key(kbHome);
   Show();
   EXPECT_EQ(Text(3, 4, 12), " C:\\BBS\\NEW►");
-  EXPECT_TRUE(RowAttr(3, 4, 11, PaletteAttr(50)));
-  EXPECT_TRUE(RowAttr(14, 4, 1, PaletteAttr(52)));
+  EXPECT_TRUE(RowAttr(3, 4, 11, 0x1F));
+  EXPECT_TRUE(RowAttr(14, 4, 1, 0x1A));
 }
 
 // A text that fits is shown from its first character, however the long
@@ -142,8 +142,8 @@ TEST_F(InputLineTest, FocusSelectsAllAndShowsIt) {
   other->Focus();
   Line->Focus();
   Show();
-  EXPECT_TRUE(RowAttr(4, 4, 2, PaletteAttr(51)));  // the selection
-  EXPECT_TRUE(RowAttr(6, 4, 9, PaletteAttr(50)));
+  EXPECT_TRUE(RowAttr(4, 4, 2, 0x2F));  // the selection
+  EXPECT_TRUE(RowAttr(6, 4, 9, 0x1F));
   EXPECT_EQ(Backend.Cursor().where, (TPoint{6, 4}));
 }
 
@@ -199,9 +199,9 @@ TEST_F(InputLineTest, ShiftSelectionShows) {
   Key(kbLeft, 0, kbShift);
   Key(kbLeft, 0, kbShift);
   Show();
-  EXPECT_TRUE(RowAttr(4, 4, 3, PaletteAttr(50)));  // "abc"
-  EXPECT_TRUE(RowAttr(7, 4, 2, PaletteAttr(51)));  // "de" selected
-  EXPECT_TRUE(RowAttr(9, 4, 6, PaletteAttr(50)));
+  EXPECT_TRUE(RowAttr(4, 4, 3, 0x1F));  // "abc"
+  EXPECT_TRUE(RowAttr(7, 4, 2, 0x2F));  // "de" selected
+  EXPECT_TRUE(RowAttr(9, 4, 6, 0x1F));
   EXPECT_EQ(Backend.Cursor().where, (TPoint{7, 4}));
 }
 

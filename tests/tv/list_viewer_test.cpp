@@ -88,14 +88,14 @@ TEST_F(ListViewerTest, DrawsFocusedSelectedAndNormalItems) {
   Show();
   EXPECT_EQ(Text(2, 3, 16), " Item 0         ");
   EXPECT_EQ(Text(2, 7, 16), " Item 4         ");
-  EXPECT_TRUE(RowAttr(2, 3, 16, PaletteAttr(57)));  // normal
-  EXPECT_TRUE(RowAttr(2, 5, 16, PaletteAttr(58)));  // focused: Item 2
-  EXPECT_TRUE(RowAttr(2, 7, 16, PaletteAttr(59)));  // selected: Item 4
+  EXPECT_TRUE(RowAttr(2, 3, 16, 0x30));  // normal
+  EXPECT_TRUE(RowAttr(2, 5, 16, 0x2F));  // focused: Item 2
+  EXPECT_TRUE(RowAttr(2, 7, 16, 0x3E));  // selected: Item 4
   // Without the focus the focused item looks like the others.
   Dialog->SetState(sfActive, false);
   Show();
-  EXPECT_TRUE(RowAttr(2, 5, 16, PaletteAttr(57)));
-  EXPECT_TRUE(RowAttr(2, 7, 16, PaletteAttr(59)));
+  EXPECT_TRUE(RowAttr(2, 5, 16, 0x30));
+  EXPECT_TRUE(RowAttr(2, 7, 16, 0x3E));
 }
 
 TEST_F(ListViewerTest, AnEmptyListSaysSo) {

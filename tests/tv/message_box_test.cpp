@@ -42,18 +42,18 @@ TEST_F(MessageBoxTest, ErrorBoxShowsTitleTextAndButton) {
   EXPECT_EQ(Text(BoxX, BoxY + 7, 40), BoxRow(std::string(15, ' ') + "▀▀▀▀▀▀▀▀▀"));
   EXPECT_EQ(Text(BoxX, BoxY + 8, 40), "╚══════════════════════════════════════╝");
 
-  EXPECT_TRUE(RowAttr(BoxX, BoxY, 3, PaletteAttr(33)));               // active frame
-  EXPECT_TRUE(RowAttr(BoxX + 3, BoxY, 1, PaletteAttr(34)));           // close icon
-  EXPECT_TRUE(RowAttr(BoxX + 16, BoxY, 7, PaletteAttr(33)));          // " Error "
-  EXPECT_TRUE(RowAttr(BoxX + 1, BoxY + 1, 38, PaletteAttr(32 + 1)));  // inside: frame colour
-  EXPECT_TRUE(RowAttr(BoxX + 3, BoxY + 2, 35, PaletteAttr(37)));      // static text
+  EXPECT_TRUE(RowAttr(BoxX, BoxY, 3, 0x7F));           // active frame
+  EXPECT_TRUE(RowAttr(BoxX + 3, BoxY, 1, 0x7A));       // close icon
+  EXPECT_TRUE(RowAttr(BoxX + 16, BoxY, 7, 0x7F));      // " Error "
+  EXPECT_TRUE(RowAttr(BoxX + 1, BoxY + 1, 38, 0x7F));  // inside: frame colour
+  EXPECT_TRUE(RowAttr(BoxX + 3, BoxY + 2, 35, 0x70));  // static text
   // The focused button in its selected colour, the K as its shortcut.
   const int face = BoxX + 15;
-  EXPECT_TRUE(RowAttr(face, BoxY + 6, 4, PaletteAttr(43)));
-  EXPECT_TRUE(RowAttr(face + 4, BoxY + 6, 1, PaletteAttr(45)));
-  EXPECT_TRUE(RowAttr(face + 5, BoxY + 6, 4, PaletteAttr(43)));
-  EXPECT_TRUE(RowAttr(face + 9, BoxY + 6, 1, PaletteAttr(46)));  // shadow beside
-  EXPECT_TRUE(RowAttr(face + 1, BoxY + 7, 9, PaletteAttr(46)));  // and below
+  EXPECT_TRUE(RowAttr(face, BoxY + 6, 4, 0x2F));
+  EXPECT_TRUE(RowAttr(face + 4, BoxY + 6, 1, 0x2E));
+  EXPECT_TRUE(RowAttr(face + 5, BoxY + 6, 4, 0x2F));
+  EXPECT_TRUE(RowAttr(face + 9, BoxY + 6, 1, 0x70));  // shadow beside
+  EXPECT_TRUE(RowAttr(face + 1, BoxY + 7, 9, 0x70));  // and below
   // The shadow of the box itself.
   EXPECT_TRUE(RowAttr(BoxX + 40, BoxY + 1, 2, ShadowAttr));
   EXPECT_TRUE(RowAttr(BoxX + 2, BoxY + 9, 40, ShadowAttr));

@@ -35,12 +35,12 @@ TEST_F(WindowTest, ActiveFrameHasDoubleLinesTitleNumberAndIcons) {
   EXPECT_EQ(Text(10, 3, 30), "╔═[■]══════ Notes ═════1═[↑]═╗");
   EXPECT_EQ(Text(10, 4, 30), "║                            ║");
   EXPECT_EQ(Text(10, 12, 30), "╚" + Rep("═", 27) + "─┘");
-  EXPECT_TRUE(RowAttr(10, 3, 2, PaletteAttr(9)));    // active frame
-  EXPECT_TRUE(RowAttr(13, 3, 1, PaletteAttr(10)));   // close icon
-  EXPECT_TRUE(RowAttr(12, 3, 1, PaletteAttr(9)));    // its bracket
-  EXPECT_TRUE(RowAttr(21, 3, 7, PaletteAttr(9)));    // " Notes "
-  EXPECT_TRUE(RowAttr(36, 3, 1, PaletteAttr(10)));   // zoom icon
-  EXPECT_TRUE(RowAttr(38, 12, 2, PaletteAttr(10)));  // resize corner
+  EXPECT_TRUE(RowAttr(10, 3, 2, 0x1F));   // active frame
+  EXPECT_TRUE(RowAttr(13, 3, 1, 0x1A));   // close icon
+  EXPECT_TRUE(RowAttr(12, 3, 1, 0x1F));   // its bracket
+  EXPECT_TRUE(RowAttr(21, 3, 7, 0x1F));   // " Notes "
+  EXPECT_TRUE(RowAttr(36, 3, 1, 0x1A));   // zoom icon
+  EXPECT_TRUE(RowAttr(38, 12, 2, 0x1A));  // resize corner
   // Its shadow, two columns right and one line down.
   EXPECT_TRUE(RowAttr(40, 4, 2, ShadowAttr));
   EXPECT_TRUE(RowAttr(12, 13, 30, ShadowAttr));
@@ -53,7 +53,7 @@ TEST_F(WindowTest, PassiveFrameHasSingleLinesAndNoIcons) {
   EXPECT_EQ(Text(10, 3, 30),
             "┌" + Rep("─", 10) + " Notes " + Rep("─", 5) + "1" + Rep("─", 5) + "┐");
   EXPECT_EQ(Text(10, 12, 30), "└" + Rep("─", 28) + "┘");
-  EXPECT_TRUE(RowAttr(10, 3, 30, PaletteAttr(8)));
+  EXPECT_TRUE(RowAttr(10, 3, 30, 0x17));
 }
 
 TEST_F(WindowTest, LongTitleIsShortenedToLeaveRoomForTheIcons) {
