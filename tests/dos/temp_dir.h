@@ -1,6 +1,7 @@
 #pragma once
-// A fixture that runs each test in a fresh temporary directory with no
-// drive mapping in the environment, and puts everything back afterwards.
+// A scratch directory for a test, and a fixture that runs each test in a
+// fresh one with no drive mapping in the environment, and puts everything
+// back afterwards.
 // Drives are mapped by TEST_DRIVE_X variables, or by the variables of the
 // prefix a derived fixture gives.
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,15 +25,49 @@ extern char** environ;
 
 namespace testutil {
 
+// A fresh directory under /tmp (its real path, links resolved), the
+// current directory while it lives; removed with all it holds afterwards,
+// and the old current directory is back. Path() is empty when it could
+// not be made (the failure is reported).
+class ScratchDirectory {
+ public:
+  explicit ScratchDirectory(std::string_view name = "brevium-test") {
+    char cwd[PATH_MAX];
+    if (getcwd(cwd, sizeof cwd) == nullptr) {
+      ADD_FAILURE() << "no current directory";
+      return;
+    }
+    OldCwd = cwd;
+    std::string pattern = "/tmp/" + std::string(name) + "-XXXXXX";
+    char real[PATH_MAX];
+    if (mkdtemp(pattern.data()) == nullptr || realpath(pattern.c_str(), real) == nullptr ||
+        chdir(real) != 0) {
+      ADD_FAILURE() << "cannot make and enter " << pattern;
+      return;
+    }
+    Made = real;
+  }
+  ~ScratchDirectory() {
+    if (chdir(OldCwd.c_str()) != 0) ADD_FAILURE() << "cannot return to " << OldCwd;
+    std::error_code ec;
+    if (!Made.empty()) std::filesystem::remove_all(Made, ec);
+  }
+  ScratchDirectory(const ScratchDirectory&) = delete;
+  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+
+  const std::string& Path() const { return Made; }
+
+ private:
+  std::string OldCwd;
+  std::string Made;
+};
+
 class TempDirTest : public ::testing::Test {
  protected:
   explicit TempDirTest(std::string drivePrefix = "TEST_DRIVE_")
       : DrivePrefix(std::move(drivePrefix)) {}
 
   void SetUp() override {
-    char cwd[PATH_MAX];
-    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-    OldCwd = cwd;
     for (char** e = environ; *e != nullptr; ++e) {
       std::string entry = *e;
       if (entry.rfind(DrivePrefix, 0) == 0) {
@@ -40,19 +76,14 @@ class TempDirTest : public ::testing::Test {
       }
     }
     for (const auto& [name, value] : SavedEnv) unsetenv(name.c_str());
-    char pattern[] = "/tmp/brevium-test-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    char real[PATH_MAX];
-    ASSERT_NE(realpath(pattern, real), nullptr);
-    Root = real;
-    ASSERT_EQ(chdir(Root.c_str()), 0);
+    Scratch.emplace();
+    ASSERT_FALSE(Scratch->Path().empty());
+    Root = Scratch->Path();
     dos::SetDriveVariablePrefix(DrivePrefix);
   }
 
   void TearDown() override {
-    ASSERT_EQ(chdir(OldCwd.c_str()), 0);
-    std::error_code ec;
-    std::filesystem::remove_all(Root, ec);
+    Scratch.reset();
     for (char letter = 'A'; letter <= 'Z'; ++letter) unsetenv((DrivePrefix + letter).c_str());
     dos::SetDriveVariablePrefix("");
     for (const auto& [name, value] : SavedEnv) setenv(name.c_str(), value.c_str(), 1);
@@ -85,7 +116,7 @@ class TempDirTest : public ::testing::Test {
   std::string Root;
 
  private:
-  std::string OldCwd;
+  std::optional<ScratchDirectory> Scratch;
   std::map<std::string, std::string> SavedEnv;
 };
 

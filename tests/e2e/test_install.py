@@ -6,7 +6,6 @@ import os
 import shutil
 import subprocess
 import sys
-import tempfile
 
 from tmux_driver import Terminal, check, run_scenarios, scratch_directory
 
@@ -16,7 +15,7 @@ ALTERED = "Brevium! has been altered and will not run."
 
 
 def test_installed_program_starts_and_exits():
-    prefix = tempfile.mkdtemp(prefix="brevium-install-")
+    prefix = scratch_directory("brevium-install-")
     subprocess.run(["cmake", "--install", BUILD_DIR, "--prefix", prefix], check=True,
                    capture_output=True)
     installed = os.path.join(prefix, "bin", "brevium")
@@ -35,7 +34,7 @@ def test_installed_program_starts_and_exits():
 
 
 def test_installed_viewer_and_its_manual():
-    prefix = tempfile.mkdtemp(prefix="brevium-install-")
+    prefix = scratch_directory("brevium-install-")
     subprocess.run(["cmake", "--install", BUILD_DIR, "--prefix", prefix], check=True,
                    capture_output=True)
     viewer = os.path.join(prefix, "bin", "brevium-view")
@@ -47,7 +46,7 @@ def test_installed_viewer_and_its_manual():
 
 
 def test_installed_program_finds_its_help():
-    prefix = tempfile.mkdtemp(prefix="brevium-install-")
+    prefix = scratch_directory("brevium-install-")
     subprocess.run(["cmake", "--install", BUILD_DIR, "--prefix", prefix], check=True,
                    capture_output=True)
     check(os.path.exists(os.path.join(prefix, "share", "brevium", "BREVIUM.HLP")),
@@ -78,7 +77,7 @@ def has_symbol_table(executable):
 
 
 def test_stripped_install_is_sealed_anew_and_runs():
-    prefix = tempfile.mkdtemp(prefix="brevium-install-")
+    prefix = scratch_directory("brevium-install-")
     subprocess.run(["cmake", "--install", BUILD_DIR, "--prefix", prefix, "--strip"], check=True,
                    capture_output=True)
     installed = os.path.join(prefix, "bin", "brevium")
@@ -103,7 +102,7 @@ def altered_copies():
 
 def test_altered_executable_refuses_to_run():
     for what, data in altered_copies():
-        directory = tempfile.mkdtemp(prefix="brevium-altered-")
+        directory = scratch_directory("brevium-altered-")
         copy = os.path.join(directory, "brevium")
         with open(copy, "wb") as f:
             f.write(data)

@@ -11,7 +11,6 @@ import select
 import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 from tmux_driver import Terminal, check, run_scenarios, scratch_directory
@@ -130,7 +129,7 @@ def test_viewer_needs_no_picture_library_to_start():
 
 def test_sixel_terminal_without_libsixel_is_told_the_package():
     # An unloadable libsixel.so.1 found first stands for a missing one.
-    shadow = tempfile.mkdtemp(prefix="brevium-nolib-")
+    shadow = scratch_directory("brevium-nolib-")
     open(os.path.join(shadow, "libsixel.so.1"), "wb").close()
     os.environ["LD_LIBRARY_PATH"] = shadow
     status, output = run_on_pseudo_terminal(rip_directory(), b"\x1b[?62;4;22c")

@@ -9,7 +9,6 @@ import shlex
 import signal
 import subprocess
 import sys
-import tempfile
 import time
 
 from tmux_driver import (Terminal, check, descendants, gone, process_name, run_scenarios,
@@ -47,7 +46,7 @@ def end_by_signal(name, cwd, prepare, env=None):
     is sent; prepare returns the processes that must end with it. What the
     shell and the terminal show afterwards, and how many seconds those
     processes outlived the signal."""
-    modes = tempfile.mkdtemp(prefix="brevium-stty-")
+    modes = scratch_directory("brevium-stty-")
     before, after = os.path.join(modes, "before"), os.path.join(modes, "after")
     # The terminal's modes as the shell had them, and again once the
     # program has ended; no core files in the scratch directory.
@@ -133,7 +132,7 @@ def shell_ended_by_signal(name, kind):
         f.write(EARLIER_TEXT)
     env = {"COMSPEC": "", "SHELL": "/bin/sh", "PS1": "shell$ "}
     if kind == SCRIPT_SHELL:
-        script = os.path.join(tempfile.mkdtemp(prefix="brevium-comspec-"), "command.sh")
+        script = os.path.join(scratch_directory("brevium-comspec-"), "command.sh")
         with open(script, "w") as f:
             f.write("#!/bin/sh\nsleep 300\n")
         os.chmod(script, 0o755)

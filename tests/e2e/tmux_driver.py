@@ -1,7 +1,9 @@
 """Drives a program in a real terminal: a private tmux server per test."""
 
+import atexit
 import os
 import shlex
+import shutil
 import signal
 import subprocess
 import tempfile
@@ -25,7 +27,7 @@ class Terminal:
         self._tmux("set-option", "-g", "status", "off")
         # The exit status goes to a file of its own: tmux does not always
         # report a dead pane's status.
-        self.status_file = os.path.join(tempfile.mkdtemp(prefix="brevium-status-"), "status")
+        self.status_file = os.path.join(scratch_directory("brevium-status-"), "status")
         # The pause keeps the terminal open until tmux has read the last of
         # the program's output; a pane that dies at once can lose it.
         script = "%s; echo $? > %s; sleep 2" % (command, shlex.quote(self.status_file))
@@ -175,8 +177,11 @@ def descendants(pid):
     return found
 
 
-def scratch_directory():
-    return tempfile.mkdtemp(prefix="brevium-e2e-")
+def scratch_directory(prefix="brevium-e2e-"):
+    """A fresh directory under /tmp, removed when the scenario run ends."""
+    directory = tempfile.mkdtemp(prefix=prefix)
+    atexit.register(shutil.rmtree, directory, ignore_errors=True)
+    return directory
 
 
 def check(condition, message):

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "help_file.h"
+#include "temp_dir.h"
 
 namespace {
 
@@ -141,10 +142,10 @@ std::string RunTool(const std::string& arguments, int& status, const std::string
 }
 
 TEST(HelpCompilerTool, ReportsErrorsAndWritesNothing) {
-  char dir[] = "/tmp/brevium-hlpc-XXXXXX";
-  ASSERT_NE(mkdtemp(dir), nullptr);
-  const std::string source = std::string(dir) + "/help.txt";
-  const std::string output = std::string(dir) + "/HELP.HLP";
+  const testutil::ScratchDirectory scratch("brevium-hlpc");
+  ASSERT_FALSE(scratch.Path().empty());
+  const std::string source = scratch.Path() + "/help.txt";
+  const std::string output = scratch.Path() + "/HELP.HLP";
   std::ofstream(source) << ".topic A=1\nfine\n\nSee {Missing}.\n.topic a=2\n";
   int status = 0;
   const std::string said = RunTool(source + " " + output, status);
@@ -163,16 +164,13 @@ TEST(HelpCompilerTool, ReportsErrorsAndWritesNothing) {
           .ReadTopic(1));
   RunTool(source, status);
   EXPECT_EQ(WEXITSTATUS(status), 2);
-  std::remove(source.c_str());
-  std::remove(output.c_str());
-  rmdir(dir);
 }
 
 TEST(HelpCompilerTool, AWritePastTheFileSizeLimitIsToldAndTheOldFileStays) {
-  char dir[] = "/tmp/brevium-hlpc-XXXXXX";
-  ASSERT_NE(mkdtemp(dir), nullptr);
-  const std::string source = std::string(dir) + "/help.txt";
-  const std::string output = std::string(dir) + "/HELP.HLP";
+  const testutil::ScratchDirectory scratch("brevium-hlpc");
+  ASSERT_FALSE(scratch.Path().empty());
+  const std::string source = scratch.Path() + "/help.txt";
+  const std::string output = scratch.Path() + "/HELP.HLP";
   {
     std::ofstream text(source);
     for (int topic = 1; topic <= 40; ++topic)
@@ -186,9 +184,6 @@ TEST(HelpCompilerTool, AWritePastTheFileSizeLimitIsToldAndTheOldFileStays) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(std::ifstream(output).rdbuf()), {}),
             "old help");
   EXPECT_FALSE(std::ifstream(output + ".tmp").good());
-  std::remove(source.c_str());
-  std::remove(output.c_str());
-  rmdir(dir);
 }
 
 }  // namespace

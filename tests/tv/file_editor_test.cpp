@@ -12,6 +12,7 @@
 #include "fault.h"
 #include "other_user.h"
 #include "path.h"
+#include "temp_dir.h"
 
 namespace tv::testing {
 namespace {
@@ -21,17 +22,7 @@ namespace fs = std::filesystem;
 // Each test works in a directory of its own as the current directory.
 class FileEditorTest : public EditorTest {
  protected:
-  FileEditorTest() {
-    char pattern[] = "/tmp/brevium-editor-XXXXXX";
-    Dir = mkdtemp(pattern);
-    OldDir = fs::current_path();
-    fs::current_path(Dir);
-    FullName = dos::ExpandDosName("BREVIUM");
-  }
-  ~FileEditorTest() override {
-    fs::current_path(OldDir);
-    fs::remove_all(Dir);
-  }
+  FileEditorTest() : Dir(Scratch.Path()) { FullName = dos::ExpandDosName("BREVIUM"); }
   void WriteFile(const std::string& name, const std::string& bytes) {
     std::ofstream(Dir / name, std::ios::binary) << bytes;
   }
@@ -41,8 +32,8 @@ class FileEditorTest : public EditorTest {
   }
   bool Exists(const std::string& name) { return fs::exists(Dir / name); }
 
+  testutil::ScratchDirectory Scratch{"brevium-editor"};
   fs::path Dir;
-  fs::path OldDir;
   std::string FullName;
 };
 

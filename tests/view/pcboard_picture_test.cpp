@@ -16,6 +16,7 @@
 #include "ansi_export.h"
 #include "pcboard_export.h"
 #include "png_pixels.h"
+#include "temp_dir.h"
 
 namespace view {
 namespace {
@@ -73,9 +74,9 @@ std::vector<std::pair<std::string, std::string>> Texts() {
 TEST(PcboardPicture, AnsiloveDrawsItAsItDrawsTheAnsiFile) {
   const std::string ansilove = FindAnsilove();
   if (ansilove.empty()) GTEST_SKIP() << "ansilove is not installed";
-  char pattern[] = "/tmp/brevium-pcb-XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  const fs::path dir = pattern;
+  const testutil::ScratchDirectory scratch("brevium-pcb");
+  ASSERT_FALSE(scratch.Path().empty());
+  const fs::path dir = scratch.Path();
   std::size_t files = 0, pixels = 0, differences = 0;
   for (const auto& [name, text] : Texts()) {
     WriteFile(dir / "news.ans", AnsiFileOf(text, SauceInfo{}));
@@ -104,7 +105,6 @@ TEST(PcboardPicture, AnsiloveDrawsItAsItDrawsTheAnsiFile) {
   std::printf("PCBoard against ANSI in ansilove: %zu files, %zu pixels, %zu different\n", files,
               pixels, differences);
   EXPECT_EQ(files, 15u);
-  fs::remove_all(dir);
 }
 
 }  // namespace

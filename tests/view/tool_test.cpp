@@ -21,6 +21,7 @@
 #include "other_user.h"
 #include "png_encoder.h"
 #include "style_newsletter.h"
+#include "temp_dir.h"
 
 namespace view {
 namespace {
@@ -39,20 +40,11 @@ void WriteFile(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-class ViewTool : public ::testing::Test {
+// Each test in a scratch directory of its own, the program's drive
+// variables set aside.
+class ViewTool : public testutil::TempDirTest {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/brevium-view-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    char real[PATH_MAX];
-    ASSERT_NE(realpath(pattern, real), nullptr);
-    Root = real;
-    unsetenv("BREVIUM_DRIVE_D");
-  }
-  void TearDown() override {
-    std::error_code ec;
-    std::filesystem::remove_all(Root, ec);
-  }
+  ViewTool() : TempDirTest("BREVIUM_DRIVE_") {}
 
   ToolRun View(const std::string& arguments, const std::string& env = "",
                const std::string& output = "") {
@@ -74,9 +66,6 @@ class ViewTool : public ::testing::Test {
     WriteFile(At("BREVIUM.CFG"),
               std::string(reinterpret_cast<const char*>(&settings), sizeof settings));
   }
-
-  std::string At(const std::string& rel) const { return Root + "/" + rel; }
-  std::string Root;
 };
 
 const std::string Blue = "\x1b[0;34;40m";
