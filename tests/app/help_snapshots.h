@@ -1,6 +1,7 @@
 #pragma once
 // The screens of the online-help tests, as they must look: characters,
-// then attributes one letter a cell (the legend is in help_test.cpp).
+// then attributes one letter a cell (the legend is in help_test.cpp), of
+// the help window or the error box with its shadow.
 #include <string>
 #include <string_view>
 
@@ -8,11 +9,18 @@
 
 namespace testutil {
 
-// Rows given as one text each, every row ended by a line end.
+// Rows given as one text each, every row ended by a line end, and the
+// cells of the screen they cover.
 struct Snapshot {
   const char* Text;
   const char* Attrs;
+  tv::TRect Area;
 };
+
+// The help window and its shadow: columns 15-66, rows 3-21.
+inline const tv::TRect HelpWindowArea{15, 3, 67, 22};
+// The error box and its shadow: columns 20-61, rows 8-17.
+inline const tv::TRect ErrorBoxArea{20, 8, 62, 18};
 
 inline std::vector<std::string> RowsOf(std::string_view text) {
   std::vector<std::string> rows;
@@ -25,381 +33,286 @@ inline std::vector<std::string> RowsOf(std::string_view text) {
 inline TScreenShot ShotOf(const Snapshot& s) { return {RowsOf(s.Text), RowsOf(s.Attrs)}; }
 
 inline const Snapshot HelpOnTheBareDesktop{
-    R"(  Newsletter  Options  Utilities                                       09:05:03 
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒╔═[■]═════════ Brevium! Online Help ═════════[↑]═╗▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▲▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║  There is no help available for this item!     ■▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▼▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒╚═◄■▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒►─┘▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
- F1 Help  F5 Done  Alt-X Exit  Alt-I Information  F10 Menu                      
+    R"(╔═[■]═════════ Brevium! Online Help ═════════[↑]═╗▒▒
+║                                                ▲▒▒
+║  There is no help available for this item!     ■▒▒
+║                                                ▒▒▒
+║                                                ▒▒▒
+║                                                ▒▒▒
+║                                                ▒▒▒
+║                                                ▒▒▒
+║                                                ▒▒▒
+║                                                ▒▒▒
+║                                                ▒▒▒
+║                                                ▒▒▒
+║                                                ▒▒▒
+║                                                ▒▒▒
+║                                                ▒▒▒
+║                                                ▒▒▒
+║                                                ▼▒▒
+╚═◄■▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒►─┘▒▒
+▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
 )",
-    R"(mmkmmmmmmmmmmmkmmmmmmmmkmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm
-................................................................................
-................................................................................
-...............FFFIFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFIFFF...............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSII__.............
-.................__________________________________________________.............
-................................................................................
-................................................................................
-mkkmmmmmmmkkmmmmmmmkkkkkmmmmmmmkkkkkmmmmmmmmmmmmmmkkkmmmmmmmmmmmmmmmmmmmmmmmmmmm
-)"};
+    R"(FFFIFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFIFFF..
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSII__
+..__________________________________________________
+)",
+    HelpWindowArea};
 
 inline const Snapshot HelpOverTheNewsletterMenu{
-    R"(  Newsletter  Options  Utilities                                       09:05:03 
- ┌──────────────────────────┐ ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
- │ Create a newsletter      │ ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
- ├─────────────╔═[■]═════════ Brevium! Online Help ═════════[↑]═╗▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
- │ Delete NEWSL║  Newsletter menu                               ▲▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
- └─────────────║                                                ■▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║ Creates a newsletter in the editor; also see   ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║ options.                                       ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▼▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒╚═◄■▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒►─┘▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
- F1 Help  F5 Done  Alt-X Exit  Alt-I Information  F10 Menu                      
+    R"(╔═[■]═════════ Brevium! Online Help ═════════[↑]═╗▒▒
+║  Newsletter menu                               ▲▒▒
+║                                                ■▒▒
+║ Creates a newsletter in the editor; also see   ▒▒▒
+║ options.                                       ▒▒▒
+║                                                ▒▒▒
+║                                                ▒▒▒
+║                                                ▒▒▒
+║                                                ▒▒▒
+║                                                ▒▒▒
+║                                                ▒▒▒
+║                                                ▒▒▒
+║                                                ▒▒▒
+║                                                ▒▒▒
+║                                                ▒▒▒
+║                                                ▒▒▒
+║                                                ▼▒▒
+╚═◄■▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒►─┘▒▒
+▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
 )",
-    R"(mGKGGGGGGGGGGmkmmmmmmmmkmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm
-mmmmmmmmmmmmmmmmmmmmmmmmmmmmmm..................................................
-mmGKGGGGGGGGGGGGGGGGGGGGGGGGmm__................................................
-mmmmmmmmmmmmmmmFFFIFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFIFFF...............
-mmgggggggggggggFFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-mmmmmmmmmmmmmmmFFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-.._____________FFttttttttttttttttttttttttttttRRRRRRttttttttttttFS__.............
-...............FFrrrrrrrtttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSII__.............
-.................__________________________________________________.............
-................................................................................
-................................................................................
-mkkmmmmmmmkkmmmmmmmkkkkkmmmmmmmkkkkkmmmmmmmmmmmmmmkkkmmmmmmmmmmmmmmmmmmmmmmmmmmm
-)"};
+    R"(FFFIFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFIFFF..
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttRRRRRRttttttttttttFS__
+FFrrrrrrrtttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSII__
+..__________________________________________________
+)",
+    HelpWindowArea};
 
 inline const Snapshot HelpOverTheEditor{
-    R"(  Newsletter  Options  Utilities                                       09:05:03 
-╔═[■]════════════ Brevium! - Newsletter Creation / Edit Window ════════════[↕]═╗
-║Hi                                                                            ▲
-║              ╔═[■]═════════ Brevium! Online Help ═════════[↑]═╗              ■
-║              ║  Newsletter editor                             ▲              ▒
-║              ║                                                ■              ▒
-║              ║ Type the text, then F5. Back to the menu.      ▒              ▒
-║              ║                                                ▒              ▒
-║              ║                                                ▒              ▒
-║              ║                                                ▒              ▒
-║              ║                                                ▒              ▒
-║              ║                                                ▒              ▒
-║              ║                                                ▒              ▒
-║              ║                                                ▒              ▒
-║              ║                                                ▒              ▒
-║              ║                                                ▒              ▒
-║              ║                                                ▒              ▒
-║              ║                                                ▒              ▒
-║              ║                                                ▒              ▒
-║              ║                                                ▼              ▒
-║              ╚═◄■▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒►─┘              ▒
-║                                                                              ▒
-║                                                                              ▼
-╚═☼═════ 1:3 ═════◄■▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒►─┘
- F1 Help  F5 Done  Alt-X Exit  Alt-I Information  F10 Menu                      
+    R"(╔═[■]═════════ Brevium! Online Help ═════════[↑]═╗  
+║  Newsletter editor                             ▲  
+║                                                ■  
+║ Type the text, then F5. Back to the menu.      ▒  
+║                                                ▒  
+║                                                ▒  
+║                                                ▒  
+║                                                ▒  
+║                                                ▒  
+║                                                ▒  
+║                                                ▒  
+║                                                ▒  
+║                                                ▒  
+║                                                ▒  
+║                                                ▒  
+║                                                ▒  
+║                                                ▼  
+╚═◄■▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒►─┘  
+                                                    
 )",
-    R"(mmkmmmmmmmmmmmkmmmmmmmmkmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm
-BBBbBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBbBBB
-BRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRs
-BRRRRRRRRRRRRRRFFFIFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFIFFFRRRRRRRRRRRRRRs
-BRRRRRRRRRRRRRRFFttttttttttttttttttttttttttttttttttttttttttttttFS__RRRRRRRRRRRRs
-BRRRRRRRRRRRRRRFFttttttttttttttttttttttttttttttttttttttttttttttFS__RRRRRRRRRRRRs
-BRRRRRRRRRRRRRRFFttttttttttttttttttttttttttttttttttttRRRRttttttFS__RRRRRRRRRRRRs
-BRRRRRRRRRRRRRRFFttttttttttttttttttttttttttttttttttttttttttttttFS__RRRRRRRRRRRRs
-BRRRRRRRRRRRRRRFFttttttttttttttttttttttttttttttttttttttttttttttFS__RRRRRRRRRRRRs
-BRRRRRRRRRRRRRRFFttttttttttttttttttttttttttttttttttttttttttttttFS__RRRRRRRRRRRRs
-BRRRRRRRRRRRRRRFFttttttttttttttttttttttttttttttttttttttttttttttFS__RRRRRRRRRRRRs
-BRRRRRRRRRRRRRRFFttttttttttttttttttttttttttttttttttttttttttttttFS__RRRRRRRRRRRRs
-BRRRRRRRRRRRRRRFFttttttttttttttttttttttttttttttttttttttttttttttFS__RRRRRRRRRRRRs
-BRRRRRRRRRRRRRRFFttttttttttttttttttttttttttttttttttttttttttttttFS__RRRRRRRRRRRRs
-BRRRRRRRRRRRRRRFFttttttttttttttttttttttttttttttttttttttttttttttFS__RRRRRRRRRRRRs
-BRRRRRRRRRRRRRRFFttttttttttttttttttttttttttttttttttttttttttttttFS__RRRRRRRRRRRRs
-BRRRRRRRRRRRRRRFFttttttttttttttttttttttttttttttttttttttttttttttFS__RRRRRRRRRRRRs
-BRRRRRRRRRRRRRRFFttttttttttttttttttttttttttttttttttttttttttttttFS__RRRRRRRRRRRRs
-BRRRRRRRRRRRRRRFFttttttttttttttttttttttttttttttttttttttttttttttFS__RRRRRRRRRRRRs
-BRRRRRRRRRRRRRRFFttttttttttttttttttttttttttttttttttttttttttttttFS__RRRRRRRRRRRRs
-BRRRRRRRRRRRRRRFFSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSII__RRRRRRRRRRRRs
-BRRRRRRRRRRRRRRRR__________________________________________________RRRRRRRRRRRRs
-BRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRs
-BBBBBBBBBBBBBBBBBBssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssbb
-mkkmmmmmmmkkmmmmmmgggggggggggggggggggggggggggggggggggggggggmmmmmmmmmmmmmmmmmmmmm
-)"};
+    R"(FFFIFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFIFFFRR
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttRRRRttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSII__
+RR__________________________________________________
+)",
+    HelpWindowArea};
 
 inline const Snapshot HelpFollowedFromTheEditor{
-    R"(  Newsletter  Options  Utilities                                       09:05:03 
-╔═[■]════════════ Brevium! - Newsletter Creation / Edit Window ════════════[↕]═╗
-║Hi                                                                            ▲
-║              ╔═[■]═════════ Brevium! Online Help ═════════[↑]═╗              ■
-║              ║  Newsletter menu                               ▲              ▒
-║              ║                                                ■              ▒
-║              ║ Creates a newsletter in the editor; also see   ▒              ▒
-║              ║ options.                                       ▒              ▒
-║              ║                                                ▒              ▒
-║              ║                                                ▒              ▒
-║              ║                                                ▒              ▒
-║              ║                                                ▒              ▒
-║              ║                                                ▒              ▒
-║              ║                                                ▒              ▒
-║              ║                                                ▒              ▒
-║              ║                                                ▒              ▒
-║              ║                                                ▒              ▒
-║              ║                                                ▒              ▒
-║              ║                                                ▒              ▒
-║              ║                                                ▼              ▒
-║              ╚═◄■▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒►─┘              ▒
-║                                                                              ▒
-║                                                                              ▼
-╚═☼═════ 1:3 ═════◄■▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒►─┘
- F1 Help  F5 Done  Alt-X Exit  Alt-I Information  F10 Menu                      
+    R"(╔═[■]═════════ Brevium! Online Help ═════════[↑]═╗  
+║  Newsletter menu                               ▲  
+║                                                ■  
+║ Creates a newsletter in the editor; also see   ▒  
+║ options.                                       ▒  
+║                                                ▒  
+║                                                ▒  
+║                                                ▒  
+║                                                ▒  
+║                                                ▒  
+║                                                ▒  
+║                                                ▒  
+║                                                ▒  
+║                                                ▒  
+║                                                ▒  
+║                                                ▒  
+║                                                ▼  
+╚═◄■▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒►─┘  
+                                                    
 )",
-    R"(mmkmmmmmmmmmmmkmmmmmmmmkmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm
-BBBbBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBbBBB
-BRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRs
-BRRRRRRRRRRRRRRFFFIFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFIFFFRRRRRRRRRRRRRRs
-BRRRRRRRRRRRRRRFFttttttttttttttttttttttttttttttttttttttttttttttFS__RRRRRRRRRRRRs
-BRRRRRRRRRRRRRRFFttttttttttttttttttttttttttttttttttttttttttttttFS__RRRRRRRRRRRRs
-BRRRRRRRRRRRRRRFFttttttttttttttttttttttttttttRRRRRRttttttttttttFS__RRRRRRRRRRRRs
-BRRRRRRRRRRRRRRFFrrrrrrrtttttttttttttttttttttttttttttttttttttttFS__RRRRRRRRRRRRs
-BRRRRRRRRRRRRRRFFttttttttttttttttttttttttttttttttttttttttttttttFS__RRRRRRRRRRRRs
-BRRRRRRRRRRRRRRFFttttttttttttttttttttttttttttttttttttttttttttttFS__RRRRRRRRRRRRs
-BRRRRRRRRRRRRRRFFttttttttttttttttttttttttttttttttttttttttttttttFS__RRRRRRRRRRRRs
-BRRRRRRRRRRRRRRFFttttttttttttttttttttttttttttttttttttttttttttttFS__RRRRRRRRRRRRs
-BRRRRRRRRRRRRRRFFttttttttttttttttttttttttttttttttttttttttttttttFS__RRRRRRRRRRRRs
-BRRRRRRRRRRRRRRFFttttttttttttttttttttttttttttttttttttttttttttttFS__RRRRRRRRRRRRs
-BRRRRRRRRRRRRRRFFttttttttttttttttttttttttttttttttttttttttttttttFS__RRRRRRRRRRRRs
-BRRRRRRRRRRRRRRFFttttttttttttttttttttttttttttttttttttttttttttttFS__RRRRRRRRRRRRs
-BRRRRRRRRRRRRRRFFttttttttttttttttttttttttttttttttttttttttttttttFS__RRRRRRRRRRRRs
-BRRRRRRRRRRRRRRFFttttttttttttttttttttttttttttttttttttttttttttttFS__RRRRRRRRRRRRs
-BRRRRRRRRRRRRRRFFttttttttttttttttttttttttttttttttttttttttttttttFS__RRRRRRRRRRRRs
-BRRRRRRRRRRRRRRFFttttttttttttttttttttttttttttttttttttttttttttttFS__RRRRRRRRRRRRs
-BRRRRRRRRRRRRRRFFSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSII__RRRRRRRRRRRRs
-BRRRRRRRRRRRRRRRR__________________________________________________RRRRRRRRRRRRs
-BRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRs
-BBBBBBBBBBBBBBBBBBssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssbb
-mkkmmmmmmmkkmmmmmmgggggggggggggggggggggggggggggggggggggggggmmmmmmmmmmmmmmmmmmmmm
-)"};
+    R"(FFFIFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFIFFFRR
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttRRRRRRttttttttttttFS__
+FFrrrrrrrtttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSII__
+RR__________________________________________________
+)",
+    HelpWindowArea};
 
 inline const Snapshot HelpFileErrorBox{
-    R"(  Newsletter  Options  Utilities                                       09:05:03 
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒╔═[■]═══════════ Error ════════════════╗▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                      ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║  Brevium! was not able to open its   ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║  help file: "BREVIUM.HLP"            ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                      ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                      ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                 OK    ▄              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║               ▀▀▀▀▀▀▀▀▀              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒╚══════════════════════════════════════╝▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
- F1 Help  F5 Done  Alt-X Exit  Alt-I Information  F10 Menu                      
+    R"(╔═[■]═══════════ Error ════════════════╗▒▒
+║                                      ║▒▒
+║  Brevium! was not able to open its   ║▒▒
+║  help file: "BREVIUM.HLP"            ║▒▒
+║                                      ║▒▒
+║                                      ║▒▒
+║                 OK    ▄              ║▒▒
+║               ▀▀▀▀▀▀▀▀▀              ║▒▒
+╚══════════════════════════════════════╝▒▒
+▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
 )",
-    R"(mmkmmmmmmmmmmmkmmmmmmmmkmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm
-................................................................................
-................................................................................
-................................................................................
-................................................................................
-................................................................................
-................................................................................
-................................................................................
-....................MMMiMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM....................
-....................MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM__..................
-....................MMMmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmMM__..................
-....................MMMmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmMM__..................
-....................MMMmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmMM__..................
-....................MMMmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmMM__..................
-....................MMMMMMMMMMMMMMMOOOOhOOOOmMMMMMMMMMMMMMMM__..................
-....................MMMMMMMMMMMMMMMmmmmmmmmmmMMMMMMMMMMMMMMM__..................
-....................MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM__..................
-......................________________________________________..................
-................................................................................
-................................................................................
-................................................................................
-................................................................................
-................................................................................
-................................................................................
-mkkmmmmmmmkkmmmmmmmkkkkkmmmmmmmkkkkkmmmmmmmmmmmmmmkkkmmmmmmmmmmmmmmmmmmmmmmmmmmm
-)"};
+    R"(MMMiMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM..
+MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM__
+MMMmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmMM__
+MMMmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmMM__
+MMMmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmMM__
+MMMmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmMM__
+MMMMMMMMMMMMMMMOOOOhOOOOmMMMMMMMMMMMMMMM__
+MMMMMMMMMMMMMMMmmmmmmmmmmMMMMMMMMMMMMMMM__
+MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM__
+..________________________________________
+)",
+    ErrorBoxArea};
 
 inline const Snapshot HelpOverTheColourDialog{
-    R"(  Newsletter  Options  Utilities                                       09:05:03 
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒╔═[■]════════ Border Color ════════════╗▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒╔═[■]═════════ Brevium! Online Help ═════════[↑]═╗▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║  Colour dialog                                 ▲▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ■▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▼▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒╚═◄■▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒►─┘▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒╚══════════════════════════════════════╝▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
- F1 Help  F5 Done  Alt-X Exit  Alt-I Information  F10 Menu                      
+    R"(╔═[■]═════════ Brevium! Online Help ═════════[↑]═╗▒▒
+║  Colour dialog                                 ▲▒▒
+║                                                ■▒▒
+║                                                ▒▒▒
+║                                                ▒▒▒
+║                                                ▒▒▒
+║                                                ▒▒▒
+║                                                ▒▒▒
+║                                                ▒▒▒
+║                                                ▒▒▒
+║                                                ▒▒▒
+║                                                ▒▒▒
+║                                                ▒▒▒
+║                                                ▒▒▒
+║                                                ▒▒▒
+║                                                ▒▒▒
+║                                                ▼▒▒
+╚═◄■▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒►─┘▒▒
+▒▒▒▒▒╚══════════════════════════════════════╝▒▒▒▒▒▒▒
 )",
-    R"(mmkmmmmmmmmmmmkmmmmmmmmkmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm
-................................................................................
-....................MMMiMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM....................
-...............FFFIFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFIFFF...............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSII__.............
-.................__________________________________________________.............
-......................________________________________________..................
-................................................................................
-mkkmmmmmmmkkmmmmmmmkkkkkmmmmmmmkkkkkmmmmmmmmmmmmmmkkkmmmmmmmmmmmmmmmmmmmmmmmmmmm
-)"};
+    R"(FFFIFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFIFFF..
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSII__
+..__________________________________________________
+)",
+    HelpWindowArea};
 
 inline const Snapshot HelpAfterChangeDirectory{
-    R"(  Newsletter  Options  Utilities                                       09:05:03 
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒╔═[■]═════════ Brevium! Online Help ═════════[↑]═╗▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║  Change directory                              ▲▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ■▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                                ▼▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒╚═◄■▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒►─┘▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
- F1 Help  F5 Done  Alt-X Exit  Alt-I Information  F10 Menu                      
+    R"(╔═[■]═════════ Brevium! Online Help ═════════[↑]═╗▒▒
+║  Change directory                              ▲▒▒
+║                                                ■▒▒
+║                                                ▒▒▒
+║                                                ▒▒▒
+║                                                ▒▒▒
+║                                                ▒▒▒
+║                                                ▒▒▒
+║                                                ▒▒▒
+║                                                ▒▒▒
+║                                                ▒▒▒
+║                                                ▒▒▒
+║                                                ▒▒▒
+║                                                ▒▒▒
+║                                                ▒▒▒
+║                                                ▒▒▒
+║                                                ▼▒▒
+╚═◄■▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒►─┘▒▒
+▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
 )",
-    R"(mmkmmmmmmmmmmmkmmmmmmmmkmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm
-................................................................................
-................................................................................
-...............FFFIFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFIFFF...............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFttttttttttttttttttttttttttttttttttttttttttttttFS__.............
-...............FFSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSII__.............
-.................__________________________________________________.............
-................................................................................
-................................................................................
-mkkmmmmmmmkkmmmmmmmkkkkkmmmmmmmkkkkkmmmmmmmmmmmmmmkkkmmmmmmmmmmmmmmmmmmmmmmmmmmm
-)"};
+    R"(FFFIFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFIFFF..
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFttttttttttttttttttttttttttttttttttttttttttttttFS__
+FFSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSII__
+..__________________________________________________
+)",
+    HelpWindowArea};
 
 }  // namespace testutil

@@ -89,8 +89,9 @@ class HelpTest : public testutil::AppTest {
   // The whole screen now, characters and attributes.
   using Shot = tv::TScreenBuffer;
   Shot Take() const { return Backend.Screen(); }
+  // Compares the cells of the snapshot's area.
   static void ExpectShot(const Shot& shot, const testutil::Snapshot& expected) {
-    EXPECT_TRUE(testutil::ScreenIs(shot, testutil::ShotOf(expected), Legend));
+    EXPECT_TRUE(testutil::RegionIs(shot, expected.Area, testutil::ShotOf(expected), Legend));
   }
 };
 

@@ -1,7 +1,9 @@
 #pragma once
-// Whole-screen snapshots written literally in a test: the characters of
-// every row, and every cell's attribute as one letter of a legend that the
-// test gives (say 'D' for 0x71, the desktop).
+// Snapshots written literally in a test: the characters of every row, and
+// every cell's attribute as one letter of a legend that the test gives
+// (say 'D' for 0x71, the desktop). A snapshot covers the whole screen or
+// one region of it: the box, the window or the line the test is about,
+// so that what lies outside does not enter its expectation.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -11,6 +13,7 @@
 
 #include "backend.h"
 #include "cp437.h"
+#include "geometry.h"
 
 namespace testutil {
 
@@ -21,17 +24,30 @@ struct TScreenShot {
   std::vector<std::string> Colours;  // one legend letter per cell
 };
 
-inline std::string RowText(const tv::TScreenBuffer& screen, int y) {
+// The whole screen as a region.
+inline tv::TRect WholeOf(const tv::TScreenBuffer& screen) {
+  return {0, 0, screen.width, screen.height};
+}
+
+// The characters of row y between the columns of `region`.
+inline std::string RowText(const tv::TScreenBuffer& screen, int y, const tv::TRect& region) {
   std::string row;
-  for (int x = 0; x < screen.width; ++x)
+  for (int x = region.a.x; x < region.b.x; ++x)
     dos::AppendUtf8(row, dos::Cp437ToUnicode(screen.at(x, y).ch));
   return row;
 }
 
-// The attributes of a row in legend letters; '?' for one the legend lacks.
-inline std::string RowColours(const tv::TScreenBuffer& screen, int y, const TColourLegend& legend) {
+// The characters of the whole row y.
+inline std::string RowText(const tv::TScreenBuffer& screen, int y) {
+  return RowText(screen, y, WholeOf(screen));
+}
+
+// The attributes of row y between the columns of `region`, in legend
+// letters; '?' for one the legend lacks.
+inline std::string RowColours(const tv::TScreenBuffer& screen, int y, const tv::TRect& region,
+                              const TColourLegend& legend) {
   std::string row;
-  for (int x = 0; x < screen.width; ++x) {
+  for (int x = region.a.x; x < region.b.x; ++x) {
     char letter = '?';
     for (const auto& [l, attr] : legend)
       if (attr == screen.at(x, y).attr) letter = l;
@@ -40,29 +56,49 @@ inline std::string RowColours(const tv::TScreenBuffer& screen, int y, const TCol
   return row;
 }
 
-// A screen as its snapshot, to compare one screen with another.
-inline TScreenShot ShotOf(const tv::TScreenBuffer& screen, const TColourLegend& legend) {
+// A region of a screen as its snapshot, to compare with another screen.
+inline TScreenShot ShotOf(const tv::TScreenBuffer& screen, const tv::TRect& region,
+                          const TColourLegend& legend) {
   TScreenShot shot;
-  for (int y = 0; y < screen.height; ++y) {
-    shot.Text.push_back(RowText(screen, y));
-    shot.Colours.push_back(RowColours(screen, y, legend));
+  for (int y = region.a.y; y < region.b.y; ++y) {
+    shot.Text.push_back(RowText(screen, y, region));
+    shot.Colours.push_back(RowColours(screen, y, region, legend));
   }
   return shot;
 }
 
-// Compares every cell; a failure lists the rows that differ, both ways.
-inline ::testing::AssertionResult ScreenIs(const tv::TScreenBuffer& screen,
+inline TScreenShot ShotOf(const tv::TScreenBuffer& screen, const TColourLegend& legend) {
+  return ShotOf(screen, WholeOf(screen), legend);
+}
+
+// "columns 20 to 61, rows 8 to 17", for a failure message.
+inline std::string Describe(const tv::TRect& region) {
+  std::ostringstream out;
+  out << "columns " << region.a.x << " to " << region.b.x - 1 << ", rows " << region.a.y << " to "
+      << region.b.y - 1;
+  return out.str();
+}
+
+// Compares every cell of `region` with the snapshot, whose first row is
+// the region's top row; a failure lists the rows that differ, both ways,
+// by their numbers on the screen.
+inline ::testing::AssertionResult RegionIs(const tv::TScreenBuffer& screen, const tv::TRect& region,
                                            const TScreenShot& expected,
                                            const TColourLegend& legend) {
+  tv::TRect onScreen = region;
+  if (region.empty() || onScreen.intersect(WholeOf(screen)) != region)
+    return ::testing::AssertionFailure() << "the region, " << Describe(region) << ", is not on the "
+                                         << screen.width << "x" << screen.height << " screen";
   std::ostringstream out;
-  bool same =
-      int(expected.Text.size()) == screen.height && int(expected.Colours.size()) == screen.height;
+  const std::size_t rows = std::size_t(region.height());
+  bool same = expected.Text.size() == rows && expected.Colours.size() == rows;
   if (!same) out << "the snapshot has the wrong number of rows\n";
-  for (int y = 0; y < screen.height; ++y) {
-    const std::string text = RowText(screen, y);
-    const std::string colours = RowColours(screen, y, legend);
-    const std::string wantText = y < int(expected.Text.size()) ? expected.Text[y] : "";
-    const std::string wantColours = y < int(expected.Colours.size()) ? expected.Colours[y] : "";
+  for (std::size_t i = 0; i < rows; ++i) {
+    const int y = region.a.y + int(i);
+    const std::string text = RowText(screen, y, region);
+    const std::string colours = RowColours(screen, y, region, legend);
+    const std::string wantText = i < expected.Text.size() ? expected.Text[i] : "";
+    const std::string wantColours = i < expected.Colours.size() ? expected.Colours[i] : "";
     if (text != wantText) {
       same = false;
       out << "row " << y << " text\n  is   \"" << text << "\"\n  want \"" << wantText << "\"\n";
@@ -74,7 +110,14 @@ inline ::testing::AssertionResult ScreenIs(const tv::TScreenBuffer& screen,
     }
   }
   if (same) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << out.str();
+  return ::testing::AssertionFailure() << "in " << Describe(region) << ":\n" << out.str();
+}
+
+// Compares every cell of the screen.
+inline ::testing::AssertionResult ScreenIs(const tv::TScreenBuffer& screen,
+                                           const TScreenShot& expected,
+                                           const TColourLegend& legend) {
+  return RegionIs(screen, WholeOf(screen), expected, legend);
 }
 
 }  // namespace testutil

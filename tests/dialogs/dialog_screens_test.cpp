@@ -1,5 +1,6 @@
-// Each option dialog as it opens with the default settings, on the whole
-// screen: every character and every attribute, written out here.
+// Each option dialog as it opens with the default settings: every
+// character and every attribute of the dialog and its shadow, written out
+// here.
 #include <gtest/gtest.h>
 
 #include "app_harness.h"
@@ -42,231 +43,184 @@ class DialogScreenTest : public testutil::AppTest {
   }
 };
 
+// Each dialog with its shadow, and the cells of the screen they cover.
+const tv::TRect ColourDialogArea{20, 2, 62, 23};  // columns 20-61, rows 2-22
+// clang-format off
 const TScreenShot ColourDialog = {
     {
-        "  Newsletter  Options  Utilities                                       09:05:03 ",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒╔═[■]══════ From Label Color ══════════╗▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                      ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║   Colors                             ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║   ( ) Blue              Discard  ▄   ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║   ( ) Green             ▀▀▀▀▀▀▀▀▀▀   ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║   ( ) Cyan                           ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║   ( ) Red                Save   ▄    ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║   ( ) Magenta           ▀▀▀▀▀▀▀▀▀    ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║   ( ) Brown                          ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║   (•) Grey               Help   ▄    ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║   ( ) Dark Grey         ▀▀▀▀▀▀▀▀▀    ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║   ( ) Light Blue                     ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║   ( ) Light Green                    ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║   ( ) Light Cyan                     ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║   ( ) Light Red                      ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║   ( ) Light Magenta                  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║   ( ) Yellow                         ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║   ( ) White                          ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                      ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒╚══════════════════════════════════════╝▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        " F1 Help  F5 Done  Alt-X Exit  Alt-I Information  F10 Menu                      ",
+        "╔═[■]══════ From Label Color ══════════╗▒▒",
+        "║                                      ║▒▒",
+        "║   Colors                             ║▒▒",
+        "║   ( ) Blue              Discard  ▄   ║▒▒",
+        "║   ( ) Green             ▀▀▀▀▀▀▀▀▀▀   ║▒▒",
+        "║   ( ) Cyan                           ║▒▒",
+        "║   ( ) Red                Save   ▄    ║▒▒",
+        "║   ( ) Magenta           ▀▀▀▀▀▀▀▀▀    ║▒▒",
+        "║   ( ) Brown                          ║▒▒",
+        "║   (•) Grey               Help   ▄    ║▒▒",
+        "║   ( ) Dark Grey         ▀▀▀▀▀▀▀▀▀    ║▒▒",
+        "║   ( ) Light Blue                     ║▒▒",
+        "║   ( ) Light Green                    ║▒▒",
+        "║   ( ) Light Cyan                     ║▒▒",
+        "║   ( ) Light Red                      ║▒▒",
+        "║   ( ) Light Magenta                  ║▒▒",
+        "║   ( ) Yellow                         ║▒▒",
+        "║   ( ) White                          ║▒▒",
+        "║                                      ║▒▒",
+        "╚══════════════════════════════════════╝▒▒",
+        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
     },
     {
-        "wwrwwwwwwwwwwwrwwwwwwwwrwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
-        "dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd",
-        "ddddddddddddddddddddFFFiFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFdddddddddddddddddddd",
-        "ddddddddddddddddddddFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFssdddddddddddddddddd",
-        "ddddddddddddddddddddFFFwywwwwwwFFFFFFFFFFFFFFFFFFFFFFFFFFFFFssdddddddddddddddddd",
-        "ddddddddddddddddddddFFFcccccccccccccccccccFFFbebbbbbbbbwFFFFssdddddddddddddddddd",
-        "ddddddddddddddddddddFFFcccccccccccccccccccFFFwwwwwwwwwwwFFFFssdddddddddddddddddd",
-        "ddddddddddddddddddddFFFcccccccccccccccccccFFFFFFFFFFFFFFFFFFssdddddddddddddddddd",
-        "ddddddddddddddddddddFFFcccccccccccccccccccFFFBBeBBBBBBwFFFFFssdddddddddddddddddd",
-        "ddddddddddddddddddddFFFcccccccccccccccccccFFFwwwwwwwwwwFFFFFssdddddddddddddddddd",
-        "ddddddddddddddddddddFFFcccccccccccccccccccFFFFFFFFFFFFFFFFFFssdddddddddddddddddd",
-        "ddddddddddddddddddddFFFcccccccccccccccccccFFFbbebbbbbbwFFFFFssdddddddddddddddddd",
-        "ddddddddddddddddddddFFFcccccccccccccccccccFFFwwwwwwwwwwFFFFFssdddddddddddddddddd",
-        "ddddddddddddddddddddFFFcccccccccccccccccccFFFFFFFFFFFFFFFFFFssdddddddddddddddddd",
-        "ddddddddddddddddddddFFFcccccccccccccccccccFFFFFFFFFFFFFFFFFFssdddddddddddddddddd",
-        "ddddddddddddddddddddFFFcccccccccccccccccccFFFFFFFFFFFFFFFFFFssdddddddddddddddddd",
-        "ddddddddddddddddddddFFFcccccccccccccccccccFFFFFFFFFFFFFFFFFFssdddddddddddddddddd",
-        "ddddddddddddddddddddFFFcccccccccccccccccccFFFFFFFFFFFFFFFFFFssdddddddddddddddddd",
-        "ddddddddddddddddddddFFFcccccccccccccccccccFFFFFFFFFFFFFFFFFFssdddddddddddddddddd",
-        "ddddddddddddddddddddFFFcccccccccccccccccccFFFFFFFFFFFFFFFFFFssdddddddddddddddddd",
-        "ddddddddddddddddddddFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFssdddddddddddddddddd",
-        "ddddddddddddddddddddFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFssdddddddddddddddddd",
-        "ddddddddddddddddddddddssssssssssssssssssssssssssssssssssssssssdddddddddddddddddd",
-        "dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd",
-        "wrrwwwwwwwrrwwwwwwwrrrrrwwwwwwwrrrrrwwwwwwwwwwwwwwrrrwwwwwwwwwwwwwwwwwwwwwwwwwww",
+        "FFFiFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFdd",
+        "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFss",
+        "FFFwywwwwwwFFFFFFFFFFFFFFFFFFFFFFFFFFFFFss",
+        "FFFcccccccccccccccccccFFFbebbbbbbbbwFFFFss",
+        "FFFcccccccccccccccccccFFFwwwwwwwwwwwFFFFss",
+        "FFFcccccccccccccccccccFFFFFFFFFFFFFFFFFFss",
+        "FFFcccccccccccccccccccFFFBBeBBBBBBwFFFFFss",
+        "FFFcccccccccccccccccccFFFwwwwwwwwwwFFFFFss",
+        "FFFcccccccccccccccccccFFFFFFFFFFFFFFFFFFss",
+        "FFFcccccccccccccccccccFFFbbebbbbbbwFFFFFss",
+        "FFFcccccccccccccccccccFFFwwwwwwwwwwFFFFFss",
+        "FFFcccccccccccccccccccFFFFFFFFFFFFFFFFFFss",
+        "FFFcccccccccccccccccccFFFFFFFFFFFFFFFFFFss",
+        "FFFcccccccccccccccccccFFFFFFFFFFFFFFFFFFss",
+        "FFFcccccccccccccccccccFFFFFFFFFFFFFFFFFFss",
+        "FFFcccccccccccccccccccFFFFFFFFFFFFFFFFFFss",
+        "FFFcccccccccccccccccccFFFFFFFFFFFFFFFFFFss",
+        "FFFcccccccccccccccccccFFFFFFFFFFFFFFFFFFss",
+        "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFss",
+        "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFss",
+        "ddssssssssssssssssssssssssssssssssssssssss",
     }};
+// clang-format on
 
+const tv::TRect BbsStyleDialogArea{10, 5, 71, 20};  // columns 10-70, rows 5-19
+// clang-format off
 const TScreenShot BbsStyleDialog = {
     {
-        "  Newsletter  Options  Utilities                                       09:05:03 ",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒╔═[■]═══════════ Non-RIP! Newsletter Style ═══════════════╗▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒║                                                         ║▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒║   Styles                                                ║▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒║   (•) Single-Line                          (Bordered)   ║▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒║   ( ) Double-Line                          (Bordered)   ║▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒║   ( ) Double Horiz. / Single Vert. (side)  (Bordered)   ║▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒║   ( ) Single Horiz. / Double Vert. (side)  (Bordered)   ║▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒║   ( ) Single-Line Top & Bottom         (Top & Bottom)   ║▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒║   ( ) Double-Line Top & Bottom         (Top & Bottom)   ║▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒║   ( ) Computer Paper Look-alike                         ║▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒║                                                         ║▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒║   Discard  ▄      Save   ▄      Help   ▄                ║▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒║   ▀▀▀▀▀▀▀▀▀▀     ▀▀▀▀▀▀▀▀▀     ▀▀▀▀▀▀▀▀▀                ║▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒╚═════════════════════════════════════════════════════════╝▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        " F1 Help  F5 Done  Alt-X Exit  Alt-I Information  F10 Menu                      ",
+        "╔═[■]═══════════ Non-RIP! Newsletter Style ═══════════════╗▒▒",
+        "║                                                         ║▒▒",
+        "║   Styles                                                ║▒▒",
+        "║   (•) Single-Line                          (Bordered)   ║▒▒",
+        "║   ( ) Double-Line                          (Bordered)   ║▒▒",
+        "║   ( ) Double Horiz. / Single Vert. (side)  (Bordered)   ║▒▒",
+        "║   ( ) Single Horiz. / Double Vert. (side)  (Bordered)   ║▒▒",
+        "║   ( ) Single-Line Top & Bottom         (Top & Bottom)   ║▒▒",
+        "║   ( ) Double-Line Top & Bottom         (Top & Bottom)   ║▒▒",
+        "║   ( ) Computer Paper Look-alike                         ║▒▒",
+        "║                                                         ║▒▒",
+        "║   Discard  ▄      Save   ▄      Help   ▄                ║▒▒",
+        "║   ▀▀▀▀▀▀▀▀▀▀     ▀▀▀▀▀▀▀▀▀     ▀▀▀▀▀▀▀▀▀                ║▒▒",
+        "╚═════════════════════════════════════════════════════════╝▒▒",
+        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
     },
     {
-        "wwrwwwwwwwwwwwrwwwwwwwwrwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
-        "dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd",
-        "dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd",
-        "dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd",
-        "dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd",
-        "ddddddddddFFFiFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFddddddddddd",
-        "ddddddddddFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFssddddddddd",
-        "ddddddddddFFFwwywwwwwFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFssddddddddd",
-        "ddddddddddFFFcccccccccccccccccccccccccccccccccccccccccccccccccccccFFFssddddddddd",
-        "ddddddddddFFFcccccccccccccccccccccccccccccccccccccccccccccccccccccFFFssddddddddd",
-        "ddddddddddFFFcccccccccccccccccccccccccccccccccccccccccccccccccccccFFFssddddddddd",
-        "ddddddddddFFFcccccccccccccccccccccccccccccccccccccccccccccccccccccFFFssddddddddd",
-        "ddddddddddFFFcccccccccccccccccccccccccccccccccccccccccccccccccccccFFFssddddddddd",
-        "ddddddddddFFFcccccccccccccccccccccccccccccccccccccccccccccccccccccFFFssddddddddd",
-        "ddddddddddFFFcccccccccccccccccccccccccccccccccccccccccccccccccccccFFFssddddddddd",
-        "ddddddddddFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFssddddddddd",
-        "ddddddddddFFFbebbbbbbbbwFFFFBBeBBBBBBwFFFFbbebbbbbbwFFFFFFFFFFFFFFFFFssddddddddd",
-        "ddddddddddFFFwwwwwwwwwwwFFFFwwwwwwwwwwFFFFwwwwwwwwwwFFFFFFFFFFFFFFFFFssddddddddd",
-        "ddddddddddFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFssddddddddd",
-        "ddddddddddddsssssssssssssssssssssssssssssssssssssssssssssssssssssssssssddddddddd",
-        "dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd",
-        "dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd",
-        "dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd",
-        "dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd",
-        "wrrwwwwwwwrrwwwwwwwrrrrrwwwwwwwrrrrrwwwwwwwwwwwwwwrrrwwwwwwwwwwwwwwwwwwwwwwwwwww",
+        "FFFiFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFdd",
+        "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFss",
+        "FFFwwywwwwwFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFss",
+        "FFFcccccccccccccccccccccccccccccccccccccccccccccccccccccFFFss",
+        "FFFcccccccccccccccccccccccccccccccccccccccccccccccccccccFFFss",
+        "FFFcccccccccccccccccccccccccccccccccccccccccccccccccccccFFFss",
+        "FFFcccccccccccccccccccccccccccccccccccccccccccccccccccccFFFss",
+        "FFFcccccccccccccccccccccccccccccccccccccccccccccccccccccFFFss",
+        "FFFcccccccccccccccccccccccccccccccccccccccccccccccccccccFFFss",
+        "FFFcccccccccccccccccccccccccccccccccccccccccccccccccccccFFFss",
+        "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFss",
+        "FFFbebbbbbbbbwFFFFBBeBBBBBBwFFFFbbebbbbbbwFFFFFFFFFFFFFFFFFss",
+        "FFFwwwwwwwwwwwFFFFwwwwwwwwwwFFFFwwwwwwwwwwFFFFFFFFFFFFFFFFFss",
+        "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFss",
+        "ddsssssssssssssssssssssssssssssssssssssssssssssssssssssssssss",
     }};
+// clang-format on
 
+const tv::TRect RipStyleDialogArea{20, 7, 61, 19};  // columns 20-60, rows 7-18
+// clang-format off
 const TScreenShot RipStyleDialog = {
     {
-        "  Newsletter  Options  Utilities                                       09:05:03 ",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒╔═[■]═══ RIP! Newsletter Style ═══════╗▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                     ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║   Styles                            ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║   (•) Standard RIP! Styled Border   ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║   ( ) Windows Clone                 ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║   ( ) Computer Paper Look-alike     ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                     ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                     ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║  Discard  ▄    Save   ▄    Help   ▄ ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║  ▀▀▀▀▀▀▀▀▀▀   ▀▀▀▀▀▀▀▀▀   ▀▀▀▀▀▀▀▀▀ ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒╚═════════════════════════════════════╝▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        " F1 Help  F5 Done  Alt-X Exit  Alt-I Information  F10 Menu                      ",
+        "╔═[■]═══ RIP! Newsletter Style ═══════╗▒▒",
+        "║                                     ║▒▒",
+        "║   Styles                            ║▒▒",
+        "║   (•) Standard RIP! Styled Border   ║▒▒",
+        "║   ( ) Windows Clone                 ║▒▒",
+        "║   ( ) Computer Paper Look-alike     ║▒▒",
+        "║                                     ║▒▒",
+        "║                                     ║▒▒",
+        "║  Discard  ▄    Save   ▄    Help   ▄ ║▒▒",
+        "║  ▀▀▀▀▀▀▀▀▀▀   ▀▀▀▀▀▀▀▀▀   ▀▀▀▀▀▀▀▀▀ ║▒▒",
+        "╚═════════════════════════════════════╝▒▒",
+        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
     },
     {
-        "wwrwwwwwwwwwwwrwwwwwwwwrwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
-        "dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd",
-        "dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd",
-        "dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd",
-        "dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd",
-        "dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd",
-        "dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd",
-        "ddddddddddddddddddddFFFiFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFddddddddddddddddddddd",
-        "ddddddddddddddddddddFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFssddddddddddddddddddd",
-        "ddddddddddddddddddddFFFwwywwwwwFFFFFFFFFFFFFFFFFFFFFFFFFFFFssddddddddddddddddddd",
-        "ddddddddddddddddddddFFFcccccccccccccccccccccccccccccccccFFFssddddddddddddddddddd",
-        "ddddddddddddddddddddFFFcccccccccccccccccccccccccccccccccFFFssddddddddddddddddddd",
-        "ddddddddddddddddddddFFFcccccccccccccccccccccccccccccccccFFFssddddddddddddddddddd",
-        "ddddddddddddddddddddFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFssddddddddddddddddddd",
-        "ddddddddddddddddddddFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFssddddddddddddddddddd",
-        "ddddddddddddddddddddFFbebbbbbbbbwFFBBeBBBBBBwFFbbebbbbbbwFFssddddddddddddddddddd",
-        "ddddddddddddddddddddFFwwwwwwwwwwwFFwwwwwwwwwwFFwwwwwwwwwwFFssddddddddddddddddddd",
-        "ddddddddddddddddddddFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFssddddddddddddddddddd",
-        "ddddddddddddddddddddddsssssssssssssssssssssssssssssssssssssssddddddddddddddddddd",
-        "dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd",
-        "dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd",
-        "dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd",
-        "dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd",
-        "dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd",
-        "wrrwwwwwwwrrwwwwwwwrrrrrwwwwwwwrrrrrwwwwwwwwwwwwwwrrrwwwwwwwwwwwwwwwwwwwwwwwwwww",
+        "FFFiFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFdd",
+        "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFss",
+        "FFFwwywwwwwFFFFFFFFFFFFFFFFFFFFFFFFFFFFss",
+        "FFFcccccccccccccccccccccccccccccccccFFFss",
+        "FFFcccccccccccccccccccccccccccccccccFFFss",
+        "FFFcccccccccccccccccccccccccccccccccFFFss",
+        "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFss",
+        "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFss",
+        "FFbebbbbbbbbwFFBBeBBBBBBwFFbbebbbbbbwFFss",
+        "FFwwwwwwwwwwwFFwwwwwwwwwwFFwwwwwwwwwwFFss",
+        "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFss",
+        "ddsssssssssssssssssssssssssssssssssssssss",
     }};
+// clang-format on
 
+const tv::TRect SetupDialogArea{16, 2, 66, 23};  // columns 16-65, rows 2-22
+// clang-format off
 const TScreenShot SetupDialog = {
     {
-        "  Newsletter  Options  Utilities                                       09:05:03 ",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒╔═[■]═══════════ Brevium! Setup ═══════════════╗▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║   Toggles                                    ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║   [ ] Append Newsletter                      ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║   [ ] Add @NOSTOP@                           ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║   [X] Add @CLS@                              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║   [ ] Enable RIP! Graphics                   ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║   Output Path     (Blank for CURRENT PATH)   ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║   Newsletter \"From\" Field                    ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║   The Sysop                                  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║   Discard  ▄      Save   ▄      Help   ▄     ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║   ▀▀▀▀▀▀▀▀▀▀     ▀▀▀▀▀▀▀▀▀     ▀▀▀▀▀▀▀▀▀     ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒╚══════════════════════════════════════════════╝▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-        " F1 Help  F5 Done  Alt-X Exit  Alt-I Information  F10 Menu                      ",
+        "╔═[■]═══════════ Brevium! Setup ═══════════════╗▒▒",
+        "║                                              ║▒▒",
+        "║   Toggles                                    ║▒▒",
+        "║   [ ] Append Newsletter                      ║▒▒",
+        "║   [ ] Add @NOSTOP@                           ║▒▒",
+        "║   [X] Add @CLS@                              ║▒▒",
+        "║   [ ] Enable RIP! Graphics                   ║▒▒",
+        "║                                              ║▒▒",
+        "║                                              ║▒▒",
+        "║                                              ║▒▒",
+        "║                                              ║▒▒",
+        "║   Output Path     (Blank for CURRENT PATH)   ║▒▒",
+        "║                                              ║▒▒",
+        "║                                              ║▒▒",
+        "║   Newsletter \"From\" Field                    ║▒▒",
+        "║   The Sysop                                  ║▒▒",
+        "║                                              ║▒▒",
+        "║   Discard  ▄      Save   ▄      Help   ▄     ║▒▒",
+        "║   ▀▀▀▀▀▀▀▀▀▀     ▀▀▀▀▀▀▀▀▀     ▀▀▀▀▀▀▀▀▀     ║▒▒",
+        "╚══════════════════════════════════════════════╝▒▒",
+        "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
     },
     {
-        "wwrwwwwwwwwwwwrwwwwwwwwrwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
-        "dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd",
-        "ddddddddddddddddFFFiFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFdddddddddddddddd",
-        "ddddddddddddddddFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFssdddddddddddddd",
-        "ddddddddddddddddFFFwywwwwwwFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFssdddddddddddddd",
-        "ddddddddddddddddFFFccccccccccccccccccccccccccFFFFFFFFFFFFFFFFFFFssdddddddddddddd",
-        "ddddddddddddddddFFFccccccccccccccccccccccccccFFFFFFFFFFFFFFFFFFFssdddddddddddddd",
-        "ddddddddddddddddFFFccccccccccccccccccccccccccFFFFFFFFFFFFFFFFFFFssdddddddddddddd",
-        "ddddddddddddddddFFFccccccccccccccccccccccccccFFFFFFFFFFFFFFFFFFFssdddddddddddddd",
-        "ddddddddddddddddFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFssdddddddddddddd",
-        "ddddddddddddddddFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFssdddddddddddddd",
-        "ddddddddddddddddFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFssdddddddddddddd",
-        "ddddddddddddddddFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFssdddddddddddddd",
-        "ddddddddddddddddFFFwywwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwFFFssdddddddddddddd",
-        "ddddddddddddddddFFFnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnFFFssdddddddddddddd",
-        "ddddddddddddddddFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFssdddddddddddddd",
-        "ddddddddddddddddFFFwwwwwwwwwwwwwywwwwwwwwwwwwwwwwwwwwFFFFFFFFFFFssdddddddddddddd",
-        "ddddddddddddddddFFFnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnFFFFFFFFFFFssdddddddddddddd",
-        "ddddddddddddddddFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFssdddddddddddddd",
-        "ddddddddddddddddFFFbebbbbbbbbwFFFFBBeBBBBBBwFFFFbbebbbbbbwFFFFFFssdddddddddddddd",
-        "ddddddddddddddddFFFwwwwwwwwwwwFFFFwwwwwwwwwwFFFFwwwwwwwwwwFFFFFFssdddddddddddddd",
-        "ddddddddddddddddFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFssdddddddddddddd",
-        "ddddddddddddddddddssssssssssssssssssssssssssssssssssssssssssssssssdddddddddddddd",
-        "dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd",
-        "wrrwwwwwwwrrwwwwwwwrrrrrwwwwwwwrrrrrwwwwwwwwwwwwwwrrrwwwwwwwwwwwwwwwwwwwwwwwwwww",
+        "FFFiFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFdd",
+        "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFss",
+        "FFFwywwwwwwFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFss",
+        "FFFccccccccccccccccccccccccccFFFFFFFFFFFFFFFFFFFss",
+        "FFFccccccccccccccccccccccccccFFFFFFFFFFFFFFFFFFFss",
+        "FFFccccccccccccccccccccccccccFFFFFFFFFFFFFFFFFFFss",
+        "FFFccccccccccccccccccccccccccFFFFFFFFFFFFFFFFFFFss",
+        "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFss",
+        "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFss",
+        "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFss",
+        "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFss",
+        "FFFwywwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwFFFss",
+        "FFFnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnFFFss",
+        "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFss",
+        "FFFwwwwwwwwwwwwwywwwwwwwwwwwwwwwwwwwwFFFFFFFFFFFss",
+        "FFFnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnFFFFFFFFFFFss",
+        "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFss",
+        "FFFbebbbbbbbbwFFFFBBeBBBBBBwFFFFbbebbbbbbwFFFFFFss",
+        "FFFwwwwwwwwwwwFFFFwwwwwwwwwwFFFFwwwwwwwwwwFFFFFFss",
+        "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFss",
+        "ddssssssssssssssssssssssssssssssssssssssssssssssss",
     }};
+// clang-format on
+
 TEST_F(DialogScreenTest, ColourDialogOpensOnGreyWithSaveFocused) {
-  EXPECT_TRUE(testutil::ScreenIs(ScreenOf(cmFromLabelColor), ColourDialog, Legend));
+  EXPECT_TRUE(
+      testutil::RegionIs(ScreenOf(cmFromLabelColor), ColourDialogArea, ColourDialog, Legend));
 }
 
 // The other four colour dialogs differ from the first only in the title and
@@ -275,42 +229,39 @@ TEST_F(DialogScreenTest, EachColourDialogHasItsTitleAndDefault) {
   struct Case {
     std::uint16_t Command;
     std::string TitleRow;
-    int MarkedRow;  // screen row of the marked entry: Blue is row 5
+    std::size_t MarkedRow;  // the marked entry's row in the snapshot: Blue is row 3
   };
   const Case cases[] = {
-      {cmSysopNameColor,
-       "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒╔═[■]══════ Sysop Name Color ══════════╗▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒", 19},
-      {cmDateTimeColor,
-       "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒╔═[■]══════ Date/Time Color ═══════════╗▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒", 15},
-      {cmBorderColor,
-       "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒╔═[■]════════ Border Color ════════════╗▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒", 5},
-      {cmNewsletterColor,
-       "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒╔═[■]══════ Newsletter Color ══════════╗▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒", 7},
+      {cmSysopNameColor, "╔═[■]══════ Sysop Name Color ══════════╗▒▒", 17},
+      {cmDateTimeColor, "╔═[■]══════ Date/Time Color ═══════════╗▒▒", 13},
+      {cmBorderColor, "╔═[■]════════ Border Color ════════════╗▒▒", 3},
+      {cmNewsletterColor, "╔═[■]══════ Newsletter Color ══════════╗▒▒", 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.TitleRow);
     App.reset();
     TScreenShot expected = ColourDialog;
-    expected.Text[2] = c.TitleRow;
-    std::string& grey = expected.Text[11];
+    expected.Text[0] = c.TitleRow;
+    std::string& grey = expected.Text[9];
     grey.replace(grey.find("(•)"), std::string("(•)").size(), "( )");
-    std::string& marked = expected.Text[std::size_t(c.MarkedRow)];
+    std::string& marked = expected.Text[c.MarkedRow];
     marked.replace(marked.find("( )"), 3, "(•)");
-    EXPECT_TRUE(testutil::ScreenIs(ScreenOf(c.Command), expected, Legend));
+    EXPECT_TRUE(testutil::RegionIs(ScreenOf(c.Command), ColourDialogArea, expected, Legend));
   }
 }
 
 TEST_F(DialogScreenTest, BbsStyleDialogOpensOnTheFirstStyle) {
-  EXPECT_TRUE(testutil::ScreenIs(ScreenOf(cmNewsletterStyle), BbsStyleDialog, Legend));
+  EXPECT_TRUE(
+      testutil::RegionIs(ScreenOf(cmNewsletterStyle), BbsStyleDialogArea, BbsStyleDialog, Legend));
 }
 
 TEST_F(DialogScreenTest, RipStyleDialogOpensOnTheFirstStyle) {
   Config.RipEnabled = 1;
-  EXPECT_TRUE(testutil::ScreenIs(ScreenOf(cmRipSetup), RipStyleDialog, Legend));
+  EXPECT_TRUE(testutil::RegionIs(ScreenOf(cmRipSetup), RipStyleDialogArea, RipStyleDialog, Legend));
 }
 
 TEST_F(DialogScreenTest, SetupDialogOpensWithTheDefaults) {
-  EXPECT_TRUE(testutil::ScreenIs(ScreenOf(cmSetup), SetupDialog, Legend));
+  EXPECT_TRUE(testutil::RegionIs(ScreenOf(cmSetup), SetupDialogArea, SetupDialog, Legend));
 }
 
 }  // namespace

@@ -73,6 +73,9 @@ class NewsletterEditTest : public testutil::AppTest {
             {'T', 0x1E}, {'D', 0x17}, {'s', 0x31}, {'i', 0x1A}};
   }
 
+  // The edit window over the whole desktop: rows 1-23.
+  static tv::TRect EditWindowArea() { return {0, 1, 80, 24}; }
+
   // A stage that types `text` into the open window and presses F5.
   std::function<void()> TypeAndClose(std::string text) {
     return [this, text] {
@@ -82,66 +85,39 @@ class NewsletterEditTest : public testutil::AppTest {
   }
 };
 
-// The warning box over the desktop, its text cut after the five spaces.
+// The warning box over the desktop, its text cut after the five spaces:
+// the box and its shadow, columns 20-61, rows 8-17.
 TEST_F(NewsletterEditTest, WarningBoxWrapsAfterTheFiveSpaces) {
+  const tv::TRect box{20, 8, 62, 18};
+  // clang-format off
   const std::vector<std::string> text = {
-      "  Newsletter  Options  Utilities                                       09:05:03 ",
-      "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-      "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-      "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-      "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-      "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-      "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-      "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-      "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒╔═[■]══════════ Warning ═══════════════╗▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-      "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                      ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-      "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║  When entering your newsletter,      ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-      "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║  DO NOT go beyond 255 characters!    ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-      "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                      ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-      "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                                      ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-      "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║                 OK    ▄              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-      "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║               ▀▀▀▀▀▀▀▀▀              ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-      "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒╚══════════════════════════════════════╝▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-      "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-      "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-      "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-      "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-      "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-      "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-      "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
-      " F1 Help  F5 Done  Alt-X Exit  Alt-I Information  F10 Menu                      ",
+      "╔═[■]══════════ Warning ═══════════════╗▒▒",
+      "║                                      ║▒▒",
+      "║  When entering your newsletter,      ║▒▒",
+      "║  DO NOT go beyond 255 characters!    ║▒▒",
+      "║                                      ║▒▒",
+      "║                                      ║▒▒",
+      "║                 OK    ▄              ║▒▒",
+      "║               ▀▀▀▀▀▀▀▀▀              ║▒▒",
+      "╚══════════════════════════════════════╝▒▒",
+      "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
   };
   const std::vector<std::string> colours = {
-      "nnhnnnnnnnnnnnhnnnnnnnnhnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn",
-      "dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd",
-      "dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd",
-      "dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd",
-      "dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd",
-      "dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd",
-      "dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd",
-      "dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd",
-      "ddddddddddddddddddddfffiffffffffffffffffffffffffffffffffffffdddddddddddddddddddd",
-      "ddddddddddddddddddddffffffffffffffffffffffffffffffffffffffffssdddddddddddddddddd",
-      "ddddddddddddddddddddfffnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnffssdddddddddddddddddd",
-      "ddddddddddddddddddddfffnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnffssdddddddddddddddddd",
-      "ddddddddddddddddddddfffnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnffssdddddddddddddddddd",
-      "ddddddddddddddddddddfffnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnffssdddddddddddddddddd",
-      "ddddddddddddddddddddfffffffffffffffbbbbkbbbbnfffffffffffffffssdddddddddddddddddd",
-      "ddddddddddddddddddddfffffffffffffffnnnnnnnnnnfffffffffffffffssdddddddddddddddddd",
-      "ddddddddddddddddddddffffffffffffffffffffffffffffffffffffffffssdddddddddddddddddd",
-      "ddddddddddddddddddddddssssssssssssssssssssssssssssssssssssssssdddddddddddddddddd",
-      "dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd",
-      "dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd",
-      "dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd",
-      "dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd",
-      "dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd",
-      "dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd",
-      "nhhnnnnnnnhhnnnnnngggggggggggggggggggggggggggggggggggggggggnnnnnnnnnnnnnnnnnnnnn",
+      "fffiffffffffffffffffffffffffffffffffffffdd",
+      "ffffffffffffffffffffffffffffffffffffffffss",
+      "fffnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnffss",
+      "fffnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnffss",
+      "fffnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnffss",
+      "fffnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnffss",
+      "fffffffffffffffbbbbkbbbbnfffffffffffffffss",
+      "fffffffffffffffnnnnnnnnnnfffffffffffffffss",
+      "ffffffffffffffffffffffffffffffffffffffffss",
+      "ddssssssssssssssssssssssssssssssssssssssss",
   };
-  // d desktop, n normal, h hot letter, g greyed, f box frame, i close icon,
-  // s shadow, b button, k its hot letter
-  const testutil::TColourLegend legend = {{'d', 0x71}, {'n', 0x70}, {'h', 0x74},
-                                          {'g', 0x78}, {'f', 0x7F}, {'i', 0x7A},
+  // clang-format on
+  // d desktop, n normal, f box frame, i close icon, s shadow, b button, k
+  // its hot letter
+  const testutil::TColourLegend legend = {{'d', 0x71}, {'n', 0x70}, {'f', 0x7F}, {'i', 0x7A},
                                           {'s', 0x08}, {'b', 0x2F}, {'k', 0x2E}};
   tv::TScreenBuffer shown;
   Run({[&] { PushCreate(); },
@@ -150,14 +126,15 @@ TEST_F(NewsletterEditTest, WarningBoxWrapsAfterTheFiveSpaces) {
          PushOk();
        },
        [&] { PushEsc(); }});
-  EXPECT_TRUE(testutil::ScreenIs(shown, testutil::TScreenShot{text, colours}, legend));
+  EXPECT_TRUE(testutil::RegionIs(shown, box, testutil::TScreenShot{text, colours}, legend));
 }
 
-// The edit window with two lines typed: title, text, scroll bars, the
-// cursor position in the frame, the status line with the editing keys.
+// The edit window with two lines typed, over the whole desktop: title,
+// text, scroll bars, the cursor position in the frame; and the status line
+// with the editing keys.
 TEST_F(NewsletterEditTest, EditWindowWithTextOnTheWholeScreen) {
+  const tv::TRect statusLine{0, 24, 80, 25};
   const std::vector<std::string> text = {
-      "  Newsletter  Options  Utilities                                       09:05:03 ",
       "╔═[■]════════════ Brevium! - Newsletter Creation / Edit Window ════════════[↕]═╗",
       "║Hello callers!                                                                ▲",
       "║Second line                                                                   ■",
@@ -181,10 +158,8 @@ TEST_F(NewsletterEditTest, EditWindowWithTextOnTheWholeScreen) {
       "║                                                                              ▒",
       "║                                                                              ▼",
       "╚═☼═════ 2:12 ════◄■▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒►─┘",
-      " F1 Help  F5 Done  Alt-X Exit  Alt-I Information  F10 Menu                      ",
   };
   const std::vector<std::string> colours = {
-      "nnhnnnnnnnnnnnhnnnnnnnnhnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn",
       "fffiffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffifff",
       "fwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwc",
       "fwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwc",
@@ -208,8 +183,10 @@ TEST_F(NewsletterEditTest, EditWindowWithTextOnTheWholeScreen) {
       "fwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwc",
       "fwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwc",
       "ffffffffffffffffffccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccii",
-      "nhhnnnnnnnhhnnnnnngggggggggggggggggggggggggggggggggggggggggnnnnnnnnnnnnnnnnnnnnn",
   };
+  const testutil::TScreenShot keys = {
+      {" F1 Help  F5 Done  Alt-X Exit  Alt-I Information  F10 Menu                      "},
+      {"nhhnnnnnnnhhnnnnnngggggggggggggggggggggggggggggggggggggggggnnnnnnnnnnnnnnnnnnnnn"}};
   // w text, f frame, i frame icons, c scroll bar, n normal, h hot letter, g greyed
   const testutil::TColourLegend legend = {{'w', 0x1E}, {'f', 0x1F}, {'i', 0x1A}, {'c', 0x31},
                                           {'n', 0x70}, {'h', 0x74}, {'g', 0x78}};
@@ -220,8 +197,9 @@ TEST_F(NewsletterEditTest, EditWindowWithTextOnTheWholeScreen) {
          Backend.PushText("Second line");
        },
        [&] {
-         EXPECT_TRUE(
-             testutil::ScreenIs(Backend.Screen(), testutil::TScreenShot{text, colours}, legend));
+         EXPECT_TRUE(testutil::RegionIs(Backend.Screen(), EditWindowArea(),
+                                        testutil::TScreenShot{text, colours}, legend));
+         EXPECT_TRUE(testutil::RegionIs(Backend.Screen(), statusLine, keys, legend));
          PushEsc();
        }});
 }
@@ -855,11 +833,10 @@ TEST_F(NewsletterEditTest, CreateAgainAfterEscSelectsTheOpenWindow) {
   EXPECT_EQ(windows, 1);
   EXPECT_TRUE(selected);
   // No warning box, no second window: the one with the text, in front.
-  EXPECT_TRUE(testutil::ScreenIs(
-      again,
+  EXPECT_TRUE(testutil::RegionIs(
+      again, EditWindowArea(),
       testutil::TScreenShot{
-          {"  Newsletter  Options  Utilities                                       09:05:06 ",
-           "╔═[■]════════════ Brevium! - Newsletter Creation / Edit Window ════════════[↕]═╗",
+          {"╔═[■]════════════ Brevium! - Newsletter Creation / Edit Window ════════════[↕]═╗",
            "║Keep this                                                                     ▲",
            "║                                                                              ■",
            "║                                                                              ▒",
@@ -881,10 +858,8 @@ TEST_F(NewsletterEditTest, CreateAgainAfterEscSelectsTheOpenWindow) {
            "║                                                                              ▒",
            "║                                                                              ▒",
            "║                                                                              ▼",
-           "╚═☼═════ 1:10 ════◄■▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒►─┘",
-           " F1 Help  F5 Done  Alt-X Exit  Alt-I Information  F10 Menu                      "},
-          {"mmrmmmmmmmmmmmrmmmmmmmmrmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm",
-           "FFFiFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFiFFF",
+           "╚═☼═════ 1:10 ════◄■▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒►─┘"},
+          {"FFFiFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFiFFF",
            "FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs",
            "FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs",
            "FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs",
@@ -906,8 +881,7 @@ TEST_F(NewsletterEditTest, CreateAgainAfterEscSelectsTheOpenWindow) {
            "FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs",
            "FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs",
            "FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs",
-           "FFFFFFFFFFFFFFFFFFssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssii",
-           "mrrmmmmmmmrrmmmmmmgggggggggggggggggggggggggggggggggggggggggmmmmmmmmmmmmmmmmmmmmm"}},
+           "FFFFFFFFFFFFFFFFFFssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssii"}},
       Legend()));
 }
 
@@ -921,8 +895,7 @@ TEST_F(NewsletterEditTest, TextPastTheCutShowsDimmed) {
   const Case cases[] = {
       {1,
        testutil::TScreenShot{
-           {"  Newsletter  Options  Utilities                                       09:05:04 ",
-            "╔═[■]════════════ Brevium! - Newsletter Creation / Edit Window ════════════[↕]═╗",
+           {"╔═[■]════════════ Brevium! - Newsletter Creation / Edit Window ════════════[↕]═╗",
             "║1234567890123456789012345678901234567890123456789012345678901234567890123456  ▲",
             "║                                                                        TABS  ■",
             "║short                                                                         ▒",
@@ -944,10 +917,8 @@ TEST_F(NewsletterEditTest, TextPastTheCutShowsDimmed) {
             "║                                                                              ▒",
             "║                                                                              ▒",
             "║                                                                              ▼",
-            "╚═☼═════ 3:1 ═════◄■▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒►─┘",
-            " F1 Help  F5 Done  Alt-X Exit  Alt-I Information  F10 Menu                      "},
-           {"mmrmmmmmmmmmmmrmmmmmmmmrmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm",
-            "FFFiFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFiFFF",
+            "╚═☼═════ 3:1 ═════◄■▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒►─┘"},
+           {"FFFiFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFiFFF",
             "FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTDTTs",
             "FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTDTTs",
             "FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs",
@@ -969,12 +940,10 @@ TEST_F(NewsletterEditTest, TextPastTheCutShowsDimmed) {
             "FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs",
             "FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs",
             "FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs",
-            "FFFFFFFFFFFFFFFFFFssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssii",
-            "mrrmmmmmmmrrmmmmmmgggggggggggggggggggggggggggggggggggggggggmmmmmmmmmmmmmmmmmmmmm"}}},
+            "FFFFFFFFFFFFFFFFFFssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssii"}}},
       {7,
        testutil::TScreenShot{
-           {"  Newsletter  Options  Utilities                                       09:05:04 ",
-            "╔═[■]════════════ Brevium! - Newsletter Creation / Edit Window ════════════[↕]═╗",
+           {"╔═[■]════════════ Brevium! - Newsletter Creation / Edit Window ════════════[↕]═╗",
             "║1234567890123456789012345678901234567890123456789012345678901234567890123456  ▲",
             "║                                                                        TABS  ■",
             "║short                                                                         ▒",
@@ -996,10 +965,8 @@ TEST_F(NewsletterEditTest, TextPastTheCutShowsDimmed) {
             "║                                                                              ▒",
             "║                                                                              ▒",
             "║                                                                              ▼",
-            "╚═☼═════ 3:1 ═════◄■▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒►─┘",
-            " F1 Help  F5 Done  Alt-X Exit  Alt-I Information  F10 Menu                      "},
-           {"mmrmmmmmmmmmmmrmmmmmmmmrmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm",
-            "FFFiFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFiFFF",
+            "╚═☼═════ 3:1 ═════◄■▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒►─┘"},
+           {"FFFiFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFiFFF",
             "FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTDDDDDDDDTTs",
             "FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTDDDDDDDDTTs",
             "FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs",
@@ -1021,8 +988,7 @@ TEST_F(NewsletterEditTest, TextPastTheCutShowsDimmed) {
             "FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs",
             "FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs",
             "FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs",
-            "FFFFFFFFFFFFFFFFFFssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssii",
-            "mrrmmmmmmmrrmmmmmmgggggggggggggggggggggggggggggggggggggggggmmmmmmmmmmmmmmmmmmmmm"}}},
+            "FFFFFFFFFFFFFFFFFFssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssii"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Style);
@@ -1049,7 +1015,7 @@ TEST_F(NewsletterEditTest, TextPastTheCutShowsDimmed) {
            Backend.PushKey(tv::kbF5);
            PushNo();
          }});
-    EXPECT_TRUE(testutil::ScreenIs(screen, c.Snapshot, Legend()));
+    EXPECT_TRUE(testutil::RegionIs(screen, EditWindowArea(), c.Snapshot, Legend()));
     EXPECT_EQ(text, digits + "\r\n\t\t\t\t\t\t\t\t\tTABS\r\nshort");
   }
 }

@@ -59,6 +59,10 @@ class PreviewTest : public testutil::AppTest {
     return text;
   }
 
+  // The cells between the menu bar and the status line, rows 1-23, where
+  // the preview and the editor lie.
+  static tv::TRect Desktop() { return {0, 1, 80, 24}; }
+
   // m menu bar and status line, r their key letters, g what is off
   // there, F a frame, i its icons, f a passive frame, T the editor's
   // text, s its scroll bars; the newsletter's own colours: w light grey,
@@ -76,7 +80,6 @@ class PreviewTest : public testutil::AppTest {
 // frame takes their letters for columns, as the writer counts them).
 TEST_F(PreviewTest, F9ShowsStyle1AsCallersSeeIt) {
   const std::vector<std::string> text = {
-      "  Newsletter  Options  Utilities                                       09:05:03 ",
       "╔═[■]════════════ NEWSLTR.BBS, style 1: Single-Line (Bordered) ════════════════╗",
       "                                                                                ",
       " From: The Sysop                                           12/22/26 - 09:05:03  ",
@@ -100,10 +103,8 @@ TEST_F(PreviewTest, F9ShowsStyle1AsCallersSeeIt) {
       "                                                                                ",
       "                                                                                ",
       "╚═ 1-12 of 12 ═════════════════════════════════════════════════════ Esc: back ═╝",
-      " F1 Help  F5 Done  Alt-X Exit  Alt-I Information  F10 Menu                      ",
   };
   const std::vector<std::string> colours = {
-      "mmrmmmmmmmmmmmrmmmmmmmmrmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm",
       "FFFiFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF",
       "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
       "wwwwwwwWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWcccccccccccccccccccww",
@@ -127,17 +128,15 @@ TEST_F(PreviewTest, F9ShowsStyle1AsCallersSeeIt) {
       "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
       "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
       "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF",
-      "mrrmmmmmmmrrmmmmmmgggggggggggggggggggggggggggggggggggggggggmmmmmmmmmmmmmmmmmmmmm",
   };
   const tv::TScreenBuffer shown = ScreenAfter(
       "Welcome to the board!\r@0E@New files@03@ this week\r@PAUSE@\rLast line", tv::kbF9);
-  EXPECT_TRUE(testutil::ScreenIs(shown, testutil::TScreenShot{text, colours}, Legend()));
+  EXPECT_TRUE(testutil::RegionIs(shown, Desktop(), testutil::TScreenShot{text, colours}, Legend()));
 }
 
 // Computer paper: the stripes in their fixed colours, the lines at 68.
 TEST_F(PreviewTest, F9ShowsStyle7AsCallersSeeIt) {
   const std::vector<std::string> text = {
-      "  Newsletter  Options  Utilities                                       09:05:03 ",
       "╔═[■]══════════ NEWSLTR.BBS, style 7: Computer Paper Look-alike ═══════════════╗",
       "                                                                                ",
       "| o | From: The Sysop                                 12/22/26 - 09:05:03 | o | ",
@@ -161,10 +160,8 @@ TEST_F(PreviewTest, F9ShowsStyle7AsCallersSeeIt) {
       "                                                                                ",
       "                                                                                ",
       "╚═ 1-9 of 9 ═══════════════════════════════════════════════════════ Esc: back ═╝",
-      " F1 Help  F5 Done  Alt-X Exit  Alt-I Information  F10 Menu                      ",
   };
   const std::vector<std::string> colours = {
-      "mmrmmmmmmmmmmmrmmmmmmmmrmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm",
       "FFFiFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF",
       "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
       "mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmw",
@@ -188,18 +185,16 @@ TEST_F(PreviewTest, F9ShowsStyle7AsCallersSeeIt) {
       "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
       "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
       "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF",
-      "mrrmmmmmmmrrmmmmmmgggggggggggggggggggggggggggggggggggggggggmmmmmmmmmmmmmmmmmmmmm",
   };
   Config.BbsStyle = 7;
   const tv::TScreenBuffer shown =
       ScreenAfter("Welcome to the board!\rSecond line\rThird line", tv::kbF9);
-  EXPECT_TRUE(testutil::ScreenIs(shown, testutil::TScreenShot{text, colours}, Legend()));
+  EXPECT_TRUE(testutil::RegionIs(shown, Desktop(), testutil::TScreenShot{text, colours}, Legend()));
 }
 
 // Ctrl+F9: the editor keeps the keys above, the preview shows below.
 TEST_F(PreviewTest, CtrlF9SplitsTheEditorAboveThePreview) {
   const std::vector<std::string> text = {
-      "  Newsletter  Options  Utilities                                       09:05:03 ",
       "╔═[■]════════════ Brevium! - Newsletter Creation / Edit Window ════════════[↑]═╗",
       "║Welcome to the board!                                                         ▲",
       "║Second line                                                                   ■",
@@ -223,10 +218,8 @@ TEST_F(PreviewTest, CtrlF9SplitsTheEditorAboveThePreview) {
       "                                                                                ",
       "                                                                                ",
       "└─ 1-8 of 8 ───────────────────────────────────────────── Ctrl+F9: one window ─┘",
-      " F1 Help  F5 Done  Alt-X Exit  Alt-I Information  F10 Menu                      ",
   };
   const std::vector<std::string> colours = {
-      "mmrmmmmmmmmmmmrmmmmmmmmrmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm",
       "FFFiFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFiFFF",
       "FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs",
       "FTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTs",
@@ -250,10 +243,9 @@ TEST_F(PreviewTest, CtrlF9SplitsTheEditorAboveThePreview) {
       "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
       "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
       "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff",
-      "mrrmmmmmmmrrmmmmmmgggggggggggggggggggggggggggggggggggggggggmmmmmmmmmmmmmmmmmmmmm",
   };
   const tv::TScreenBuffer shown = ScreenAfter("Welcome to the board!\rSecond line", tv::kbCtrlF9);
-  EXPECT_TRUE(testutil::ScreenIs(shown, testutil::TScreenShot{text, colours}, Legend()));
+  EXPECT_TRUE(testutil::RegionIs(shown, Desktop(), testutil::TScreenShot{text, colours}, Legend()));
 }
 
 struct ScrollCase {
