@@ -9,16 +9,16 @@ namespace {
 // A bounds-checked reader of little-endian fields.
 class TFields {
  public:
-  explicit TFields(std::string_view bytes) : bytes_(bytes) {}
+  explicit TFields(std::string_view bytes) : Bytes(bytes) {}
   bool Has(std::size_t at, std::size_t size) const {
-    return at <= bytes_.size() && size <= bytes_.size() - at;
+    return at <= Bytes.size() && size <= Bytes.size() - at;
   }
-  int Byte(std::size_t at) const { return static_cast<unsigned char>(bytes_[at]); }
-  int Signed(std::size_t at) const { return static_cast<signed char>(bytes_[at]); }
+  int Byte(std::size_t at) const { return static_cast<unsigned char>(Bytes[at]); }
+  int Signed(std::size_t at) const { return static_cast<signed char>(Bytes[at]); }
   int Word(std::size_t at) const { return Byte(at) | Byte(at + 1) << 8; }
 
  private:
-  std::string_view bytes_;
+  std::string_view Bytes;
 };
 
 // A 7-bit two's-complement coordinate.

@@ -147,13 +147,13 @@ TStrokeFont::TStrokeFont(const char* jhf) {
       }
       glyph.strokes.back().push_back({Coordinate(data[i]), Coordinate(data[i + 1])});
     }
-    glyphs_.push_back(std::move(glyph));
+    Glyphs.push_back(std::move(glyph));
   }
 }
 
 const TStrokeGlyph* TStrokeFont::Glyph(unsigned char c) const {
-  if (c < 32 || c - 32u >= glyphs_.size()) return nullptr;
-  return &glyphs_[c - 32u];
+  if (c < 32 || c - 32u >= Glyphs.size()) return nullptr;
+  return &Glyphs[c - 32u];
 }
 
 TFontMetric StrokeFontMetric(int font, int size) {

@@ -33,7 +33,7 @@ class TStrokeFont {
   const TStrokeGlyph* Glyph(unsigned char c) const;
 
  private:
-  std::vector<TStrokeGlyph> glyphs_;
+  std::vector<TStrokeGlyph> Glyphs;
 };
 
 // Pixels from the top of the text to the top of capitals and to the

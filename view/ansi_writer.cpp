@@ -55,8 +55,8 @@ std::string SgrOf(std::uint8_t attribute, ColourForm form) {
 
 void TAnsiWriter::Colours(std::uint8_t attribute, std::string& out) {
   if (!Escapes()) return;
-  out += SgrOf(attribute, Colours_);
-  ColoursSent_ = true;
+  out += SgrOf(attribute, Colouring);
+  ColoursSent = true;
 }
 
 void TAnsiWriter::Text(std::string_view cp437, std::string& out) {
@@ -89,8 +89,8 @@ void TAnsiWriter::Beep(std::string& out) {
 }
 
 void TAnsiWriter::End(std::string& out) {
-  if (ColoursSent_) out += "\x1b[0m";
-  ColoursSent_ = false;
+  if (ColoursSent) out += "\x1b[0m";
+  ColoursSent = false;
 }
 
 }  // namespace view

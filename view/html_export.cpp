@@ -109,12 +109,12 @@ void AppendPage(const TScreenPage& page, std::string& out) {
 class THtmlWriter final : public TPagedScreen {
  protected:
   void PageDone(const TScreenPage& page, std::string& out) override {
-    if (Pages_++ > 0) out += "<hr>\n";
+    if (Pages++ > 0) out += "<hr>\n";
     AppendPage(page, out);
   }
 
  private:
-  std::size_t Pages_ = 0;
+  std::size_t Pages = 0;
 };
 
 }  // namespace

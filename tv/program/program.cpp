@@ -65,7 +65,7 @@ TProgram::~TProgram() {
   // The subviews may still ask the program (command states) while they go.
   ModalView = nullptr;
   // Their timers go after the program's members.
-  for (TIdleTimer* timer : Timers) timer->Program_ = nullptr;
+  for (TIdleTimer* timer : Timers) timer->Program = nullptr;
 }
 
 void TProgram::InitViews() {

@@ -160,15 +160,15 @@ TSignalRelay::~TSignalRelay() {
   DisarmEmergencyRestore();
   ForEachSignal([](int sig, bool) { ::sigaction(sig, &gOld[std::size_t(sig)], nullptr); });
   gWriteFd = -1;
-  ::close(writeFd_);
-  ::close(readFd_);
+  ::close(WriteFd);
+  ::close(ReadFd);
 }
 
 std::vector<int> TSignalRelay::Drain() {
   std::vector<int> signals;
   std::array<unsigned char, 64> buf{};
   for (;;) {
-    const ssize_t n = ::read(readFd_, buf.data(), buf.size());
+    const ssize_t n = ::read(ReadFd, buf.data(), buf.size());
     if (n <= 0) break;
     for (ssize_t i = 0; i < n; ++i) signals.push_back(buf[std::size_t(i)]);
   }
