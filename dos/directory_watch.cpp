@@ -13,8 +13,8 @@ namespace {
 
 // What makes an entry appear, vanish or change its name, and the
 // directory's own end.
-constexpr std::uint32_t kEntryChanges = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO;
-constexpr std::uint32_t kSelfGone = IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT | IN_IGNORED;
+constexpr std::uint32_t EntryChanges = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO;
+constexpr std::uint32_t SelfGone = IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT | IN_IGNORED;
 
 bool Matches(const std::vector<std::string_view>& names, std::string_view name) {
   for (std::string_view pattern : names)
@@ -39,8 +39,7 @@ bool TDirectoryWatch::Watch(const std::string& dir) {
   if (InotifyFd < 0) return false;
   // One directory at a time: a watch already on the same inode comes back
   // with the same number, and the new mask replaces the old.
-  WatchDescriptor =
-      inotify_add_watch(InotifyFd, dir.c_str(), kEntryChanges | kSelfGone | IN_ONLYDIR);
+  WatchDescriptor = inotify_add_watch(InotifyFd, dir.c_str(), EntryChanges | SelfGone | IN_ONLYDIR);
   return WatchDescriptor >= 0;
 }
 
@@ -64,11 +63,11 @@ TDirectoryWatch::TNotices TDirectoryWatch::Take(const std::vector<std::string_vi
       // Notices of a watch given up before are stale.
       if (event->mask & IN_Q_OVERFLOW) notices.Lost = true;
       if (event->wd != WatchDescriptor) continue;
-      if (event->mask & kSelfGone) {
+      if (event->mask & SelfGone) {
         notices.Lost = true;
         gone = true;
       }
-      if ((event->mask & kEntryChanges) && event->len > 0 && Matches(names, event->name))
+      if ((event->mask & EntryChanges) && event->len > 0 && Matches(names, event->name))
         notices.Named = true;
     }
   }

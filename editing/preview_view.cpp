@@ -7,13 +7,13 @@
 namespace brevium {
 namespace {
 
-constexpr int kWheelLines = 3;
-constexpr std::string_view kPauseWords = " pause: the caller presses a key ";
+constexpr int WheelLines = 3;
+constexpr std::string_view PauseWords = " pause: the caller presses a key ";
 
 void PutDivider(tv::TDrawBuffer& b, int width) {
   b.MoveChar(0, 0xC4, TPreviewView::DividerAttr, width);
-  const int at = std::max((width - static_cast<int>(kPauseWords.size())) / 2, 0);
-  b.MoveStr(at, kPauseWords, TPreviewView::DividerTextAttr);
+  const int at = std::max((width - static_cast<int>(PauseWords.size())) / 2, 0);
+  b.MoveStr(at, PauseWords, TPreviewView::DividerTextAttr);
 }
 
 void PutCells(tv::TDrawBuffer& b, const view::TCallerRow& row, int width) {
@@ -101,7 +101,7 @@ void TPreviewView::HandleEvent(tv::TEvent& event) {
   tv::TView::HandleEvent(event);
   const int page = std::max(Size.y - 1, 1);
   if (event.what == tv::evMouseWheel) {
-    ScrollTo(Top - event.mouse.wheel * kWheelLines);
+    ScrollTo(Top - event.mouse.wheel * WheelLines);
   } else if (event.what == tv::evKeyDown) {
     switch (event.keyDown.keyCode) {
       case tv::kbUp: ScrollTo(Top - 1); break;

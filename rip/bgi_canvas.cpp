@@ -10,8 +10,8 @@ void TBgiCanvas::Plot(int x, int y, int colour, TWriteMode mode) {
   const int sy = ViewportArea.y0 + y;
   if (sx < ViewportArea.x0 || sx > ViewportArea.x1 || sy < ViewportArea.y0 || sy > ViewportArea.y1)
     return;
-  if (sx < 0 || sx >= kScreenWidth || sy < 0 || sy >= kScreenHeight) return;
-  std::uint8_t& pixel = Image.pixels[sy * kScreenWidth + sx];
+  if (sx < 0 || sx >= ScreenWidth || sy < 0 || sy >= ScreenHeight) return;
+  std::uint8_t& pixel = Image.pixels[sy * ScreenWidth + sx];
   const auto value = static_cast<std::uint8_t>(colour & 15);
   pixel = mode == TWriteMode::Xor ? static_cast<std::uint8_t>(pixel ^ value) : value;
 }
@@ -21,8 +21,8 @@ int TBgiCanvas::PixelAt(int x, int y) const {
   const int sy = ViewportArea.y0 + y;
   if (sx < ViewportArea.x0 || sx > ViewportArea.x1 || sy < ViewportArea.y0 || sy > ViewportArea.y1)
     return -1;
-  if (sx < 0 || sx >= kScreenWidth || sy < 0 || sy >= kScreenHeight) return -1;
-  return Image.pixels[sy * kScreenWidth + sx];
+  if (sx < 0 || sx >= ScreenWidth || sy < 0 || sy >= ScreenHeight) return -1;
+  return Image.pixels[sy * ScreenWidth + sx];
 }
 
 void TBgiCanvas::FillPixel(int x, int y, const TFillStyle& fill) {
@@ -38,13 +38,12 @@ void TBgiCanvas::HorizontalSpan(int y, int xa, int xb, const TFillStyle& fill) {
   // Clipped to the viewport and the screen first, then written a row at a
   // time: a screen of bars costs a screen of bytes.
   const int sy = ViewportArea.y0 + y;
-  if (sy < std::max(ViewportArea.y0, 0) || sy > std::min(ViewportArea.y1, kScreenHeight - 1))
-    return;
+  if (sy < std::max(ViewportArea.y0, 0) || sy > std::min(ViewportArea.y1, ScreenHeight - 1)) return;
   const int from = std::max({ViewportArea.x0 + xa, ViewportArea.x0, 0});
-  const int to = std::min({ViewportArea.x0 + xb, ViewportArea.x1, kScreenWidth - 1});
+  const int to = std::min({ViewportArea.x0 + xb, ViewportArea.x1, ScreenWidth - 1});
   const std::uint8_t bits = fill.pattern[sy & 7];
   const auto on = static_cast<std::uint8_t>(fill.colour & 15);
-  std::uint8_t* row = &Image.pixels[sy * kScreenWidth];
+  std::uint8_t* row = &Image.pixels[sy * ScreenWidth];
   for (int sx = from; sx <= to; ++sx) row[sx] = ((bits >> (7 - (sx & 7))) & 1) ? on : 0;
 }
 

@@ -78,7 +78,7 @@ class TBgiCanvas {
   void ThinArc(TPoint centre, int rx, int ry, int start, int end, const TOutline& outline);
 
   TRipImage& Image;
-  TRect ViewportArea{0, 0, kScreenWidth - 1, kScreenHeight - 1};
+  TRect ViewportArea{0, 0, ScreenWidth - 1, ScreenHeight - 1};
 };
 
 }  // namespace rip

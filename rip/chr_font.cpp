@@ -78,17 +78,17 @@ int ChrScaled(int units, int size) {
   struct TRatio {
     int times, over;
   };
-  static constexpr TRatio kScales[10] = {{3, 5}, {2, 3}, {3, 4}, {1, 1}, {4, 3},
-                                         {5, 3}, {2, 1}, {5, 2}, {3, 1}, {4, 1}};
-  const TRatio& r = kScales[std::clamp(size, 1, 10) - 1];
+  static constexpr TRatio Scales[10] = {{3, 5}, {2, 3}, {3, 4}, {1, 1}, {4, 3},
+                                        {5, 3}, {2, 1}, {5, 2}, {3, 1}, {4, 1}};
+  const TRatio& r = Scales[std::clamp(size, 1, 10) - 1];
   return units * r.times / r.over;  // truncates towards zero
 }
 
 std::string ChrFileName(int font) {
-  static const std::array<const char*, 10> kNames = {"TRIP", "LITT", "SANS", "GOTH", "SCRI",
-                                                     "SIMP", "TSCR", "LCOM", "EURO", "BOLD"};
+  static const std::array<const char*, 10> Names = {"TRIP", "LITT", "SANS", "GOTH", "SCRI",
+                                                    "SIMP", "TSCR", "LCOM", "EURO", "BOLD"};
   if (font < 1 || font > 10) return "";
-  return std::string(kNames[static_cast<std::size_t>(font - 1)]) + ".CHR";
+  return std::string(Names[static_cast<std::size_t>(font - 1)]) + ".CHR";
 }
 
 }  // namespace rip

@@ -8,10 +8,10 @@
 namespace rip {
 namespace {
 
-constexpr char kSoh = '\x01';
-constexpr char kStx = '\x02';
+constexpr char Soh = '\x01';
+constexpr char Stx = '\x02';
 
-bool IsCommandStart(char c) { return c == '!' || c == kSoh || c == kStx; }
+bool IsCommandStart(char c) { return c == '!' || c == Soh || c == Stx; }
 
 // The length of the ANSI control sequences (ESC "[" ... final byte) at
 // the start of `line`.
@@ -33,7 +33,7 @@ std::size_t CommandLineStart(std::string_view line) {
   const std::size_t ansi = LeadingAnsi(line);
   if (line.size() >= ansi + 2 && IsCommandStart(line[ansi]) && line[ansi + 1] == '|') return ansi;
   for (std::size_t i = 0; i + 1 < line.size(); ++i)
-    if ((line[i] == kSoh || line[i] == kStx) && line[i + 1] == '|') return i;
+    if ((line[i] == Soh || line[i] == Stx) && line[i + 1] == '|') return i;
   return std::string_view::npos;
 }
 
@@ -121,7 +121,7 @@ void TRipParser::Feed(std::string_view bytes) {
   }
   Pending.erase(0, start);
   // A raw line never needs its end to be shown; a command line does.
-  if (Pending.size() > kMaxLine) {
+  if (Pending.size() > MaxLine) {
     TakeLine(Pending, {});
     Pending.clear();
   }
@@ -149,9 +149,9 @@ bool TRipParser::Pop(TRipCommand& command) {
 }
 
 void TRipParser::TakeLine(std::string_view physical, std::string_view lineEnd) {
-  physical = physical.substr(0, kMaxLine);
+  physical = physical.substr(0, MaxLine);
   if (Continuing) {
-    const bool fits = Joined.size() + physical.size() <= kMaxLine;
+    const bool fits = Joined.size() + physical.size() <= MaxLine;
     if (fits) Joined.append(physical);
     if (EndsInContinuation(physical)) {
       if (fits) Joined.pop_back();
@@ -170,7 +170,7 @@ void TRipParser::TakeLine(std::string_view physical, std::string_view lineEnd) {
   if (start > 0) PushRawText(physical.substr(0, start));
   const std::string_view line = physical.substr(start);
   if (EndsInContinuation(line)) {
-    Joined.assign(line.substr(0, std::min(line.size() - 1, kMaxLine)));
+    Joined.assign(line.substr(0, std::min(line.size() - 1, MaxLine)));
     Continuing = true;
     return;
   }

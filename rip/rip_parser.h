@@ -17,7 +17,7 @@ namespace rip {
 class TRipParser {
  public:
   // A joined command line longer than this is cut; no scene needs it.
-  static constexpr std::size_t kMaxLine = 64 * 1024;
+  static constexpr std::size_t MaxLine = 64 * 1024;
 
   // Appends bytes and decodes every complete line in them.
   void Feed(std::string_view bytes);

@@ -18,7 +18,7 @@ int AspectRadius(int r) {
   return std::max(1, static_cast<int>(static_cast<long long>(r) * 7750 / 10000));
 }
 
-constexpr std::uint16_t kLinePatterns[4] = {0xFFFF, 0x3333, 0x1E3F, 0x1F1F};
+constexpr std::uint16_t LinePatterns[4] = {0xFFFF, 0x3333, 0x1E3F, 0x1F1F};
 
 // Colour numbers past 15 wrap round, as RIP terminals take them.
 int ColourOf(int n) { return n & 15; }
@@ -33,8 +33,8 @@ std::uint16_t Reversed(int pattern) {
 
 // Commands that draw in the viewport and are ignored while it is undefined.
 bool UsesViewport(const std::string& name) {
-  static const std::string kDrawing = "mT@XLRBCOoAVIiZPplF";
-  if (name.size() == 1) return kDrawing.find(name[0]) != std::string::npos;
+  static const std::string Drawing = "mT@XLRBCOoAVIiZPplF";
+  if (name.size() == 1) return Drawing.find(name[0]) != std::string::npos;
   return name == "1M" || name == "1T" || name == "1t" || name == "1E" || name == "1C" ||
          name == "1P" || name == "1I" || name == "1U";
 }
@@ -60,19 +60,19 @@ void CopyScreenRows(TRipImage& image, TRect area, int to) {
   const int left = area.x0 & ~7;
   const int offset = area.x1 & 7;
   const int end =
-      std::min(offset == 0 ? area.x1 : (area.x1 & ~7) - (offset < 4 ? 8 : 0), kScreenWidth);
-  if (end <= left || area.y0 > area.y1 || area.y0 < 0 || area.y1 >= kScreenHeight) return;
+      std::min(offset == 0 ? area.x1 : (area.x1 & ~7) - (offset < 4 ? 8 : 0), ScreenWidth);
+  if (end <= left || area.y0 > area.y1 || area.y0 < 0 || area.y1 >= ScreenHeight) return;
   if (to < 0) return;
-  const int rows = std::min(area.y1 - area.y0 + 1, kScreenHeight - to);
+  const int rows = std::min(area.y1 - area.y0 + 1, ScreenHeight - to);
   if (rows <= 0) return;
   std::vector<std::uint8_t> copy;
   for (int y = 0; y < rows; ++y) {
-    const auto from = image.pixels.begin() + (area.y0 + y) * kScreenWidth;
+    const auto from = image.pixels.begin() + (area.y0 + y) * ScreenWidth;
     copy.insert(copy.end(), from + left, from + end);
   }
   for (int y = 0; y < rows; ++y)
     std::copy_n(copy.begin() + y * (end - left), end - left,
-                image.pixels.begin() + (to + y) * kScreenWidth + left);
+                image.pixels.begin() + (to + y) * ScreenWidth + left);
 }
 
 }  // namespace
@@ -104,7 +104,7 @@ void TRipRenderer::StartDrawing() {
 void TRipRenderer::Reset() {
   std::fill(Screen.pixels.begin(), Screen.pixels.end(), 0);
   Screen.palette = DefaultPalette();
-  Canvas.SetViewport({0, 0, kScreenWidth - 1, kScreenHeight - 1});
+  Canvas.SetViewport({0, 0, ScreenWidth - 1, ScreenHeight - 1});
   ViewportDefined = true;
   TextWindow.Reset();
   Clipboard = TClipboard{};
@@ -135,7 +135,7 @@ void TRipRenderer::SetViewport(const std::vector<int>& n) {
     ViewportDefined = false;
     return;
   }
-  if (n[0] >= n[2] || n[1] >= n[3] || n[2] >= kScreenWidth || n[3] >= kScreenHeight) return;
+  if (n[0] >= n[2] || n[1] >= n[3] || n[2] >= ScreenWidth || n[3] >= ScreenHeight) return;
   Canvas.SetViewport({n[0], n[1], n[2], n[3]});
   ViewportDefined = true;
 }
@@ -183,11 +183,11 @@ bool TRipRenderer::DrawStyle(const std::string& name, const std::vector<int>& n)
     if (n[0] <= 1) WriteMode = n[0] == 1 ? TWriteMode::Xor : TWriteMode::Copy;
   } else if (name == "=") {
     if (n[0] > 4) return true;
-    LineStyle.pattern = n[0] == 4 ? Reversed(n[1]) : kLinePatterns[n[0]];
+    LineStyle.pattern = n[0] == 4 ? Reversed(n[1]) : LinePatterns[n[0]];
     LineStyle.thickness = n[2] >= 3 ? 3 : 1;
   } else if (name == "S") {
     // A pattern number past the last fills with nothing but colour 0.
-    Fill = {BuiltInFillPattern(n[0] < kFillPatternCount ? n[0] : 0), ColourOf(n[1])};
+    Fill = {BuiltInFillPattern(n[0] < FillPatternCount ? n[0] : 0), ColourOf(n[1])};
   } else if (name == "s") {
     for (int i = 0; i < 8; ++i) Fill.pattern[i] = static_cast<std::uint8_t>(n[i]);
     Fill.colour = ColourOf(n[8]);
@@ -298,7 +298,7 @@ const TClipboard* TRipRenderer::Icon(const std::string& name) {
 }
 
 void TRipRenderer::AddMouseField(TRect area, std::string hostCommand) {
-  if (Fields.size() >= kMaxMouseFields) return;
+  if (Fields.size() >= MaxMouseFields) return;
   const TRect& v = Canvas.Viewport();
   Fields.push_back(
       {{area.x0 + v.x0, area.y0 + v.y0, area.x1 + v.x0, area.y1 + v.y0}, std::move(hostCommand)});
@@ -329,10 +329,10 @@ bool TRipRenderer::DrawButtonsAndImages(const std::string& name, const std::vect
   } else if (name == "1U") {
     const TButtonText parts = SplitButtonText(text);
     TButtonRequest request{{n[0], n[1], n[2], n[3]}, n[4], (n[5] & 1) != 0, parts.label};
-    if (ButtonStyle.flags & TButtonStyle::kIcon) request.icon = Icon(parts.icon);
+    if (ButtonStyle.flags & TButtonStyle::Icon) request.icon = Icon(parts.icon);
     TRect area;
     if (DrawButton(Canvas, ButtonStyle, TextStyle, Clipboard, request, area) &&
-        (ButtonStyle.flags & TButtonStyle::kMouse))
+        (ButtonStyle.flags & TButtonStyle::Mouse))
       AddMouseField(area, parts.hostCommand);
   } else {
     return false;

@@ -32,7 +32,7 @@ struct TMouseField {
 class TRipRenderer {
  public:
   // Mouse fields and buttons together, as RIP terminals keep them.
-  static constexpr std::size_t kMaxMouseFields = 128;
+  static constexpr std::size_t MaxMouseFields = 128;
 
   // `fonts` and `icons`, when given, outlive the renderer.
   explicit TRipRenderer(const TRipFonts* fonts = nullptr, const TIconReader* icons = nullptr);

@@ -11,16 +11,16 @@ struct TCellSize {
   int width, height, maxColumn, maxRow;
 };
 
-constexpr TCellSize kCellSizes[5] = {
+constexpr TCellSize CellSizes[5] = {
     {8, 8, 79, 42}, {7, 8, 90, 42}, {8, 14, 79, 24}, {7, 14, 90, 24}, {16, 14, 39, 24}};
 
 void FillScreenRect(TRipImage& image, int x0, int y0, int x1, int y1, std::uint8_t colour) {
   x0 = std::max(x0, 0);
   y0 = std::max(y0, 0);
-  x1 = std::min(x1, kScreenWidth - 1);
-  y1 = std::min(y1, kScreenHeight - 1);
+  x1 = std::min(x1, ScreenWidth - 1);
+  y1 = std::min(y1, ScreenHeight - 1);
   for (int y = y0; y <= y1; ++y)
-    for (int x = x0; x <= x1; ++x) image.pixels[y * kScreenWidth + x] = colour;
+    for (int x = x0; x <= x1; ++x) image.pixels[y * ScreenWidth + x] = colour;
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ void TTextWindow::Define(int x0, int y0, int x1, int y1, bool wrap, int size) {
     return;
   }
   if (size < 0 || size > 4) return;
-  const TCellSize& cells = kCellSizes[size];
+  const TCellSize& cells = CellSizes[size];
   // A window that starts outside its cell grid is refused; one that only
   // ends outside it is kept as it is, drawn where the screen is.
   if (x0 > x1 || y0 > y1 || x0 > cells.maxColumn || y0 > cells.maxRow) return;
@@ -75,10 +75,9 @@ void TTextWindow::Erase(TRipImage& image) {
   if (!Showing) return;
   // A window that runs off the screen cannot be erased alone: RIPterm
   // erases the whole screen then.
-  const bool offScreen =
-      (X1 + 1) * CellWidth > kScreenWidth || (Y1 + 1) * CellHeight > kScreenHeight;
+  const bool offScreen = (X1 + 1) * CellWidth > ScreenWidth || (Y1 + 1) * CellHeight > ScreenHeight;
   if (offScreen)
-    FillScreenRect(image, 0, 0, kScreenWidth - 1, kScreenHeight - 1, 0);
+    FillScreenRect(image, 0, 0, ScreenWidth - 1, ScreenHeight - 1, 0);
   else
     ClearCells(image, 0, 0, Columns() - 1, Rows() - 1, 0);
   CursorColumn = CursorRow = 0;
@@ -97,23 +96,23 @@ void TTextWindow::DrawGlyph(TRipImage& image, unsigned char c) {
   const auto background = static_cast<std::uint8_t>(CellBackground);
   for (int row = 0; row < CellHeight; ++row) {
     const int y = top + row;
-    if (y < 0 || y >= kScreenHeight) continue;
+    if (y < 0 || y >= ScreenHeight) continue;
     for (int col = 0; col < CellWidth; ++col) {
       const int x = left + col;
-      if (x >= kScreenWidth) break;
-      image.pixels[y * kScreenWidth + x] = font.On(c, row, col) ? foreground : background;
+      if (x >= ScreenWidth) break;
+      image.pixels[y * ScreenWidth + x] = font.On(c, row, col) ? foreground : background;
     }
   }
 }
 
 void TTextWindow::Scroll(TRipImage& image) {
   const int left = std::max(X0 * CellWidth, 0);
-  const int right = std::min((X1 + 1) * CellWidth, kScreenWidth) - 1;
+  const int right = std::min((X1 + 1) * CellWidth, ScreenWidth) - 1;
   const int top = Y0 * CellHeight;
-  const int bottom = std::min((Y1 + 1) * CellHeight, kScreenHeight) - 1;
+  const int bottom = std::min((Y1 + 1) * CellHeight, ScreenHeight) - 1;
   for (int y = top; y + CellHeight <= bottom; ++y)
-    std::copy_n(&image.pixels[(y + CellHeight) * kScreenWidth + left], right - left + 1,
-                &image.pixels[y * kScreenWidth + left]);
+    std::copy_n(&image.pixels[(y + CellHeight) * ScreenWidth + left], right - left + 1,
+                &image.pixels[y * ScreenWidth + left]);
   ClearCells(image, 0, Rows() - 1, Columns() - 1, Rows() - 1, 0);
 }
 

@@ -10,7 +10,7 @@ namespace rip {
 namespace {
 
 // ANSI colour order (red = 1, blue = 4) to PC order (blue = 1, red = 4).
-constexpr int kPcColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+constexpr int PcColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 // The numbers of "1;22" (an empty one counts as 0).
 std::vector<int> Parameters(const std::string& text) {
@@ -28,7 +28,7 @@ std::vector<int> Parameters(const std::string& text) {
 }  // namespace
 
 void TTextWindow::TakeEscapeByte(TRipImage& image, unsigned char c) {
-  constexpr std::size_t kLongestSequence = 32;
+  constexpr std::size_t LongestSequence = 32;
   switch (EscapeState) {
     case Escape::None: EscapeState = Escape::Started; return;
     case Escape::Started:
@@ -40,7 +40,7 @@ void TTextWindow::TakeEscapeByte(TRipImage& image, unsigned char c) {
       if (c >= 0x40 && c <= 0x7E) {
         EscapeState = Escape::None;
         RunSequence(image, static_cast<char>(c), Parameters(Sequence));
-      } else if (c < 0x20 || Sequence.size() >= kLongestSequence) {
+      } else if (c < 0x20 || Sequence.size() >= LongestSequence) {
         EscapeState = Escape::None;  // broken off
       } else {
         Sequence += static_cast<char>(c);
@@ -88,9 +88,9 @@ void TTextWindow::SetRendition(const std::vector<int>& params) {
     } else if (p == 7) {
       std::swap(TextColour, CellBackground);
     } else if (p >= 30 && p <= 37) {
-      TextColour = kPcColour[p - 30];
+      TextColour = PcColour[p - 30];
     } else if (p >= 40 && p <= 47) {
-      CellBackground = kPcColour[p - 40];
+      CellBackground = PcColour[p - 40];
     }
   }
 }

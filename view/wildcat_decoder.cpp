@@ -7,11 +7,11 @@
 namespace view {
 namespace {
 
-constexpr char kCr = '\r';
-constexpr char kLf = '\n';
-constexpr char kTab = '\t';
-constexpr char kEndOfText = 0x1A;
-constexpr int kTabWidth = 8;
+constexpr char Cr = '\r';
+constexpr char Lf = '\n';
+constexpr char Tab = '\t';
+constexpr char EndOfTextByte = 0x1A;
+constexpr int TabWidth = 8;
 
 // Bytes that are more than a character to show.
 bool IsSpecial(char c) { return c == '@' || c == '\r' || c == '\n' || c == '\t' || c == '\x1A'; }
@@ -42,11 +42,11 @@ int NumberAfter(std::string_view name, std::string_view prefix) {
 }
 
 // Macros the board acts on without showing anything.
-constexpr std::array<std::string_view, 12> kSilentMacros = {
+constexpr std::array<std::string_view, 12> SilentMacros = {
     "NOSTOP", "STOP", "NOPAUSE", "AUTOMORE", "ENTER", "NOCODE",
     "HANGUP", "POFF", "PON",     "QOFF",     "QON",   "BEEP"};
 // Macros that stop the display until the caller presses a key.
-constexpr std::array<std::string_view, 3> kPauseMacros = {"PAUSE", "MORE", "WAIT"};
+constexpr std::array<std::string_view, 3> PauseMacros = {"PAUSE", "MORE", "WAIT"};
 
 bool IsOneOf(std::string_view name, const auto& names) {
   return std::any_of(names.begin(), names.end(),
@@ -110,11 +110,11 @@ TWildcatDecoder::Step TWildcatDecoder::DecodeAt(std::string_view bytes, std::siz
   // Raw, a code is text like any other.
   if ((c != '@' || Options.Raw) && StopForPage(c, final, out, paused)) return Step::Done;
   if (c == '@') {
-    // A code is "@", at most kMaxCodeLength characters of one line, "@".
-    const std::size_t scanEnd = std::min(bytes.size(), pos + kMaxCodeLength + 2);
+    // A code is "@", at most MaxCodeLength characters of one line, "@".
+    const std::size_t scanEnd = std::min(bytes.size(), pos + MaxCodeLength + 2);
     std::size_t close = pos + 1;
-    while (close < scanEnd && bytes[close] != '@' && bytes[close] != kCr && bytes[close] != kLf &&
-           bytes[close] != kEndOfText)
+    while (close < scanEnd && bytes[close] != '@' && bytes[close] != Cr && bytes[close] != Lf &&
+           bytes[close] != EndOfTextByte)
       ++close;
     // Shown or not, it may be text: a full page stops before it.
     if (close == bytes.size() && !final)
@@ -131,10 +131,10 @@ TWildcatDecoder::Step TWildcatDecoder::DecodeAt(std::string_view bytes, std::siz
   }
   ++pos;
   switch (c) {
-    case kCr:
-    case kLf: PutLineEnd(c, out); break;
-    case kTab: AdvanceTo((Column / kTabWidth + 1) * kTabWidth, out); break;
-    case kEndOfText:
+    case Cr:
+    case Lf: PutLineEnd(c, out); break;
+    case Tab: AdvanceTo((Column / TabWidth + 1) * TabWidth, out); break;
+    case EndOfTextByte:
       Ended = true;
       pos = bytes.size();
       break;
@@ -152,10 +152,10 @@ TWildcatDecoder::Step TWildcatDecoder::DecodeAt(std::string_view bytes, std::siz
 
 bool TWildcatDecoder::PageFullBefore(char byte) const {
   if (Options.PageRows == 0 || Options.Output != Target::Terminal) return false;
-  if (byte == kEndOfText) return false;
+  if (byte == EndOfTextByte) return false;
   // A character at the right edge goes to the next row first; a line end
   // or a TAB there does not.
-  const bool moves = byte == kLf || byte == kCr || byte == kTab;
+  const bool moves = byte == Lf || byte == Cr || byte == Tab;
   const bool wraps = !moves && Options.WrapColumn > 0 && Column >= Options.WrapColumn;
   return RowsOnPage + (wraps ? 1 : 0) >= Options.PageRows;
 }
@@ -166,8 +166,8 @@ bool TWildcatDecoder::PageFullBefore(char byte) const {
 bool TWildcatDecoder::StopForPage(char byte, bool final, std::string& out, bool& paused) {
   if (final || !PageFullBefore(byte)) return false;
   if (Column > 0) {
-    PutLineEnd(kCr, out);
-    PutLineEnd(kLf, out);
+    PutLineEnd(Cr, out);
+    PutLineEnd(Lf, out);
   }
   RowsOnPage = 0;
   paused = true;
@@ -200,7 +200,7 @@ bool TWildcatDecoder::TryCode(std::string_view code, std::string& out, bool& pau
 
 bool TWildcatDecoder::TryMacro(std::string_view name, std::string& out, bool& paused) {
   const int position = NumberAfter(name, "POS:");
-  const bool known = IsOneOf(name, kSilentMacros) || IsOneOf(name, kPauseMacros) ||
+  const bool known = IsOneOf(name, SilentMacros) || IsOneOf(name, PauseMacros) ||
                      SameName(name, "CLS") || SameName(name, "BBS") || SameName(name, "CLREOL") ||
                      position >= 0 || NumberAfter(name, "DELAY:") >= 0;
   if (!known) return false;
@@ -220,7 +220,7 @@ bool TWildcatDecoder::TryMacro(std::string_view name, std::string& out, bool& pa
     AdvanceTo(position - 1, out);
   } else if (SameName(name, "BEEP")) {
     Writer->Beep(out);
-  } else if (IsOneOf(name, kPauseMacros)) {
+  } else if (IsOneOf(name, PauseMacros)) {
     Writer->Pause(out);
     paused = Options.StopAtPauses;
     if (paused) RowsOnPage = 0;
@@ -259,7 +259,7 @@ void TWildcatDecoder::PutCodeText(std::string_view code, std::string& out) {
 
 void TWildcatDecoder::PutLineEnd(char byte, std::string& out) {
   Writer->LineEnd(byte, out);
-  if (byte == kLf) NextRow();
+  if (byte == Lf) NextRow();
   Column = 0;
 }
 

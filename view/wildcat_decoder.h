@@ -46,7 +46,7 @@ inline constexpr std::uint8_t DefaultAttribute = 0x07;
 class TWildcatDecoder {
  public:
   // The longest text between two "@" that can still be a macro.
-  static constexpr std::size_t kMaxCodeLength = 16;
+  static constexpr std::size_t MaxCodeLength = 16;
 
   explicit TWildcatDecoder(DecodeOptions options);
   TWildcatDecoder(const TWildcatDecoder&) = delete;

@@ -66,10 +66,10 @@ class UtilityTest : public AppTest {
 };
 
 // Expected screens (filled in below the tests).
-extern const std::vector<std::string> kConfirmText, kConfirmColours, kDeleteErrorText,
-    kDeleteErrorColours, kInformationText, kInformationColours, kChdirOpenText, kChdirOpenColours,
-    kChdirDownText, kChdirDownColours, kChdirUpText, kChdirUpColours, kInvalidText, kInvalidColours,
-    kHistoryText, kHistoryColours;
+extern const std::vector<std::string> ConfirmText, ConfirmColours, DeleteErrorText,
+    DeleteErrorColours, InformationText, InformationColours, ChdirOpenText, ChdirOpenColours,
+    ChdirDownText, ChdirDownColours, ChdirUpText, ChdirUpColours, InvalidText, InvalidColours,
+    HistoryText, HistoryColours;
 
 TEST_F(UtilityTest, DeleteAsksThenRemovesBothFilesAndGreysTheItem) {
   Put("NEWSLTR.BBS", "bbs");
@@ -83,7 +83,7 @@ TEST_F(UtilityTest, DeleteAsksThenRemovesBothFilesAndGreysTheItem) {
          Backend.PushTimeout();
        },
        [&] { enabledAfter = App->IsEnabled(cmDeleteNewsletter); }});
-  EXPECT_TRUE(ScreenIs(question, TScreenShot{kConfirmText, kConfirmColours}, Legend));
+  EXPECT_TRUE(ScreenIs(question, TScreenShot{ConfirmText, ConfirmColours}, Legend));
   EXPECT_FALSE(Exists("NEWSLTR.BBS"));
   EXPECT_FALSE(Exists("NEWSLTR.RIP"));
   EXPECT_FALSE(enabledAfter);
@@ -148,7 +148,7 @@ TEST_F(UtilityTest, AFileThatCannotBeDeletedIsToldAndTheOtherKept) {
          Backend.PushTimeout();
        },
        [&] { after = Screen(); }});
-  EXPECT_TRUE(ScreenIs(box, TScreenShot{kDeleteErrorText, kDeleteErrorColours}, Legend));
+  EXPECT_TRUE(ScreenIs(box, TScreenShot{DeleteErrorText, DeleteErrorColours}, Legend));
   EXPECT_EQ(Get("NEWSLTR.BBS"), "bbs");
   EXPECT_EQ(Get("NEWSLTR.RIP"), "rip");
   // The program goes on, with the box gone.
@@ -179,7 +179,7 @@ TEST_F(UtilityTest, InformationBoxShowsTheProductLine) {
          shown = Shown();
          Backend.PushKey(tv::kbEnter, 13);
        }});
-  EXPECT_TRUE(ScreenIs(shown, TScreenShot{kInformationText, kInformationColours}, Legend));
+  EXPECT_TRUE(ScreenIs(shown, TScreenShot{InformationText, InformationColours}, Legend));
 }
 
 TEST_F(UtilityTest, InformationBoxClosesByEnterEscAndItsButton) {
@@ -268,9 +268,9 @@ TEST_F(ChangeDirectoryTest, TreeGoesDownAndUpAndEscChangesNothing) {
          up = Shown();
          Key(tv::kbEsc);
        }});
-  EXPECT_TRUE(ScreenIs(open, TScreenShot{kChdirOpenText, kChdirOpenColours}, Legend));
-  EXPECT_TRUE(ScreenIs(down, TScreenShot{kChdirDownText, kChdirDownColours}, Legend));
-  EXPECT_TRUE(ScreenIs(up, TScreenShot{kChdirUpText, kChdirUpColours}, Legend));
+  EXPECT_TRUE(ScreenIs(open, TScreenShot{ChdirOpenText, ChdirOpenColours}, Legend));
+  EXPECT_TRUE(ScreenIs(down, TScreenShot{ChdirDownText, ChdirDownColours}, Legend));
+  EXPECT_TRUE(ScreenIs(up, TScreenShot{ChdirUpText, ChdirUpColours}, Legend));
   EXPECT_EQ(helpWhileOpen, hcChangeDirectory);
   EXPECT_EQ(Cwd(), At("BBS"));
 }
@@ -315,7 +315,7 @@ TEST_F(ChangeDirectoryTest, InvalidDirectoryIsToldAndTheDialogStays) {
          afterBox = Screen();
          Key(tv::kbEsc);
        }});
-  EXPECT_TRUE(ScreenIs(box, TScreenShot{kInvalidText, kInvalidColours}, Legend));
+  EXPECT_TRUE(ScreenIs(box, TScreenShot{InvalidText, InvalidColours}, Legend));
   EXPECT_NE(afterBox.find("Change Directory"), std::string::npos) << afterBox;
   EXPECT_EQ(afterBox.find("Invalid directory."), std::string::npos) << afterBox;
   EXPECT_EQ(Cwd(), At("BBS"));
@@ -478,12 +478,12 @@ TEST_F(ChangeDirectoryTest, HistoryListsTheDirectoriesOfTheRunNewestFirst) {
          EXPECT_EQ(Field(), "D:\\TOOLS");
          Key(tv::kbEnter);
        }});
-  EXPECT_TRUE(ScreenIs(list, TScreenShot{kHistoryText, kHistoryColours}, Legend));
+  EXPECT_TRUE(ScreenIs(list, TScreenShot{HistoryText, HistoryColours}, Legend));
   EXPECT_EQ(Cwd(), At("TOOLS"));
 }
 
 // The screens as the sysop sees them; the colour rows in the letters of Legend.
-const std::vector<std::string> kConfirmText = {
+const std::vector<std::string> ConfirmText = {
     "  Newsletter  Options  Utilities                                       09:05:03 ",
     "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
     "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
@@ -511,7 +511,7 @@ const std::vector<std::string> kConfirmText = {
     " F1 Help  F5 Done  Alt-X Exit  Alt-I Information  F10 Menu                      ",
 };
 
-const std::vector<std::string> kConfirmColours = {
+const std::vector<std::string> ConfirmColours = {
     "wwrwwwwwwwwwwwrwwwwwwwwrwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
     "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
     "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
@@ -539,7 +539,7 @@ const std::vector<std::string> kConfirmColours = {
     "wrrwwwwwwwrrwwwwwwwrrrrrwwwwwwwrrrrrwwwwwwwwwwwwwwrrrwwwwwwwwwwwwwwwwwwwwwwwwwww",
 };
 
-const std::vector<std::string> kDeleteErrorText = {
+const std::vector<std::string> DeleteErrorText = {
     "  Newsletter  Options  Utilities                                       09:05:03 ",
     "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
     "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
@@ -567,7 +567,7 @@ const std::vector<std::string> kDeleteErrorText = {
     " F1 Help  F5 Done  Alt-X Exit  Alt-I Information  F10 Menu                      ",
 };
 
-const std::vector<std::string> kDeleteErrorColours = {
+const std::vector<std::string> DeleteErrorColours = {
     "wwrwwwwwwwwwwwrwwwwwwwwrwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
     "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
     "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
@@ -595,7 +595,7 @@ const std::vector<std::string> kDeleteErrorColours = {
     "wrrwwwwwwwrrwwwwwwwrrrrrwwwwwwwrrrrrwwwwwwwwwwwwwwrrrwwwwwwwwwwwwwwwwwwwwwwwwwww",
 };
 
-const std::vector<std::string> kInformationText = {
+const std::vector<std::string> InformationText = {
     "  Newsletter  Options  Utilities                                       09:05:03 ",
     "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
     "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
@@ -623,7 +623,7 @@ const std::vector<std::string> kInformationText = {
     " F1 Help  F5 Done  Alt-X Exit  Alt-I Information  F10 Menu                      ",
 };
 
-const std::vector<std::string> kInformationColours = {
+const std::vector<std::string> InformationColours = {
     "wwrwwwwwwwwwwwrwwwwwwwwrwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
     "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
     "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
@@ -651,7 +651,7 @@ const std::vector<std::string> kInformationColours = {
     "wrrwwwwwwwrrwwwwwwwrrrrrwwwwwwwrrrrrwwwwwwwwwwwwwwrrrwwwwwwwwwwwwwwwwwwwwwwwwwww",
 };
 
-const std::vector<std::string> kChdirOpenText = {
+const std::vector<std::string> ChdirOpenText = {
     "  Newsletter  Options  Utilities                                       09:05:03 ",
     "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
     "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
@@ -679,7 +679,7 @@ const std::vector<std::string> kChdirOpenText = {
     " F1 Help  F5 Done  Alt-X Exit  Alt-I Information  F10 Menu                      ",
 };
 
-const std::vector<std::string> kChdirOpenColours = {
+const std::vector<std::string> ChdirOpenColours = {
     "wwrwwwwwwwwwwwrwwwwwwwwrwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
     "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
     "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
@@ -707,7 +707,7 @@ const std::vector<std::string> kChdirOpenColours = {
     "wrrwwwwwwwrrwwwwwwwrrrrrwwwwwwwrrrrrwwwwwwwwwwwwwwrrrwwwwwwwwwwwwwwwwwwwwwwwwwww",
 };
 
-const std::vector<std::string> kChdirDownText = {
+const std::vector<std::string> ChdirDownText = {
     "  Newsletter  Options  Utilities                                       09:05:03 ",
     "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
     "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
@@ -735,7 +735,7 @@ const std::vector<std::string> kChdirDownText = {
     " F1 Help  F5 Done  Alt-X Exit  Alt-I Information  F10 Menu                      ",
 };
 
-const std::vector<std::string> kChdirDownColours = {
+const std::vector<std::string> ChdirDownColours = {
     "wwrwwwwwwwwwwwrwwwwwwwwrwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
     "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
     "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
@@ -763,7 +763,7 @@ const std::vector<std::string> kChdirDownColours = {
     "wrrwwwwwwwrrwwwwwwwrrrrrwwwwwwwrrrrrwwwwwwwwwwwwwwrrrwwwwwwwwwwwwwwwwwwwwwwwwwww",
 };
 
-const std::vector<std::string> kChdirUpText = {
+const std::vector<std::string> ChdirUpText = {
     "  Newsletter  Options  Utilities                                       09:05:03 ",
     "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
     "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
@@ -791,7 +791,7 @@ const std::vector<std::string> kChdirUpText = {
     " F1 Help  F5 Done  Alt-X Exit  Alt-I Information  F10 Menu                      ",
 };
 
-const std::vector<std::string> kChdirUpColours = {
+const std::vector<std::string> ChdirUpColours = {
     "wwrwwwwwwwwwwwrwwwwwwwwrwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
     "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
     "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
@@ -819,7 +819,7 @@ const std::vector<std::string> kChdirUpColours = {
     "wrrwwwwwwwrrwwwwwwwrrrrrwwwwwwwrrrrrwwwwwwwwwwwwwwrrrwwwwwwwwwwwwwwwwwwwwwwwwwww",
 };
 
-const std::vector<std::string> kInvalidText = {
+const std::vector<std::string> InvalidText = {
     "  Newsletter  Options  Utilities                                       09:05:03 ",
     "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
     "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
@@ -847,7 +847,7 @@ const std::vector<std::string> kInvalidText = {
     " F1 Help  F5 Done  Alt-X Exit  Alt-I Information  F10 Menu                      ",
 };
 
-const std::vector<std::string> kInvalidColours = {
+const std::vector<std::string> InvalidColours = {
     "wwrwwwwwwwwwwwrwwwwwwwwrwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
     "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
     "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
@@ -875,7 +875,7 @@ const std::vector<std::string> kInvalidColours = {
     "wrrwwwwwwwrrwwwwwwwrrrrrwwwwwwwrrrrrwwwwwwwwwwwwwwrrrwwwwwwwwwwwwwwwwwwwwwwwwwww",
 };
 
-const std::vector<std::string> kHistoryText = {
+const std::vector<std::string> HistoryText = {
     "  Newsletter  Options  Utilities                                       09:05:03 ",
     "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
     "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
@@ -903,7 +903,7 @@ const std::vector<std::string> kHistoryText = {
     " F1 Help  F5 Done  Alt-X Exit  Alt-I Information  F10 Menu                      ",
 };
 
-const std::vector<std::string> kHistoryColours = {
+const std::vector<std::string> HistoryColours = {
     "wwrwwwwwwwwwwwrwwwwwwwwrwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
     "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
     "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",

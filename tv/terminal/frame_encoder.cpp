@@ -169,8 +169,8 @@ class TWanted {
   TWanted(const TScreenBuffer& screen, int width) : Screen(screen), Columns(width) {}
   const TScreenCell& At(int index) const { return At(index % Columns, index / Columns); }
   const TScreenCell& At(int x, int y) const {
-    static const TScreenCell kBlank{};
-    return x < Screen.width && y < Screen.height ? Screen.at(x, y) : kBlank;
+    static const TScreenCell Blank{};
+    return x < Screen.width && y < Screen.height ? Screen.at(x, y) : Blank;
   }
   int Width() const { return Columns; }
   // Whether row y is `cells` (Width() of them), in one comparison.
@@ -248,11 +248,11 @@ std::string ScrollShiftedRows(TShownScreen& shown, const TScreenBuffer& screen, 
                               int height, const TOutputProfile& profile,
                               std::vector<bool>& unknownRows) {
   // The region, the move to its edge, the reset: about this many cells.
-  constexpr int kScrollCost = 20;
+  constexpr int ScrollCost = 20;
   if (!profile.scrollRegions || !shown.cellsKnown || screen.width != width ||
       screen.height != height || shown.cells.width != width || shown.cells.height != height)
     return {};
-  const TRowShift shift = FindRowShift(shown.cells, screen, kScrollCost);
+  const TRowShift shift = FindRowShift(shown.cells, screen, ScrollCost);
   if (shift.by == 0) return {};
   std::string out =
       "\x1b[" + std::to_string(shift.top + 1) + ';' + std::to_string(shift.bottom + 1) + 'r';
@@ -482,10 +482,9 @@ std::string EncodeFrame(TShownScreen& shown, const TScreenBuffer& screen,
   std::string bytes = plain.Write(cells, cursor, height);
   TPen pen = plain.FinalPen();
   // The other orders pay where a frame is a few cells, as after a key.
-  constexpr std::size_t kFewCells = 256;
+  constexpr std::size_t FewCells = 256;
   const bool canSave = !profile.saveCursor.empty() && !profile.restoreCursor.empty() &&
-                       cursor.visible && start.x >= 0 && !cells.empty() &&
-                       cells.size() <= kFewCells;
+                       cursor.visible && start.x >= 0 && !cells.empty() && cells.size() <= FewCells;
   if (canSave) {
     std::size_t cost = bytes.size() + NextKeyCost(pen, wanted, cursor, profile);
     for (TReturn how : {TReturn::SaveThere, TReturn::GoFirst}) {

@@ -10,10 +10,10 @@ void TKeyDecoder::Feed(std::string_view bytes, std::int64_t nowMs) {
   if (bytes.empty()) return;
   // A lone Esc that waited its time out before these bytes came is a key
   // of its own, not an Alt prefix for them.
-  if (!InPaste && !Pending.empty() && nowMs - PendingSince >= kEscDelayMs) Decode(nowMs, true);
+  if (!InPaste && !Pending.empty() && nowMs - PendingSince >= EscDelayMs) Decode(nowMs, true);
   // So is a cut over-long sequence or control string: what comes after
   // the pause is typed.
-  if (nowMs - LastSkippedByte >= kEscDelayMs) {
+  if (nowMs - LastSkippedByte >= EscDelayMs) {
     OverlongRest = Overlong::None;
     InString = false;
   }
@@ -24,13 +24,13 @@ void TKeyDecoder::Feed(std::string_view bytes, std::int64_t nowMs) {
 
 void TKeyDecoder::Tick(std::int64_t nowMs) {
   if (InPaste) {
-    if (nowMs - LastPasteByte >= kPasteGiveUpMs) {
+    if (nowMs - LastPasteByte >= PasteGiveUpMs) {
       FinishPaste();
       Decode(nowMs, false);
     }
     return;
   }
-  if (!Pending.empty() && nowMs - PendingSince >= kEscDelayMs) Decode(nowMs, true);
+  if (!Pending.empty() && nowMs - PendingSince >= EscDelayMs) Decode(nowMs, true);
 }
 
 bool TKeyDecoder::Pop(TEvent& event) {
@@ -42,11 +42,11 @@ bool TKeyDecoder::Pop(TEvent& event) {
 
 int TKeyDecoder::PendingTimeoutMs(std::int64_t nowMs) const {
   if (InPaste) {
-    const std::int64_t left = kPasteGiveUpMs - (nowMs - LastPasteByte);
+    const std::int64_t left = PasteGiveUpMs - (nowMs - LastPasteByte);
     return left > 0 ? int(left) : 0;
   }
   if (Pending.empty()) return -1;
-  const std::int64_t left = kEscDelayMs - (nowMs - PendingSince);
+  const std::int64_t left = EscDelayMs - (nowMs - PendingSince);
   return left > 0 ? int(left) : 0;
 }
 
@@ -66,8 +66,8 @@ void TKeyDecoder::Reset() {
 // Keeps a short run of the arrived bytes in Pending, so that taking a
 // decoded key off its front costs little however many bytes came at once.
 void TKeyDecoder::Refill() {
-  if (Pending.size() >= kRefillBelow || Unread.empty()) return;
-  const std::size_t n = std::min(kRefillBy, Unread.size() - UnreadPos);
+  if (Pending.size() >= RefillBelow || Unread.empty()) return;
+  const std::size_t n = std::min(RefillBy, Unread.size() - UnreadPos);
   Pending.append(Unread, UnreadPos, n);
   UnreadPos += n;
   if (UnreadPos == Unread.size()) {

@@ -22,13 +22,13 @@ class TKeyDecoder {
 
   // How long a lone Esc waits for the rest of a sequence. Short enough
   // that Esc answers at once, long enough for Alt+key over ssh.
-  static constexpr int kEscDelayMs = 30;
+  static constexpr int EscDelayMs = 30;
   // A paste whose end marker never came is given up after this pause.
-  static constexpr int kPasteGiveUpMs = 1500;
+  static constexpr int PasteGiveUpMs = 1500;
   // Two presses of one button on one cell within this time: double click.
-  static constexpr int kDoubleClickMs = 400;
+  static constexpr int DoubleClickMs = 400;
   // A paste longer than this is cut (the rest is dropped, never typed).
-  static constexpr std::size_t kMaxPaste = 4u << 20;
+  static constexpr std::size_t MaxPaste = 4u << 20;
 
   TKeyDecoder() = default;
   explicit TKeyDecoder(Options options) : Settings(options) {}
@@ -68,15 +68,15 @@ class TKeyDecoder {
   };
   // No real sequence is longer; a longer one is garbage and swallowed
   // up to and including its final byte.
-  static constexpr std::size_t kMaxSequence = 64;
+  static constexpr std::size_t MaxSequence = 64;
   // Where in an over-long sequence the bytes after the dropped ones fall.
   enum class Overlong { None, CsiParams, CsiParamsAfterPrefix, CsiIntermediates, Ss3Digits };
 
-  // Pending is refilled from Unread when shorter than kRefillBelow,
+  // Pending is refilled from Unread when shorter than RefillBelow,
   // which is more than any sequence needs to be told complete.
-  static constexpr std::size_t kRefillBelow = 128;
-  static constexpr std::size_t kRefillBy = 256;
-  static_assert(kRefillBelow > kMaxSequence + 8);
+  static constexpr std::size_t RefillBelow = 128;
+  static constexpr std::size_t RefillBy = 256;
+  static_assert(RefillBelow > MaxSequence + 8);
 
   void Refill();
   void Decode(std::int64_t nowMs, bool flush);

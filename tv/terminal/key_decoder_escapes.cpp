@@ -8,7 +8,7 @@
 namespace tv {
 namespace {
 
-constexpr char kEsc = '\x1b';
+constexpr char Esc = '\x1b';
 
 // xterm's modifier parameter is 1 + (shift 1, alt 2, ctrl 4, meta 8).
 std::uint8_t ShiftFromModifier(int mod) {
@@ -48,9 +48,9 @@ std::uint16_t TildeKey(int n, bool rxvt, std::uint8_t& extraShift) {
   }
   // F13 and up: function keys with Shift, numbered differently by rxvt
   // (Shift+F3 is F13) and the Linux console (Shift+F1 is F13).
-  static constexpr std::array<int, 8> kHigh{25, 26, 28, 29, 31, 32, 33, 34};
-  for (std::size_t i = 0; i < kHigh.size(); ++i) {
-    if (kHigh[i] == n) {
+  static constexpr std::array<int, 8> High{25, 26, 28, 29, 31, 32, 33, 34};
+  for (std::size_t i = 0; i < High.size(); ++i) {
+    if (High[i] == n) {
       extraShift |= kbShift;
       return std::uint16_t((rxvt ? kbF3 : kbF1) + int(i));
     }
@@ -124,7 +124,7 @@ TKeyDecoder::Parse TKeyDecoder::DecodeEscape(std::size_t& used, std::int64_t now
     }
     return p;
   }
-  if (second == kEsc) return DecodeAltSequence(used, nowMs, flush);
+  if (second == Esc) return DecodeAltSequence(used, nowMs, flush);
   if (std::string_view("P]X^_").find(second) != std::string_view::npos)
     return DecodeStringStart(used, nowMs, flush);
   return DecodeAltKey(used, flush);
@@ -159,7 +159,7 @@ TKeyDecoder::Parse TKeyDecoder::DecodeAltSequence(std::size_t& used, std::int64_
 
 TKeyDecoder::Parse TKeyDecoder::DecodeSs3(std::size_t start, std::size_t& used,
                                           std::uint8_t extraShift, std::int64_t nowMs) {
-  const std::size_t cap = start + kMaxSequence + 1;
+  const std::size_t cap = start + MaxSequence + 1;
   std::size_t i = start;
   int mod = 0;
   // Some terminals put the modifier between O and the final letter.
@@ -186,10 +186,10 @@ TKeyDecoder::Parse TKeyDecoder::DecodeSs3(std::size_t start, std::size_t& used,
     default: break;
   }
   // The keypad in application mode sends its characters as SS3 letters.
-  static constexpr std::string_view kKeypad = "j*k+l,m-n.o/p0q1r2s3t4u5v6w7x8y9X=";
-  for (std::size_t k = 0; k + 1 < kKeypad.size(); k += 2) {
-    if (kKeypad[k] == final) {
-      PushCharacter(char32_t(kKeypad[k + 1]), shift);
+  static constexpr std::string_view Keypad = "j*k+l,m-n.o/p0q1r2s3t4u5v6w7x8y9X=";
+  for (std::size_t k = 0; k + 1 < Keypad.size(); k += 2) {
+    if (Keypad[k] == final) {
+      PushCharacter(char32_t(Keypad[k + 1]), shift);
       return Parse::Done;
     }
   }
@@ -225,7 +225,7 @@ TKeyDecoder::Parse TKeyDecoder::DecodeConsoleFKey(std::size_t start, std::size_t
 TKeyDecoder::Parse TKeyDecoder::ScanCsi(std::size_t start, std::size_t& used, CsiSequence& seq,
                                         std::int64_t nowMs) {
   const std::size_t n = Pending.size();
-  const std::size_t cap = start + kMaxSequence + 1;
+  const std::size_t cap = start + MaxSequence + 1;
   const auto at = [&](std::size_t i) { return std::uint8_t(Pending[i]); };
   std::size_t i = start;
   if (std::string_view("<?>=").find(Pending[i]) != std::string_view::npos)

@@ -24,7 +24,7 @@ void TKeyDecoder::PushMouse(int code, int x, int y, bool release, std::int64_t n
     return;
   }
   if (code & 128) return;
-  static constexpr std::array<std::uint8_t, 3> kButton{mbLeftButton, mbMiddleButton, mbRightButton};
+  static constexpr std::array<std::uint8_t, 3> Button{mbLeftButton, mbMiddleButton, mbRightButton};
   if (motion) {
     e.what = evMouseMove;
     e.mouse.eventFlags = meMouseMoved;
@@ -37,18 +37,18 @@ void TKeyDecoder::PushMouse(int code, int x, int y, bool release, std::int64_t n
     if (low == 3)
       Buttons = 0;
     else
-      Buttons = std::uint8_t(Buttons & ~kButton[std::size_t(low)]);
+      Buttons = std::uint8_t(Buttons & ~Button[std::size_t(low)]);
     e.what = evMouseUp;
     e.mouse.buttons = Buttons;
     Events.push_back(e);
     return;
   }
-  const std::uint8_t button = kButton[std::size_t(low)];
+  const std::uint8_t button = Button[std::size_t(low)];
   Buttons |= button;
   e.what = evMouseDown;
   e.mouse.buttons = Buttons;
   const bool twice = button == LastClickButton && e.mouse.where == LastClickWhere &&
-                     nowMs - LastClickTime <= kDoubleClickMs && !LastClickWasDouble;
+                     nowMs - LastClickTime <= DoubleClickMs && !LastClickWasDouble;
   if (twice) e.mouse.eventFlags |= meDoubleClick;
   LastClickWasDouble = twice;
   LastClickButton = button;

@@ -9,28 +9,28 @@
 namespace tv {
 
 void TKeyDecoder::DecodePasteBytes(std::int64_t nowMs) {
-  static constexpr std::string_view kEnd = "\x1b[201~";
+  static constexpr std::string_view End = "\x1b[201~";
   LastPasteByte = nowMs;
-  const std::size_t end = Pending.find(kEnd);
+  const std::size_t end = Pending.find(End);
   if (end == std::string::npos) {
     // Keep a possible start of the end marker back for the next read.
     std::size_t keep = 0;
-    for (std::size_t k = std::min(kEnd.size() - 1, Pending.size()); k > 0; --k) {
-      if (std::string_view(Pending).substr(Pending.size() - k) == kEnd.substr(0, k)) {
+    for (std::size_t k = std::min(End.size() - 1, Pending.size()); k > 0; --k) {
+      if (std::string_view(Pending).substr(Pending.size() - k) == End.substr(0, k)) {
         keep = k;
         break;
       }
     }
     const std::size_t take = Pending.size() - keep;
-    if (PasteRaw.size() < kMaxPaste)
-      PasteRaw.append(Pending, 0, std::min(take, kMaxPaste - PasteRaw.size()));
+    if (PasteRaw.size() < MaxPaste)
+      PasteRaw.append(Pending, 0, std::min(take, MaxPaste - PasteRaw.size()));
     Pending.erase(0, take);
     PendingSince = nowMs;
     return;
   }
-  if (PasteRaw.size() < kMaxPaste)
-    PasteRaw.append(Pending, 0, std::min(end, kMaxPaste - PasteRaw.size()));
-  Pending.erase(0, end + kEnd.size());
+  if (PasteRaw.size() < MaxPaste)
+    PasteRaw.append(Pending, 0, std::min(end, MaxPaste - PasteRaw.size()));
+  Pending.erase(0, end + End.size());
   PendingSince = nowMs;
   FinishPaste();
 }

@@ -31,8 +31,8 @@ namespace {
 
 // Mouse reports (button events, drags, SGR coordinates) and bracketed
 // paste; switched off in the reverse order.
-constexpr std::string_view kModesOn = "\x1b[?1000h\x1b[?1002h\x1b[?1006h\x1b[?2004h";
-constexpr std::string_view kModesOff = "\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l";
+constexpr std::string_view ModesOn = "\x1b[?1000h\x1b[?1002h\x1b[?1006h\x1b[?2004h";
+constexpr std::string_view ModesOff = "\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l";
 
 // The terminal that atexit and the fatal-error report must put back:
 // process-wide because those hooks take no argument.
@@ -167,7 +167,7 @@ void TTerminalBackend::SendNow(std::string_view bytes) {
 }
 
 void TTerminalBackend::EnterModes() {
-  SendNow(kModesOn);
+  SendNow(ModesOn);
   CaptureStderr();
   ArmEmergency();
 }
@@ -209,7 +209,7 @@ void TTerminalBackend::ReleaseStderr() {
 
 void TTerminalBackend::LeaveModes() {
   if (Signals) Signals->DisarmEmergencyRestore();
-  SendNow(kModesOff);
+  SendNow(ModesOff);
   DrainInput();
   // Frames never end with a reset: the shell gets one now, with the
   // cursor in its usual shape and shown.
@@ -225,7 +225,7 @@ void TTerminalBackend::LeaveModes() {
 
 void TTerminalBackend::ArmEmergency() {
   if (!Signals) return;
-  std::string bytes(kModesOff);
+  std::string bytes(ModesOff);
   bytes += Profile.normalShape;
   bytes += Profile.resetAttrs;
   bytes += Profile.showCursor;
@@ -283,14 +283,14 @@ bool TTerminalBackend::DrawsSixels() {
   if (SixelAnswer >= 0) return SixelAnswer == 1;
   SixelAnswer = 0;
   if (!Active || HungUp) return false;
-  WriteFrame(kAskDeviceAttributes);
+  WriteFrame(AskDeviceAttributes);
   // A terminal that does not answer is given this long.
-  constexpr int kAnswerWaitMs = 500;
+  constexpr int AnswerWaitMs = 500;
   const std::int64_t start = NowMs();
   std::string bytes;
   TDeviceAnswer answer;
   for (;;) {
-    const int left = int(kAnswerWaitMs - (NowMs() - start));
+    const int left = int(AnswerWaitMs - (NowMs() - start));
     pollfd fd{TtyFd, POLLIN, 0};
     if (left <= 0 || ::poll(&fd, 1, left) <= 0) break;
     char buf[256];
@@ -380,7 +380,7 @@ void TTerminalBackend::HandleSignal(int sig) {
       // modes and the screen meanwhile.
       if (!Active) return;
       reset_prog_mode();
-      SendNow(kModesOn);
+      SendNow(ModesOn);
       TakeSize();
       ForceFullRedraw();
       PendingResize = 1;

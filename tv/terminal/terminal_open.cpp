@@ -23,7 +23,7 @@
 namespace tv {
 namespace {
 
-constexpr const char* kNoTty = " needs a terminal: cannot open /dev/tty";
+constexpr const char* NoTty = " needs a terminal: cannot open /dev/tty";
 
 }  // namespace
 
@@ -61,7 +61,7 @@ bool TTerminalBackend::OpenTty(const char*& term, std::string& error) {
   Utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   TtyFd = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (TtyFd < 0 || ::tcgetattr(TtyFd, &ShellModes) != 0) {
-    error = kNoTty;
+    error = NoTty;
     return false;
   }
   term = std::getenv("TERM");
@@ -88,7 +88,7 @@ bool TTerminalBackend::OpenStreams(std::string& error) {
   if (Out == nullptr || In == nullptr) {
     if (Out == nullptr && outFd >= 0) ::close(outFd);
     if (In == nullptr && inFd >= 0) ::close(inFd);
-    error = kNoTty;
+    error = NoTty;
     return false;
   }
   // Fully buffered, so that a frame leaves in one write (stdio would
