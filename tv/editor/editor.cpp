@@ -95,7 +95,7 @@ std::size_t TEditor::PosOfLine(long line) {
       fromLine = at;
     }
   };
-  consider(Model.CurLineStart(), static_cast<long>(Model.CurLine()));
+  consider(Model.CursorLineStart(), static_cast<long>(Model.CursorLine()));
   if (TopLine >= 0) consider(TopPos, TopLine);
   if (std::labs(line - last) < std::labs(line - fromLine))
     consider(buf.LineStart(buf.Length()), last);
@@ -125,8 +125,8 @@ void TEditor::ScrollTo(int x, int y) {
 }
 
 void TEditor::TrackCursor(bool center) {
-  const int col = Model.CurColumn();
-  const int line = static_cast<int>(Model.CurLine());
+  const int col = Model.CursorColumn();
+  const int line = static_cast<int>(Model.CursorLine());
   Limit.x = std::max(Limit.x, col + 1);
   Limit.y = static_cast<int>(Model.LineCount());
   int x = Delta.x;
@@ -139,8 +139,8 @@ void TEditor::TrackCursor(bool center) {
 }
 
 void TEditor::UpdateStatus() {
-  const int col = Model.CurColumn();
-  const int line = static_cast<int>(Model.CurLine());
+  const int col = Model.CursorColumn();
+  const int line = static_cast<int>(Model.CursorLine());
   SetCursor(col - Delta.x, line - Delta.y);
   if (Model.Overwrite)
     BlockCursor();
@@ -181,8 +181,8 @@ void TEditor::Moved(std::size_t oldLine, bool hadSelection) {
     if (hadSelection && !Model.HasSelection()) {
       DrawView();
     } else if (Model.HasSelection()) {
-      const long a = static_cast<long>(std::min(oldLine, Model.CurLine())) - Delta.y;
-      const long b = static_cast<long>(std::max(oldLine, Model.CurLine())) - Delta.y;
+      const long a = static_cast<long>(std::min(oldLine, Model.CursorLine())) - Delta.y;
+      const long b = static_cast<long>(std::max(oldLine, Model.CursorLine())) - Delta.y;
       DrawRows(static_cast<int>(std::max(a, 0L)), static_cast<int>(b - std::max(a, 0L) + 1));
     }
   }
@@ -241,14 +241,14 @@ void TEditor::ChangeBounds(const TRect& bounds) {
 }
 
 bool TEditor::CursorInView() const {
-  const int col = Model.CurColumn();
-  const int line = static_cast<int>(Model.CurLine());
+  const int col = Model.CursorColumn();
+  const int line = static_cast<int>(Model.CursorLine());
   return col >= Delta.x && col < Delta.x + Size.x && line >= Delta.y && line < Delta.y + Size.y;
 }
 
 TPoint TEditor::NearestShowingCursor(TPoint home) const {
-  const int col = Model.CurColumn();
-  const int line = static_cast<int>(Model.CurLine());
+  const int col = Model.CursorColumn();
+  const int line = static_cast<int>(Model.CursorLine());
   if (Size.x > 0) home.x = std::clamp(home.x, col - Size.x + 1, col);
   if (Size.y > 0) home.y = std::clamp(home.y, line - Size.y + 1, line);
   return home;
@@ -278,7 +278,7 @@ bool TEditor::InsertText(std::string_view text) {
 bool TEditor::InsertFrom(TEditor* editor, bool selectText) {
   if (!editor) return false;
   const std::string text = editor->IsClipboard() ? editor->GetText() : editor->Model.SelectedText();
-  const std::size_t start = Model.SelStart();
+  const std::size_t start = Model.SelectionStart();
   if (!InsertText(text)) return false;
   if (selectText) {
     Model.Select(start, start + text.size());
@@ -316,12 +316,12 @@ void TEditor::TakeStep(bool (TEditModel::*step)()) {
 }
 
 void TEditor::MoveCursor(TMove move, bool select, long lines) {
-  const std::size_t oldLine = Model.CurLine();
+  const std::size_t oldLine = Model.CursorLine();
   const bool hadSelection = Model.HasSelection();
   Model.Move(move, select, lines);
   if (move == TMove::PageUp || move == TMove::PageDown) {
     // A page keeps the cursor on its screen row.
-    const long moved = static_cast<long>(Model.CurLine()) - static_cast<long>(oldLine);
+    const long moved = static_cast<long>(Model.CursorLine()) - static_cast<long>(oldLine);
     ScrollTo(Delta.x, Delta.y + static_cast<int>(moved));
   }
   Moved(oldLine, hadSelection);
@@ -433,7 +433,7 @@ bool TEditor::EditByKey(std::uint16_t key) {
 }
 
 void TEditor::HandleMouse(TEvent& event) {
-  const std::size_t oldLine = Model.CurLine();
+  const std::size_t oldLine = Model.CursorLine();
   const bool hadSelection = Model.HasSelection();
   TPoint local = MakeLocal(event.mouse.where);
   if (event.mouse.eventFlags & meDoubleClick) {
@@ -462,7 +462,7 @@ void TEditor::HandleMouse(TEvent& event) {
     }
     local.x = std::clamp(local.x, 0, std::max(Size.x - 1, 0));
     local.y = std::clamp(local.y, 0, std::max(Size.y - 1, 0));
-    const std::size_t line = Model.CurLine();
+    const std::size_t line = Model.CursorLine();
     Model.MoveTo(PosAt(local), true);
     Moved(line, true);
   }
