@@ -11,9 +11,9 @@ namespace brevium {
 
 namespace {
 
-constexpr const char* kConfigName = "BREVIUM.CFG";
+constexpr const char* ConfigName = "BREVIUM.CFG";
 // Written beside the settings file and put in its place once complete.
-constexpr const char* kNewConfigName = "BREVCFG.$$$";
+constexpr const char* NewConfigName = "BREVCFG.$$$";
 
 // Words lie little-endian in the file; this build assumes a little-endian host.
 static_assert(std::endian::native == std::endian::little);
@@ -43,13 +43,13 @@ TNewsConfig DefaultConfig() {
 }
 
 void LoadConfig() {
-  if (!FileExists(kConfigName)) {
+  if (!FileExists(ConfigName)) {
     Config = DefaultConfig();
     return;
   }
   // Read-only access: the file is only read here, and a read-only
   // settings file must not keep the program from starting.
-  dos::DosFile file = dos::DosFile::OpenRead(kConfigName);
+  dos::DosFile file = dos::DosFile::OpenRead(ConfigName);
   unsigned char bytes[sizeof(TNewsConfig)] = {};
   std::size_t got = 0;
   while (got < sizeof bytes) {
@@ -63,7 +63,7 @@ void LoadConfig() {
 }
 
 void SaveConfig() {
-  dos::WriteWholeFile(kConfigName, kNewConfigName,
+  dos::WriteWholeFile(ConfigName, NewConfigName,
                       std::string_view(reinterpret_cast<const char*>(&Config), sizeof Config));
 }
 

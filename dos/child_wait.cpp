@@ -16,10 +16,10 @@ namespace {
 // Long enough for a shell to pass the hang-up on to its jobs and for an
 // editor to save what it holds; short enough that the program still ends
 // promptly.
-constexpr std::chrono::milliseconds kGrace{500};
+constexpr std::chrono::milliseconds Grace{500};
 // What a killed process takes to go.
-constexpr std::chrono::milliseconds kKilled{200};
-constexpr long kTickNs = 10'000'000;
+constexpr std::chrono::milliseconds Killed{200};
+constexpr long TickNs = 10'000'000;
 
 int ExitCode(int status) {
   if (WIFEXITED(status)) return WEXITSTATUS(status);
@@ -94,7 +94,7 @@ bool AwaitGroupEnd(pid_t group, std::optional<int>& code, std::chrono::milliseco
     ReapGroup(group, code);
     if (code && GroupGone(group)) return true;
     if (std::chrono::steady_clock::now() >= deadline) return false;
-    const timespec tick{0, kTickNs};
+    const timespec tick{0, TickNs};
     ::nanosleep(&tick, nullptr);
   }
 }
@@ -107,9 +107,9 @@ int EndChild(pid_t pid, const TerminalHandOver& terminal) {
   HangUpGroup(pid);
   if (front > 0 && front != pid && front != ::getpgrp()) HangUpGroup(front);
   std::optional<int> code;
-  if (!AwaitGroupEnd(pid, code, kGrace)) {
+  if (!AwaitGroupEnd(pid, code, Grace)) {
     ::kill(-pid, SIGKILL);
-    AwaitGroupEnd(pid, code, kKilled);
+    AwaitGroupEnd(pid, code, Killed);
   }
   return code ? *code : ReapWhenEnded(pid);
 }

@@ -6,8 +6,8 @@ namespace dos {
 
 namespace {
 
-const SystemClock kSystemClock;
-const Clock* Installed = &kSystemClock;
+const SystemClock TheSystemClock;
+const Clock* Installed = &TheSystemClock;
 
 // Days since 1970-01-01 of a civil date (proleptic Gregorian calendar).
 long long DaysFromCivil(long long y, int m, int d) {

@@ -9,7 +9,7 @@ namespace dos {
 namespace {
 
 // What each byte shows on a PC text screen. 0x00 shows blank.
-constexpr std::array<char16_t, 256> kTable = {
+constexpr std::array<char16_t, 256> Table = {
     u'\u0020', u'\u263A', u'\u263B', u'\u2665', u'\u2666', u'\u2663', u'\u2660', u'\u2022',
     u'\u25D8', u'\u25CB', u'\u25D9', u'\u2642', u'\u2640', u'\u266A', u'\u266B', u'\u263C',
     u'\u25BA', u'\u25C4', u'\u2195', u'\u203C', u'\u00B6', u'\u00A7', u'\u25AC', u'\u21A8',
@@ -45,7 +45,7 @@ constexpr std::array<char16_t, 256> kTable = {
 };
 
 // Look-alikes people type for the Greek and mathematical glyphs.
-constexpr std::pair<char16_t, std::uint8_t> kAliases[] = {
+constexpr std::pair<char16_t, std::uint8_t> Aliases[] = {
     {u'\u03B2', 0xE1},  // beta for sharp s
     {u'\u03BC', 0xE6},  // Greek mu for micro sign
     {u'\u2126', 0xEA},  // ohm sign
@@ -56,11 +56,11 @@ constexpr std::pair<char16_t, std::uint8_t> kAliases[] = {
 };
 
 struct Reverse {
-  std::array<std::pair<char32_t, std::uint8_t>, 256 - 32 + std::size(kAliases)> Entries{};
+  std::array<std::pair<char32_t, std::uint8_t>, 256 - 32 + std::size(Aliases)> Entries{};
   Reverse() {
     std::size_t n = 0;
-    for (int b = 0x20; b < 0x100; ++b) Entries[n++] = {kTable[b], static_cast<std::uint8_t>(b)};
-    for (const auto& a : kAliases) Entries[n++] = {a.first, a.second};
+    for (int b = 0x20; b < 0x100; ++b) Entries[n++] = {Table[b], static_cast<std::uint8_t>(b)};
+    for (const auto& a : Aliases) Entries[n++] = {a.first, a.second};
     std::sort(Entries.begin(), Entries.end());
   }
 };
@@ -72,13 +72,13 @@ const Reverse& ReverseTable() {
 
 std::optional<std::uint8_t> GlyphToControl(char32_t ch) {
   for (int b = 0x01; b < 0x20; ++b)
-    if (kTable[b] == ch) return static_cast<std::uint8_t>(b);
+    if (Table[b] == ch) return static_cast<std::uint8_t>(b);
   return std::nullopt;
 }
 
 }  // namespace
 
-char32_t Cp437ToUnicode(std::uint8_t byte) { return kTable[byte]; }
+char32_t Cp437ToUnicode(std::uint8_t byte) { return Table[byte]; }
 
 std::optional<std::uint8_t> UnicodeToCp437(char32_t ch) {
   if (ch < 0x80) return static_cast<std::uint8_t>(ch);
@@ -139,7 +139,7 @@ std::string Cp437ToUtf8(std::string_view cp437) {
     if (b < 0x20)
       out.push_back(c);
     else
-      AppendUtf8(out, kTable[b]);
+      AppendUtf8(out, Table[b]);
   }
   return out;
 }

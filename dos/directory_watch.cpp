@@ -13,8 +13,8 @@ namespace {
 
 // What makes an entry appear, vanish or change its name, and the
 // directory's own end.
-constexpr std::uint32_t kEntryChanges = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO;
-constexpr std::uint32_t kSelfGone = IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT | IN_IGNORED;
+constexpr std::uint32_t EntryChanges = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO;
+constexpr std::uint32_t SelfGone = IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT | IN_IGNORED;
 
 bool Matches(const std::vector<std::string_view>& names, std::string_view name) {
   for (std::string_view pattern : names)
@@ -24,37 +24,37 @@ bool Matches(const std::vector<std::string_view>& names, std::string_view name) 
 
 }  // namespace
 
-TDirectoryWatch::TDirectoryWatch() : Fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
+TDirectoryWatch::TDirectoryWatch() : InotifyFd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
 
 TDirectoryWatch::~TDirectoryWatch() { Close(); }
 
 void TDirectoryWatch::Close() {
-  if (Fd_ >= 0) ::close(Fd_);
-  Fd_ = -1;
-  Wd_ = -1;
+  if (InotifyFd >= 0) ::close(InotifyFd);
+  InotifyFd = -1;
+  WatchDescriptor = -1;
 }
 
 bool TDirectoryWatch::Watch(const std::string& dir) {
   Stop();
-  if (Fd_ < 0) return false;
+  if (InotifyFd < 0) return false;
   // One directory at a time: a watch already on the same inode comes back
   // with the same number, and the new mask replaces the old.
-  Wd_ = inotify_add_watch(Fd_, dir.c_str(), kEntryChanges | kSelfGone | IN_ONLYDIR);
-  return Wd_ >= 0;
+  WatchDescriptor = inotify_add_watch(InotifyFd, dir.c_str(), EntryChanges | SelfGone | IN_ONLYDIR);
+  return WatchDescriptor >= 0;
 }
 
 void TDirectoryWatch::Stop() {
-  if (Wd_ >= 0) inotify_rm_watch(Fd_, Wd_);
-  Wd_ = -1;
+  if (WatchDescriptor >= 0) inotify_rm_watch(InotifyFd, WatchDescriptor);
+  WatchDescriptor = -1;
 }
 
 TDirectoryWatch::TNotices TDirectoryWatch::Take(const std::vector<std::string_view>& names) {
   TNotices notices;
-  if (Fd_ < 0) return notices;
+  if (InotifyFd < 0) return notices;
   alignas(inotify_event) char buffer[4096];
   bool gone = false;
   for (;;) {
-    const ssize_t n = ::read(Fd_, buffer, sizeof buffer);
+    const ssize_t n = ::read(InotifyFd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
     for (ssize_t at = 0; at < n;) {
@@ -62,16 +62,16 @@ TDirectoryWatch::TNotices TDirectoryWatch::Take(const std::vector<std::string_vi
       at += ssize_t(sizeof(inotify_event) + event->len);
       // Notices of a watch given up before are stale.
       if (event->mask & IN_Q_OVERFLOW) notices.Lost = true;
-      if (event->wd != Wd_) continue;
-      if (event->mask & kSelfGone) {
+      if (event->wd != WatchDescriptor) continue;
+      if (event->mask & SelfGone) {
         notices.Lost = true;
         gone = true;
       }
-      if ((event->mask & kEntryChanges) && event->len > 0 && Matches(names, event->name))
+      if ((event->mask & EntryChanges) && event->len > 0 && Matches(names, event->name))
         notices.Named = true;
     }
   }
-  if (gone) Wd_ = -1;  // the system has dropped the watch
+  if (gone) WatchDescriptor = -1;  // the system has dropped the watch
   return notices;
 }
 

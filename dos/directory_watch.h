@@ -16,8 +16,8 @@ class TDirectoryWatch {
   TDirectoryWatch(const TDirectoryWatch&) = delete;
   TDirectoryWatch& operator=(const TDirectoryWatch&) = delete;
 
-  int Fd() const { return Fd_; }
-  bool Watching() const { return Wd_ >= 0; }
+  int Fd() const { return InotifyFd; }
+  bool Watching() const { return WatchDescriptor >= 0; }
 
   // Watches the POSIX directory `dir` instead of whatever was watched:
   // false when it cannot be (no descriptor, no watch left, no directory,
@@ -36,8 +36,8 @@ class TDirectoryWatch {
   TNotices Take(const std::vector<std::string_view>& names);
 
  private:
-  int Fd_ = -1;
-  int Wd_ = -1;
+  int InotifyFd = -1;
+  int WatchDescriptor = -1;
 };
 
 }  // namespace dos

@@ -87,7 +87,7 @@ std::string TemporaryVariant(std::string_view dosName, int n) {
   return name + digits;
 }
 
-constexpr int kTemporaryTries = 100;
+constexpr int TemporaryTries = 100;
 
 }  // namespace
 
@@ -131,7 +131,7 @@ DosFile DosFile::Adopt(int handle, std::string dosName) {
 DosFile DosFile::CreateTemporary(std::string_view dosName) {
   // Failures name the file asked for, whichever variant was tried.
   const std::string asked = ExpandDosName(dosName);
-  for (int n = 0; n < kTemporaryTries; ++n) {
+  for (int n = 0; n < TemporaryTries; ++n) {
     const std::string name = TemporaryVariant(dosName, n);
     std::string full = n == 0 ? asked : ExpandDosName(name);
     CheckFault(FileOp::Create, full);

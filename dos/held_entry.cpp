@@ -33,7 +33,7 @@ bool LinkMayBeFollowed(const struct stat& link, const struct stat& directory) {
 namespace {
 
 // As many links as the kernel follows in one lookup.
-constexpr int kMostLinks = 40;
+constexpr int MostLinks = 40;
 
 using Parts = std::deque<std::string>;
 
@@ -106,7 +106,7 @@ std::string ReadCheckedLink(int link, const struct stat& linkStatus, int directo
 
 // The walk goes on at what a link names, from the directory holding it.
 void GoThroughLink(Walk& walk, Parts& parts, const std::string& target, const WalkRules& rules) {
-  if (++walk.Links > kMostLinks) PathNotFound(rules);
+  if (++walk.Links > MostLinks) PathNotFound(rules);
   if (target.front() == '/') StartAtRoot(walk, rules);
   PushFront(parts, target);
 }
@@ -169,7 +169,7 @@ ReachedName HoldDosName(std::string_view dosName, FileOp op, const std::string& 
 }
 
 int OpenEntry(HeldEntry& entry, int flags, mode_t mode, const WalkRules& rules) {
-  for (int hops = 0; hops <= kMostLinks; ++hops) {
+  for (int hops = 0; hops <= MostLinks; ++hops) {
     const int directory = entry.Directory.Get();
     Descriptor probe(OpenAt(directory, entry.Name.c_str(), O_PATH));
     struct stat st {};

@@ -16,7 +16,7 @@ namespace dos {
 
 namespace {
 
-constexpr std::array<int, 3> kKeyboardSignals{SIGINT, SIGQUIT, SIGTSTP};
+constexpr std::array<int, 3> KeyboardSignals{SIGINT, SIGQUIT, SIGTSTP};
 
 // Ignores the keyboard's signals for its lifetime and puts the caller's
 // actions back afterwards.
@@ -26,18 +26,18 @@ class KeyboardSignalsIgnored {
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
-    for (std::size_t i = 0; i < kKeyboardSignals.size(); ++i)
-      ::sigaction(kKeyboardSignals[i], &ignore, &Saved[i]);
+    for (std::size_t i = 0; i < KeyboardSignals.size(); ++i)
+      ::sigaction(KeyboardSignals[i], &ignore, &Saved[i]);
   }
   ~KeyboardSignalsIgnored() {
-    for (std::size_t i = kKeyboardSignals.size(); i-- > 0;)
-      ::sigaction(kKeyboardSignals[i], &Saved[i], nullptr);
+    for (std::size_t i = KeyboardSignals.size(); i-- > 0;)
+      ::sigaction(KeyboardSignals[i], &Saved[i], nullptr);
   }
   KeyboardSignalsIgnored(const KeyboardSignalsIgnored&) = delete;
   KeyboardSignalsIgnored& operator=(const KeyboardSignalsIgnored&) = delete;
 
  private:
-  std::array<struct sigaction, kKeyboardSignals.size()> Saved{};
+  std::array<struct sigaction, KeyboardSignals.size()> Saved{};
 };
 
 // The child leads a process group of its own, with every signal at its

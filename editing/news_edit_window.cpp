@@ -51,8 +51,8 @@ void TNewsEditWindow::HandleEvent(tv::TEvent& event) {
     RunPreview(*program, Editor->GetText());
     return;
   }
-  if (!Split_) Split_ = std::make_unique<TPreviewSplit>(*program, *this, *Editor);
-  Split_->Toggle();
+  if (!PreviewSplit) PreviewSplit = std::make_unique<TPreviewSplit>(*program, *this, *Editor);
+  PreviewSplit->Toggle();
 }
 
 std::string TNewsEditWindow::GetTitle(int) const {

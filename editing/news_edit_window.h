@@ -38,10 +38,10 @@ class TNewsEditWindow : public tv::TEditWindow {
   void HandleEvent(tv::TEvent& event) override;
 
   // The split while one was made (open or closed since).
-  TPreviewSplit* Split() const { return Split_.get(); }
+  TPreviewSplit* Split() const { return PreviewSplit.get(); }
 
  private:
-  std::unique_ptr<TPreviewSplit> Split_;
+  std::unique_ptr<TPreviewSplit> PreviewSplit;
 };
 
 inline constexpr std::string_view NewsWindowTitle = "Brevium! - Newsletter Creation / Edit Window";

@@ -11,7 +11,7 @@ namespace brevium {
 namespace {
 
 // The styles as the style dialog names them, without its column padding.
-constexpr std::array<std::string_view, 7> kBbsStyleNames = {
+constexpr std::array<std::string_view, 7> BbsStyleNames = {
     "Single-Line (Bordered)",
     "Double-Line (Bordered)",
     "Double Horiz. / Single Vert. (side)",
@@ -25,7 +25,7 @@ constexpr std::array<std::string_view, 7> kBbsStyleNames = {
 
 std::string BbsStyleTitle(std::uint16_t style) {
   const std::uint16_t shown = ValidBbsStyle(style);
-  return "style " + std::to_string(shown) + ": " + std::string(kBbsStyleNames[shown - 1u]);
+  return "style " + std::to_string(shown) + ": " + std::string(BbsStyleNames[shown - 1u]);
 }
 
 TPreviewPage BbsPreview(std::string_view text, const TNewsConfig& settings) {

@@ -7,13 +7,13 @@
 namespace brevium {
 namespace {
 
-constexpr int kWheelLines = 3;
-constexpr std::string_view kPauseWords = " pause: the caller presses a key ";
+constexpr int WheelLines = 3;
+constexpr std::string_view PauseWords = " pause: the caller presses a key ";
 
 void PutDivider(tv::TDrawBuffer& b, int width) {
   b.MoveChar(0, 0xC4, TPreviewView::DividerAttr, width);
-  const int at = std::max((width - static_cast<int>(kPauseWords.size())) / 2, 0);
-  b.MoveStr(at, kPauseWords, TPreviewView::DividerTextAttr);
+  const int at = std::max((width - static_cast<int>(PauseWords.size())) / 2, 0);
+  b.MoveStr(at, PauseWords, TPreviewView::DividerTextAttr);
 }
 
 void PutCells(tv::TDrawBuffer& b, const view::TCallerRow& row, int width) {
@@ -47,10 +47,10 @@ TPreviewView::TPreviewView(const tv::TRect& bounds) : tv::TView(bounds) {
 }
 
 void TPreviewView::SetPage(TPreviewPage page, const TLineMap& moved) {
-  const int top = SameLineRow(Page_, Top, page, moved);
+  const int top = SameLineRow(ShownPage, Top, page, moved);
   tv::TProgram* program = Program();
-  if (program && !Page_.Picture.empty() && page.Picture.empty()) program->ShowPicture({}, {});
-  Page_ = std::move(page);
+  if (program && !ShownPage.Picture.empty() && page.Picture.empty()) program->ShowPicture({}, {});
+  ShownPage = std::move(page);
   Top = std::clamp(top, 0, MaxTop());
   DrawView();
   if (OnScroll) OnScroll();
@@ -76,17 +76,18 @@ void TPreviewView::ChangeBounds(const tv::TRect& bounds) {
 void TPreviewView::Draw() {
   tv::TDrawBuffer b(std::max(Size.x, 1));
   // The picture goes over blank cells, after the flush.
-  if (!Page_.Picture.empty()) {
+  if (!ShownPage.Picture.empty()) {
     b.MoveChar(0, ' ', view::DefaultAttribute, Size.x);
     WriteLine(0, 0, Size.x, Size.y, b);
-    if (tv::TProgram* program = Program()) program->ShowPicture(MakeGlobal({0, 0}), Page_.Picture);
+    if (tv::TProgram* program = Program())
+      program->ShowPicture(MakeGlobal({0, 0}), ShownPage.Picture);
     return;
   }
   for (int y = 0; y < Size.y; ++y) {
     b.MoveChar(0, ' ', view::DefaultAttribute, Size.x);
     const int row = Top + y;
     if (row < RowCount()) {
-      const TPreviewRow& shown = Page_.Rows[std::size_t(row)];
+      const TPreviewRow& shown = ShownPage.Rows[std::size_t(row)];
       if (shown.Row.Pause)
         PutDivider(b, Size.x);
       else
@@ -100,7 +101,7 @@ void TPreviewView::HandleEvent(tv::TEvent& event) {
   tv::TView::HandleEvent(event);
   const int page = std::max(Size.y - 1, 1);
   if (event.what == tv::evMouseWheel) {
-    ScrollTo(Top - event.mouse.wheel * kWheelLines);
+    ScrollTo(Top - event.mouse.wheel * WheelLines);
   } else if (event.what == tv::evKeyDown) {
     switch (event.keyDown.keyCode) {
       case tv::kbUp: ScrollTo(Top - 1); break;

@@ -20,9 +20,9 @@ class TPreviewView : public tv::TView {
   // the same row, above the first line of the text), that `moved` (when
   // given) follows into the new text.
   void SetPage(TPreviewPage page, const TLineMap& moved = {});
-  const TPreviewPage& Page() const { return Page_; }
+  const TPreviewPage& Page() const { return ShownPage; }
   int TopRow() const { return Top; }
-  int RowCount() const { return static_cast<int>(Page_.Rows.size()); }
+  int RowCount() const { return static_cast<int>(ShownPage.Rows.size()); }
   // Kept between the first row and the one that puts the last row at the
   // bottom.
   void ScrollTo(int row);
@@ -39,7 +39,7 @@ class TPreviewView : public tv::TView {
 
  private:
   int MaxTop() const;
-  TPreviewPage Page_;
+  TPreviewPage ShownPage;
   int Top = 0;
 };
 

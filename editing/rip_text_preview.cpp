@@ -16,16 +16,16 @@
 namespace brevium {
 namespace {
 
-constexpr int kColumns = view::ScreenColumns;
-constexpr int kCellWidth = rip::kScreenWidth / kColumns;
+constexpr int Columns = view::ScreenColumns;
+constexpr int CellWidth = rip::ScreenWidth / Columns;
 // Writing that begins less than a line of the 8x8 font below a row's top
 // stands on that row.
-constexpr int kRowHeight = 8;
+constexpr int RowHeight = 8;
 
-constexpr std::array<std::string_view, 3> kRipStyleNames = {
+constexpr std::array<std::string_view, 3> RipStyleNames = {
     "Standard RIP! Styled Border", "Windows Clone", "Computer Paper Look-alike"};
 
-using TBackground = std::array<std::uint8_t, kColumns>;
+using TBackground = std::array<std::uint8_t, Columns>;
 
 // A piece of writing on one RIP screen: text at a place, or the rows the
 // text window showed.
@@ -45,7 +45,7 @@ std::vector<view::TCell> ShownCells(std::string_view text) {
   std::vector<view::TCell> cells;
   for (const view::TCallerRow& row : view::CallerRowsOf(text)) {
     if (row.Pause) continue;
-    int end = kColumns;
+    int end = Columns;
     while (end > 0 && row.Cells[std::size_t(end - 1)] == view::TCell{}) --end;
     cells.insert(cells.end(), row.Cells.begin(), row.Cells.begin() + end);
   }
@@ -83,9 +83,9 @@ class TRipTextBuilder {
 
 TBackground TRipTextBuilder::BackgroundAt(int y) const {
   TBackground colours{};
-  const int row = std::clamp(y, 0, rip::kScreenHeight - 1);
-  for (int x = 0; x < kColumns; ++x)
-    colours[std::size_t(x)] = Renderer.Image().At(x * kCellWidth + kCellWidth / 2, row);
+  const int row = std::clamp(y, 0, rip::ScreenHeight - 1);
+  for (int x = 0; x < Columns; ++x)
+    colours[std::size_t(x)] = Renderer.Image().At(x * CellWidth + CellWidth / 2, row);
   return colours;
 }
 
@@ -95,7 +95,7 @@ void TRipTextBuilder::Write(int x, int y, std::string text, std::uint8_t colour,
   writing.Y = y;
   writing.Text = std::move(text);
   writing.Colour = colour;
-  writing.Background = BackgroundAt(y + kRowHeight / 2);
+  writing.Background = BackgroundAt(y + RowHeight / 2);
   writing.TextLine = textLine;
   Screen.push_back(std::move(writing));
 }
@@ -138,8 +138,8 @@ void TRipTextBuilder::TakeCommand(const rip::TRipCommand& command, int textLine)
     // The label in the middle of the button, in the button's colours.
     const std::string label = rip::SplitButtonText(command.text).label;
     const int shown = static_cast<int>(ShownCells(label).size());
-    const int x = (n[0] + n[2]) / 2 - shown * kCellWidth / 2;
-    Write(std::max(x, 0), (n[1] + n[3]) / 2 - kRowHeight / 2, label,
+    const int x = (n[0] + n[2]) / 2 - shown * CellWidth / 2;
+    Write(std::max(x, 0), (n[1] + n[3]) / 2 - RowHeight / 2, label,
           static_cast<std::uint8_t>(ButtonStyle.labelColour), -1);
     Screen.back().Background.fill(static_cast<std::uint8_t>(ButtonStyle.surface));
   }
@@ -172,9 +172,9 @@ void TRipTextBuilder::EndScreen() {
     const std::vector<view::TCell> cells = ShownCells(writing.Text);
     // Macros alone show nothing; an empty line is still a line.
     if (cells.empty() && !writing.Text.empty()) continue;
-    if (!rowOpen || writing.Y >= rowY + kRowHeight) {
+    if (!rowOpen || writing.Y >= rowY + RowHeight) {
       TPreviewRow row;
-      for (int x = 0; x < kColumns; ++x)
+      for (int x = 0; x < Columns; ++x)
         row.Row.Cells[std::size_t(x)] = {
             ' ', static_cast<std::uint8_t>(writing.Background[std::size_t(x)] << 4)};
       Rows.push_back(row);
@@ -183,8 +183,8 @@ void TRipTextBuilder::EndScreen() {
     }
     TPreviewRow& row = Rows.back();
     if (row.TextLine < 0) row.TextLine = writing.TextLine;
-    const int first = writing.X / kCellWidth;
-    for (std::size_t i = 0; i < cells.size() && first + int(i) < kColumns; ++i) {
+    const int first = writing.X / CellWidth;
+    for (std::size_t i = 0; i < cells.size() && first + int(i) < Columns; ++i) {
       const std::size_t x = std::size_t(first) + i;
       row.Row.Cells[x] = {cells[i].Char,
                           static_cast<std::uint8_t>(writing.Background[x] << 4 | writing.Colour)};
@@ -221,8 +221,8 @@ std::vector<TTaggedLine> RipScene(std::string_view text, const TNewsConfig& sett
 
 std::string RipStyleTitle(std::uint16_t style) {
   std::string title = "RIP style " + std::to_string(style);
-  if (style >= 1 && style <= kRipStyleNames.size())
-    title += ": " + std::string(kRipStyleNames[style - 1u]);
+  if (style >= 1 && style <= RipStyleNames.size())
+    title += ": " + std::string(RipStyleNames[style - 1u]);
   else
     title += ", which writes nothing";
   return title;

@@ -6,27 +6,29 @@
 namespace rip {
 
 void TBgiCanvas::Plot(int x, int y, int colour, TWriteMode mode) {
-  const int sx = viewport_.x0 + x;
-  const int sy = viewport_.y0 + y;
-  if (sx < viewport_.x0 || sx > viewport_.x1 || sy < viewport_.y0 || sy > viewport_.y1) return;
-  if (sx < 0 || sx >= kScreenWidth || sy < 0 || sy >= kScreenHeight) return;
-  std::uint8_t& pixel = image_.pixels[sy * kScreenWidth + sx];
+  const int sx = ViewportArea.x0 + x;
+  const int sy = ViewportArea.y0 + y;
+  if (sx < ViewportArea.x0 || sx > ViewportArea.x1 || sy < ViewportArea.y0 || sy > ViewportArea.y1)
+    return;
+  if (sx < 0 || sx >= ScreenWidth || sy < 0 || sy >= ScreenHeight) return;
+  std::uint8_t& pixel = Image.pixels[sy * ScreenWidth + sx];
   const auto value = static_cast<std::uint8_t>(colour & 15);
   pixel = mode == TWriteMode::Xor ? static_cast<std::uint8_t>(pixel ^ value) : value;
 }
 
 int TBgiCanvas::PixelAt(int x, int y) const {
-  const int sx = viewport_.x0 + x;
-  const int sy = viewport_.y0 + y;
-  if (sx < viewport_.x0 || sx > viewport_.x1 || sy < viewport_.y0 || sy > viewport_.y1) return -1;
-  if (sx < 0 || sx >= kScreenWidth || sy < 0 || sy >= kScreenHeight) return -1;
-  return image_.pixels[sy * kScreenWidth + sx];
+  const int sx = ViewportArea.x0 + x;
+  const int sy = ViewportArea.y0 + y;
+  if (sx < ViewportArea.x0 || sx > ViewportArea.x1 || sy < ViewportArea.y0 || sy > ViewportArea.y1)
+    return -1;
+  if (sx < 0 || sx >= ScreenWidth || sy < 0 || sy >= ScreenHeight) return -1;
+  return Image.pixels[sy * ScreenWidth + sx];
 }
 
 void TBgiCanvas::FillPixel(int x, int y, const TFillStyle& fill) {
   // Patterns line up with the screen, not with the shape.
-  const int sx = viewport_.x0 + x;
-  const int sy = viewport_.y0 + y;
+  const int sx = ViewportArea.x0 + x;
+  const int sy = ViewportArea.y0 + y;
   const bool on = (fill.pattern[sy & 7] >> (7 - (sx & 7))) & 1;
   Plot(x, y, on ? fill.colour : 0);
 }
@@ -35,13 +37,13 @@ void TBgiCanvas::HorizontalSpan(int y, int xa, int xb, const TFillStyle& fill) {
   if (xa > xb) std::swap(xa, xb);
   // Clipped to the viewport and the screen first, then written a row at a
   // time: a screen of bars costs a screen of bytes.
-  const int sy = viewport_.y0 + y;
-  if (sy < std::max(viewport_.y0, 0) || sy > std::min(viewport_.y1, kScreenHeight - 1)) return;
-  const int from = std::max({viewport_.x0 + xa, viewport_.x0, 0});
-  const int to = std::min({viewport_.x0 + xb, viewport_.x1, kScreenWidth - 1});
+  const int sy = ViewportArea.y0 + y;
+  if (sy < std::max(ViewportArea.y0, 0) || sy > std::min(ViewportArea.y1, ScreenHeight - 1)) return;
+  const int from = std::max({ViewportArea.x0 + xa, ViewportArea.x0, 0});
+  const int to = std::min({ViewportArea.x0 + xb, ViewportArea.x1, ScreenWidth - 1});
   const std::uint8_t bits = fill.pattern[sy & 7];
   const auto on = static_cast<std::uint8_t>(fill.colour & 15);
-  std::uint8_t* row = &image_.pixels[sy * kScreenWidth];
+  std::uint8_t* row = &Image.pixels[sy * ScreenWidth];
   for (int sx = from; sx <= to; ++sx) row[sx] = ((bits >> (7 - (sx & 7))) & 1) ? on : 0;
 }
 
@@ -96,7 +98,7 @@ void TBgiCanvas::Rectangle(TPoint a, TPoint b, const TOutline& outline) {
 
 void TBgiCanvas::Bar(TPoint a, TPoint b, const TFillStyle& fill) {
   const int top = std::max(std::min(a.y, b.y), -1);
-  const int bottom = std::min(std::max(a.y, b.y), viewport_.y1 - viewport_.y0 + 1);
+  const int bottom = std::min(std::max(a.y, b.y), ViewportArea.y1 - ViewportArea.y0 + 1);
   for (int y = top; y <= bottom; ++y) HorizontalSpan(y, a.x, b.x, fill);
 }
 
@@ -115,7 +117,7 @@ void TBgiCanvas::FillPolygon(const std::vector<TPoint>& points, const TFillStyle
     bottom = std::max(bottom, p.y);
   }
   top = std::max(top, -1);
-  bottom = std::min(bottom, viewport_.y1 - viewport_.y0 + 1);
+  bottom = std::min(bottom, ViewportArea.y1 - ViewportArea.y0 + 1);
   std::vector<double> crossings;
   for (int y = top; y <= bottom; ++y) {
     crossings.clear();
@@ -140,8 +142,8 @@ void TBgiCanvas::FillPolygon(const std::vector<TPoint>& points, const TFillStyle
 void TBgiCanvas::FloodFill(TPoint seed, int border, const TFillStyle& fill) {
   const int seedColour = PixelAt(seed.x, seed.y);
   if (seedColour < 0 || seedColour == (border & 15)) return;
-  const int width = viewport_.x1 - viewport_.x0 + 1;
-  const int height = viewport_.y1 - viewport_.y0 + 1;
+  const int width = ViewportArea.x1 - ViewportArea.x0 + 1;
+  const int height = ViewportArea.y1 - ViewportArea.y0 + 1;
   // The area is found first and painted after, so a pattern that paints
   // the border colour cannot change where the fill goes.
   std::vector<std::uint8_t> inside(static_cast<std::size_t>(width) * height, 0);

@@ -41,12 +41,12 @@ struct TOutline {
 
 class TBgiCanvas {
  public:
-  explicit TBgiCanvas(TRipImage& image) : image_(image) {}
+  explicit TBgiCanvas(TRipImage& image) : Image(image) {}
 
   // The viewport in screen pixels; later coordinates are relative to its
   // upper-left corner and drawing is clipped to it.
-  void SetViewport(TRect screenRect) { viewport_ = screenRect; }
-  const TRect& Viewport() const { return viewport_; }
+  void SetViewport(TRect screenRect) { ViewportArea = screenRect; }
+  const TRect& Viewport() const { return ViewportArea; }
 
   void Plot(int x, int y, int colour, TWriteMode mode = TWriteMode::Copy);
   // The colour at a viewport position, -1 outside the viewport.
@@ -77,8 +77,8 @@ class TBgiCanvas {
   void ThinLine(TPoint from, TPoint to, const TOutline& outline, int offsetX, int offsetY);
   void ThinArc(TPoint centre, int rx, int ry, int start, int end, const TOutline& outline);
 
-  TRipImage& image_;
-  TRect viewport_{0, 0, kScreenWidth - 1, kScreenHeight - 1};
+  TRipImage& Image;
+  TRect ViewportArea{0, 0, ScreenWidth - 1, ScreenHeight - 1};
 };
 
 }  // namespace rip

@@ -125,9 +125,9 @@ void TBgiCanvas::FillPie(TPoint centre, int rx, int ry, int start, int end,
   if (rx < 0 || ry < 0 || !ArcSpan(start, end, from, length)) return;
   // Only the part inside the viewport is looked at.
   const int left = std::max(centre.x - rx, -1);
-  const int right = std::min(centre.x + rx, viewport_.x1 - viewport_.x0 + 1);
+  const int right = std::min(centre.x + rx, ViewportArea.x1 - ViewportArea.x0 + 1);
   const int top = std::max(centre.y - ry, -1);
-  const int bottom = std::min(centre.y + ry, viewport_.y1 - viewport_.y0 + 1);
+  const int bottom = std::min(centre.y + ry, ViewportArea.y1 - ViewportArea.y0 + 1);
   const double a2 = std::max(1.0, double(rx) * rx);
   const double b2 = std::max(1.0, double(ry) * ry);
   for (int y = top; y <= bottom; ++y) {

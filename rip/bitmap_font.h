@@ -6,12 +6,12 @@
 
 namespace rip {
 
-extern const unsigned char kGlyphs8x8[256 * 8];
-extern const unsigned char kGlyphs8x14[256 * 14];
+extern const unsigned char Glyphs8x8[256 * 8];
+extern const unsigned char Glyphs8x14[256 * 14];
 
 // Row `row` of the glyph of `code` in the font of `height` (8 or 14).
 inline std::uint8_t GlyphRow(unsigned char code, int row, int height) {
-  return height == 14 ? kGlyphs8x14[code * 14 + row] : kGlyphs8x8[code * 8 + row];
+  return height == 14 ? Glyphs8x14[code * 14 + row] : Glyphs8x8[code * 8 + row];
 }
 
 }  // namespace rip

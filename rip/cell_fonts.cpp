@@ -5,8 +5,8 @@
 namespace rip {
 namespace {
 
-constexpr int kWidths[5] = {8, 7, 8, 7, 16};
-constexpr int kHeights[5] = {8, 8, 14, 14, 14};
+constexpr int Widths[5] = {8, 7, 8, 7, 16};
+constexpr int Heights[5] = {8, 8, 14, 14, 14};
 
 // 0xA5 as 0xCC33: each bit twice.
 std::uint16_t Doubled(std::uint8_t bits) {
@@ -17,7 +17,7 @@ std::uint16_t Doubled(std::uint8_t bits) {
 }
 
 TCellFont BuiltIn(int size) {
-  TCellFont font{kWidths[size], kHeights[size], {}};
+  TCellFont font{Widths[size], Heights[size], {}};
   font.rows.resize(256u * static_cast<std::size_t>(font.height));
   for (int c = 0; c < 256; ++c)
     for (int row = 0; row < font.height; ++row) {
@@ -36,15 +36,15 @@ int Word(std::string_view bytes, std::size_t at) {
 // glyph and where its glyphs start, character 1 first (character 0 is
 // blank).
 std::optional<TCellFont> ReadFont(std::string_view bytes, std::size_t entry, int size) {
-  constexpr std::size_t kName = 30;
-  if (entry + kName + 12 > bytes.size()) return std::nullopt;
-  const int width = Word(bytes, entry + kName);
-  const int height = Word(bytes, entry + kName + 2);
-  const int glyphBytes = Word(bytes, entry + kName + 4);
-  const std::size_t start = static_cast<std::size_t>(Word(bytes, entry + kName + 8)) |
-                            static_cast<std::size_t>(Word(bytes, entry + kName + 10)) << 16;
+  constexpr std::size_t Name = 30;
+  if (entry + Name + 12 > bytes.size()) return std::nullopt;
+  const int width = Word(bytes, entry + Name);
+  const int height = Word(bytes, entry + Name + 2);
+  const int glyphBytes = Word(bytes, entry + Name + 4);
+  const std::size_t start = static_cast<std::size_t>(Word(bytes, entry + Name + 8)) |
+                            static_cast<std::size_t>(Word(bytes, entry + Name + 10)) << 16;
   const int rowBytes = width > 8 ? 2 : 1;
-  if (width != kWidths[size] || height != kHeights[size] || glyphBytes != height * rowBytes ||
+  if (width != Widths[size] || height != Heights[size] || glyphBytes != height * rowBytes ||
       start > bytes.size() || 255u * static_cast<std::size_t>(glyphBytes) > bytes.size() - start)
     return std::nullopt;
   TCellFont font{width, height, std::vector<std::uint16_t>(256u * height, 0)};
@@ -70,15 +70,15 @@ const TCellFonts& BuiltInCellFonts() {
 
 std::optional<TCellFonts> ParseRipTermFonts(std::string_view bytes) {
   // A title, the end-of-text byte, the number of fonts, then their entries.
-  constexpr std::string_view kTitle = "\x04 RIPterm Font File \x04";
-  constexpr std::size_t kEntries = 0x1A;
-  constexpr std::size_t kEntrySize = 42;
-  if (!bytes.starts_with(kTitle) || bytes.size() < kEntries || Word(bytes, kEntries - 2) < 5)
+  constexpr std::string_view Title = "\x04 RIPterm Font File \x04";
+  constexpr std::size_t Entries = 0x1A;
+  constexpr std::size_t EntrySize = 42;
+  if (!bytes.starts_with(Title) || bytes.size() < Entries || Word(bytes, Entries - 2) < 5)
     return std::nullopt;
   TCellFonts fonts;
   for (int size = 0; size < 5; ++size) {
     std::optional<TCellFont> font =
-        ReadFont(bytes, kEntries + static_cast<std::size_t>(size) * kEntrySize, size);
+        ReadFont(bytes, Entries + static_cast<std::size_t>(size) * EntrySize, size);
     if (!font) return std::nullopt;
     fonts[static_cast<std::size_t>(size)] = std::move(*font);
   }

@@ -31,6 +31,6 @@ const TCellFonts& BuiltInCellFonts();
 std::optional<TCellFonts> ParseRipTermFonts(std::string_view bytes);
 
 // The name of that file in the terminal's folder.
-inline constexpr std::string_view kRipTermFontFile = "RIPTERM.FNT";
+inline constexpr std::string_view RipTermFontFile = "RIPTERM.FNT";
 
 }  // namespace rip

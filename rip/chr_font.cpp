@@ -9,16 +9,16 @@ namespace {
 // A bounds-checked reader of little-endian fields.
 class TFields {
  public:
-  explicit TFields(std::string_view bytes) : bytes_(bytes) {}
+  explicit TFields(std::string_view bytes) : Bytes(bytes) {}
   bool Has(std::size_t at, std::size_t size) const {
-    return at <= bytes_.size() && size <= bytes_.size() - at;
+    return at <= Bytes.size() && size <= Bytes.size() - at;
   }
-  int Byte(std::size_t at) const { return static_cast<unsigned char>(bytes_[at]); }
-  int Signed(std::size_t at) const { return static_cast<signed char>(bytes_[at]); }
+  int Byte(std::size_t at) const { return static_cast<unsigned char>(Bytes[at]); }
+  int Signed(std::size_t at) const { return static_cast<signed char>(Bytes[at]); }
   int Word(std::size_t at) const { return Byte(at) | Byte(at + 1) << 8; }
 
  private:
-  std::string_view bytes_;
+  std::string_view Bytes;
 };
 
 // A 7-bit two's-complement coordinate.
@@ -78,17 +78,17 @@ int ChrScaled(int units, int size) {
   struct TRatio {
     int times, over;
   };
-  static constexpr TRatio kScales[10] = {{3, 5}, {2, 3}, {3, 4}, {1, 1}, {4, 3},
-                                         {5, 3}, {2, 1}, {5, 2}, {3, 1}, {4, 1}};
-  const TRatio& r = kScales[std::clamp(size, 1, 10) - 1];
+  static constexpr TRatio Scales[10] = {{3, 5}, {2, 3}, {3, 4}, {1, 1}, {4, 3},
+                                        {5, 3}, {2, 1}, {5, 2}, {3, 1}, {4, 1}};
+  const TRatio& r = Scales[std::clamp(size, 1, 10) - 1];
   return units * r.times / r.over;  // truncates towards zero
 }
 
 std::string ChrFileName(int font) {
-  static const std::array<const char*, 10> kNames = {"TRIP", "LITT", "SANS", "GOTH", "SCRI",
-                                                     "SIMP", "TSCR", "LCOM", "EURO", "BOLD"};
+  static const std::array<const char*, 10> Names = {"TRIP", "LITT", "SANS", "GOTH", "SCRI",
+                                                    "SIMP", "TSCR", "LCOM", "EURO", "BOLD"};
   if (font < 1 || font > 10) return "";
-  return std::string(kNames[static_cast<std::size_t>(font - 1)]) + ".CHR";
+  return std::string(Names[static_cast<std::size_t>(font - 1)]) + ".CHR";
 }
 
 }  // namespace rip

@@ -58,8 +58,8 @@ function(EmbedRipFonts dir)
     "// Generated from console-data's fonts (GPL-2); see rip/embed_fonts.cmake.\n"
     "#include \"bitmap_font.h\"\n"
     "namespace rip {\n"
-    "const unsigned char kGlyphs8x8[256 * 8] = {${glyphs8}};\n"
-    "const unsigned char kGlyphs8x14[256 * 14] = {${glyphs14}};\n"
+    "const unsigned char Glyphs8x8[256 * 8] = {${glyphs8}};\n"
+    "const unsigned char Glyphs8x14[256 * 14] = {${glyphs14}};\n"
     "}  // namespace rip\n")
   set(text "// Generated from hershey-fonts-data; see rip/embed_fonts.cmake.\n")
   string(APPEND text "#include \"stroke_font.h\"\nnamespace rip {\n")
@@ -69,7 +69,11 @@ function(EmbedRipFonts dir)
       message(FATAL_ERROR "${jhf} is missing: install the Debian package hershey-fonts-data")
     endif()
     file(READ ${jhf} data)
-    string(APPEND text "const char kHershey_${font}[] = R\"HERSHEY(${data})HERSHEY\";\n")
+    # The table of "rowmant" is HersheyRowmant.
+    string(SUBSTRING ${font} 0 1 initial)
+    string(TOUPPER ${initial} initial)
+    string(SUBSTRING ${font} 1 -1 rest)
+    string(APPEND text "const char Hershey${initial}${rest}[] = R\"HERSHEY(${data})HERSHEY\";\n")
   endforeach()
   string(APPEND text "}  // namespace rip\n")
   file(WRITE ${dir}/stroke_font_data.cpp.new "${text}")

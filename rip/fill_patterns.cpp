@@ -3,7 +3,7 @@
 namespace rip {
 
 TFillPattern BuiltInFillPattern(int number) {
-  static constexpr TFillPattern kPatterns[kFillPatternCount] = {
+  static constexpr TFillPattern Patterns[FillPatternCount] = {
       {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},  // background
       {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},  // solid
       {0xFF, 0xFF, 0x00, 0x00, 0xFF, 0xFF, 0x00, 0x00},  // lines
@@ -17,8 +17,8 @@ TFillPattern BuiltInFillPattern(int number) {
       {0x80, 0x00, 0x08, 0x00, 0x80, 0x00, 0x08, 0x00},  // wide dots
       {0x88, 0x00, 0x22, 0x00, 0x88, 0x00, 0x22, 0x00},  // close dots
   };
-  if (number < 0 || number >= kFillPatternCount) return kPatterns[1];
-  return kPatterns[number];
+  if (number < 0 || number >= FillPatternCount) return Patterns[1];
+  return Patterns[number];
 }
 
 }  // namespace rip

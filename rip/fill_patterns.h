@@ -9,7 +9,7 @@ namespace rip {
 
 using TFillPattern = std::array<std::uint8_t, 8>;
 
-constexpr int kFillPatternCount = 12;
+constexpr int FillPatternCount = 12;
 
 // Pattern 0 (all background) to 11; other numbers give the solid pattern.
 TFillPattern BuiltInFillPattern(int number);

@@ -9,12 +9,12 @@ namespace rip {
 namespace {
 
 // Hershey capitals run from -12 to the baseline at 9.
-constexpr int kGlyphBaseline = 9;
-constexpr double kGlyphCapHeight = 21.0;
+constexpr int GlyphBaseline = 9;
+constexpr double GlyphCapHeight = 21.0;
 
 double StrokeScale(const TTextStyle& style) {
   const TFontMetric m = StrokeFontMetric(style.font, style.size);
-  return (m.base - m.top) / kGlyphCapHeight;
+  return (m.base - m.top) / GlyphCapHeight;
 }
 
 int StrokeAdvance(const TStrokeGlyph* glyph, double scale) {
@@ -116,14 +116,13 @@ int DrawStrokeGlyph(TBgiCanvas& canvas, const TTextStyle& style, TPoint at, int 
     for (std::size_t i = 0; i < stroke.size(); ++i) {
       const int along = pen + static_cast<int>(std::lround((stroke[i].x - glyph->left) * scale));
       const int across =
-          base + static_cast<int>(std::lround((stroke[i].y - kGlyphBaseline) * scale));
+          base + static_cast<int>(std::lround((stroke[i].y - GlyphBaseline) * scale));
       const TPoint p = Place(style, at, along, across);
       if (stroke.size() == 1) canvas.Plot(p.x, p.y, colour, mode);
       if (i == 0) continue;
       const TStrokePoint& prev = stroke[i - 1];
       const int prevAlong = pen + static_cast<int>(std::lround((prev.x - glyph->left) * scale));
-      const int prevAcross =
-          base + static_cast<int>(std::lround((prev.y - kGlyphBaseline) * scale));
+      const int prevAcross = base + static_cast<int>(std::lround((prev.y - GlyphBaseline) * scale));
       canvas.Line(Place(style, at, prevAlong, prevAcross), p, outline);
     }
   }
@@ -173,7 +172,7 @@ TPoint DrawText(TBgiCanvas& canvas, const TTextStyle& style, TPoint at, std::str
   int pen = 0;
   for (unsigned char c : text) {
     // Nothing of a text that has left every screen is visible.
-    if (pen > 4 * kScreenWidth) break;
+    if (pen > 4 * ScreenWidth) break;
     pen += style.font == 0 ? DrawBitmapGlyph(canvas, style, origin, pen, c, colour, mode)
                            : DrawStrokeGlyph(canvas, style, origin, pen, c, colour, mode);
   }

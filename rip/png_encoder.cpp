@@ -42,12 +42,12 @@ bool WritePng(const std::vector<png_byte>& rows, png_color* palette, TPngSink* s
     return false;
   }
   png_set_write_fn(png, sink, AppendBytes, NoFlush);
-  png_set_IHDR(png, info, kScreenWidth, kScreenHeight, 4, PNG_COLOR_TYPE_PALETTE,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, ScreenWidth, ScreenHeight, 4, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_PLTE(png, info, palette, 16);
   png_write_info(png, info);
-  const int stride = kScreenWidth / 2;
-  for (int y = 0; y < kScreenHeight; ++y)
+  const int stride = ScreenWidth / 2;
+  for (int y = 0; y < ScreenHeight; ++y)
     png_write_row(png, const_cast<png_bytep>(rows.data() + y * stride));
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);
@@ -64,8 +64,8 @@ bool ReadPng(TPngSource* source, std::vector<png_byte>& rgb) {
   }
   png_set_read_fn(png, source, ReadBytes);
   png_read_info(png, info);
-  if (png_get_image_width(png, info) != kScreenWidth ||
-      png_get_image_height(png, info) != kScreenHeight) {
+  if (png_get_image_width(png, info) != ScreenWidth ||
+      png_get_image_height(png, info) != ScreenHeight) {
     png_destroy_read_struct(&png, &info, nullptr);
     return false;
   }
@@ -75,12 +75,12 @@ bool ReadPng(TPngSource* source, std::vector<png_byte>& rgb) {
   png_set_strip_alpha(png);
   png_set_gray_to_rgb(png);
   png_read_update_info(png, info);
-  if (png_get_rowbytes(png, info) != kScreenWidth * 3u) {
+  if (png_get_rowbytes(png, info) != ScreenWidth * 3u) {
     png_destroy_read_struct(&png, &info, nullptr);
     return false;
   }
-  for (int y = 0; y < kScreenHeight; ++y)
-    png_read_row(png, rgb.data() + y * kScreenWidth * 3, nullptr);
+  for (int y = 0; y < ScreenHeight; ++y)
+    png_read_row(png, rgb.data() + y * ScreenWidth * 3, nullptr);
   png_read_end(png, nullptr);
   png_destroy_read_struct(&png, &info, nullptr);
   return true;
@@ -90,10 +90,10 @@ bool ReadPng(TPngSource* source, std::vector<png_byte>& rgb) {
 
 std::vector<std::uint8_t> EncodePng(const TRipImage& image) {
   // Two pixels a byte, the left one in the high half.
-  std::vector<png_byte> rows(kScreenWidth / 2 * kScreenHeight);
-  for (int y = 0; y < kScreenHeight; ++y)
-    for (int x = 0; x < kScreenWidth; x += 2)
-      rows[(y * kScreenWidth + x) / 2] =
+  std::vector<png_byte> rows(ScreenWidth / 2 * ScreenHeight);
+  for (int y = 0; y < ScreenHeight; ++y)
+    for (int x = 0; x < ScreenWidth; x += 2)
+      rows[(y * ScreenWidth + x) / 2] =
           static_cast<png_byte>((image.At(x, y) << 4) | (image.At(x + 1, y) & 15));
   png_color palette[16];
   for (int i = 0; i < 16; ++i) {
@@ -107,10 +107,10 @@ std::vector<std::uint8_t> EncodePng(const TRipImage& image) {
 }
 
 bool DecodePngRgb(const std::vector<std::uint8_t>& png, std::vector<TRgb>& pixels) {
-  std::vector<png_byte> rgb(kScreenWidth * kScreenHeight * 3);
+  std::vector<png_byte> rgb(ScreenWidth * ScreenHeight * 3);
   TPngSource source{&png, 0};
   if (!ReadPng(&source, rgb)) return false;
-  pixels.resize(kScreenWidth * kScreenHeight);
+  pixels.resize(ScreenWidth * ScreenHeight);
   for (std::size_t i = 0; i < pixels.size(); ++i)
     pixels[i] = {rgb[i * 3], rgb[i * 3 + 1], rgb[i * 3 + 2]};
   return true;

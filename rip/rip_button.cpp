@@ -12,14 +12,14 @@ struct TInset {
 };
 
 // How far the chisel groove lies inside buttons up to a height.
-constexpr TInset kChiselInsets[] = {{11, 1, 1},   {24, 3, 2},   {39, 4, 3},
-                                    {74, 6, 5},   {149, 7, 5},  {199, 8, 6},
-                                    {249, 10, 7}, {299, 11, 8}, {1 << 30, 13, 9}};
+constexpr TInset ChiselInsets[] = {{11, 1, 1},   {24, 3, 2},   {39, 4, 3},
+                                   {74, 6, 5},   {149, 7, 5},  {199, 8, 6},
+                                   {249, 10, 7}, {299, 11, 8}, {1 << 30, 13, 9}};
 
 TInset ChiselInset(int height) {
-  for (const TInset& inset : kChiselInsets)
+  for (const TInset& inset : ChiselInsets)
     if (height <= inset.height) return inset;
-  return kChiselInsets[std::size(kChiselInsets) - 1];
+  return ChiselInsets[std::size(ChiselInsets) - 1];
 }
 
 void SolidBar(TBgiCanvas& canvas, int x0, int y0, int x1, int y1, int colour) {
@@ -106,24 +106,24 @@ int CentredLabelY(const TButtonStyle& s, const TTextStyle& font, TRect face, boo
   const int faceHeight = face.y1 - face.y0 + 1;
   if (font.font == 0 && beside) return face.y0 + (faceHeight - 6 * font.size) / 2;
   if (IsTerminalFont(font) && !beside) return face.y0 + (faceHeight - m.base) / 2 - m.top;
-  const int lower = (s.flags & TButtonStyle::kAdjustCentring) ? m.drop : m.base;
+  const int lower = (s.flags & TButtonStyle::AdjustCentring) ? m.drop : m.base;
   return face.y0 + (faceHeight - (lower - m.top + 1)) / 2 - m.top;
 }
 
 TPoint LabelPosition(const TButtonStyle& s, const TTextStyle& font, TRect face, TRect outer,
                      int width) {
   int x = face.x0 + (face.x1 - face.x0 + 1 - width) / 2;
-  const int indent = (s.flags & TButtonStyle::kChisel) ? 20 : 10;
-  if (s.flags2 & TButtonStyle::kLeftJustify) x = face.x0 + indent;
-  if (s.flags2 & TButtonStyle::kRightJustify) x = face.x1 + 1 - indent - width;
+  const int indent = (s.flags & TButtonStyle::Chisel) ? 20 : 10;
+  if (s.flags2 & TButtonStyle::LeftJustify) x = face.x0 + indent;
+  if (s.flags2 & TButtonStyle::RightJustify) x = face.x1 + 1 - indent - width;
   // Above and below, RIPterm goes by the published font metrics.
   const int base = MetricOf(font).base;
   const int top = font.font == 0 ? 0 : StrokeFontMetric(font.font, font.size).top;
   switch (s.orientation) {
-    case TButtonStyle::kAbove: return {x, outer.y0 - 7 - base};
-    case TButtonStyle::kLeft: return {outer.x0 - 8 - width, CentredLabelY(s, font, face, true)};
-    case TButtonStyle::kRight: return {outer.x1 + 8, CentredLabelY(s, font, face, true)};
-    case TButtonStyle::kBelow: return {x, outer.y1 + 2 - top};
+    case TButtonStyle::Above: return {x, outer.y0 - 7 - base};
+    case TButtonStyle::Left: return {outer.x0 - 8 - width, CentredLabelY(s, font, face, true)};
+    case TButtonStyle::Right: return {outer.x1 + 8, CentredLabelY(s, font, face, true)};
+    case TButtonStyle::Below: return {x, outer.y1 + 2 - top};
     default: return {x, CentredLabelY(s, font, face, false)};
   }
 }
@@ -133,12 +133,12 @@ void DrawLabel(TBgiCanvas& canvas, const TButtonStyle& s, const TTextStyle& font
   if (request.label.empty()) return;
   const int width = TextWidth(font, request.label);
   const TPoint at = LabelPosition(s, font, face, outer, width);
-  if (s.flags & TButtonStyle::kDropShadow)
+  if (s.flags & TButtonStyle::DropShadow)
     DrawText(canvas, font, {at.x + 1, at.y + 1}, request.label, s.shadowColour, TWriteMode::Copy);
   DrawText(canvas, font, at, request.label, s.labelColour, TWriteMode::Copy);
 
-  const bool underline = s.flags & TButtonStyle::kUnderlineHotKey;
-  const bool highlight = s.flags2 & TButtonStyle::kHighlightHotKey;
+  const bool underline = s.flags & TButtonStyle::UnderlineHotKey;
+  const bool highlight = s.flags2 & TButtonStyle::HighlightHotKey;
   if ((!underline && !highlight) || request.hotKey <= 0 || request.hotKey > 255) return;
   const std::size_t found = request.label.find(static_cast<char>(request.hotKey));
   if (found == std::string::npos) return;
@@ -161,7 +161,7 @@ bool ButtonStyleFrom(const std::vector<int>& n, TButtonStyle& style) {
     if (n[i] > 15) return false;
   style.width = n[0];
   style.height = n[1];
-  style.orientation = n[2] <= 4 ? n[2] : TButtonStyle::kCentre;
+  style.orientation = n[2] <= 4 ? n[2] : TButtonStyle::Centre;
   style.flags = n[3];
   style.bevel = std::min(n[4], 100);
   style.labelColour = n[5];
@@ -230,11 +230,10 @@ bool DrawButton(TBgiCanvas& canvas, TButtonStyle& s, const TTextStyle& font, TCl
                 const TButtonRequest& request, TRect& area) {
   const TRect& c = request.corners;
   TRect face;
-  const bool icon = (s.flags & TButtonStyle::kIcon) && request.icon != nullptr;
+  const bool icon = (s.flags & TButtonStyle::Icon) && request.icon != nullptr;
   // An icon button whose icon is not at hand is left out whole.
-  if ((s.flags & TButtonStyle::kIcon) && !icon && !(s.flags & TButtonStyle::kClipboard))
-    return false;
-  if (s.flags & TButtonStyle::kClipboard) {
+  if ((s.flags & TButtonStyle::Icon) && !icon && !(s.flags & TButtonStyle::Clipboard)) return false;
+  if (s.flags & TButtonStyle::Clipboard) {
     if (clipboard.Empty()) return false;
     face = {c.x0, c.y0, c.x0 + clipboard.width - 1, c.y0 + clipboard.height - 1};
   } else if (icon) {
@@ -248,30 +247,30 @@ bool DrawButton(TBgiCanvas& canvas, TButtonStyle& s, const TTextStyle& font, TCl
             std::max(c.y0, c.y1) - 1};
   }
   // The base image: the clipboard, the icon, or a plain face.
-  if (s.flags & TButtonStyle::kClipboard)
+  if (s.flags & TButtonStyle::Clipboard)
     PasteClipboard(canvas, clipboard, {face.x0, face.y0}, 0);
   else if (icon)
     PasteClipboard(canvas, *request.icon, {face.x0, face.y0}, 0);
-  else if (s.flags & TButtonStyle::kPlain)
+  else if (s.flags & TButtonStyle::Plain)
     SolidBar(canvas, face.x0, face.y0, face.x1, face.y1, s.surface);
 
   TRect image = face;
-  if (s.flags & TButtonStyle::kBevel) {
+  if (s.flags & TButtonStyle::Bevel) {
     DrawBevel(canvas, s, face);
     image = Grow(face, std::max(s.bevel, 0));
   }
-  if (s.flags & TButtonStyle::kChisel) DrawChisel(canvas, s, face);
-  if (s.flags & TButtonStyle::kSunken) DrawSunken(canvas, s, face);
+  if (s.flags & TButtonStyle::Chisel) DrawChisel(canvas, s, face);
+  if (s.flags & TButtonStyle::Sunken) DrawSunken(canvas, s, face);
   if (request.selected) InvertArea(canvas, image);
-  if (s.flags & TButtonStyle::kRecessed) DrawRecess(canvas, s, image);
+  if (s.flags & TButtonStyle::Recessed) DrawRecess(canvas, s, image);
 
-  if (s.flags & TButtonStyle::kAutoStamp) {
+  if (s.flags & TButtonStyle::AutoStamp) {
     CopyToClipboard(canvas, image, clipboard);
-    s.flags &= ~(TButtonStyle::kIcon | TButtonStyle::kPlain | TButtonStyle::kChisel |
-                 TButtonStyle::kBevel | TButtonStyle::kAutoStamp | TButtonStyle::kSunken);
-    s.flags |= TButtonStyle::kClipboard;
+    s.flags &= ~(TButtonStyle::Icon | TButtonStyle::Plain | TButtonStyle::Chisel |
+                 TButtonStyle::Bevel | TButtonStyle::AutoStamp | TButtonStyle::Sunken);
+    s.flags |= TButtonStyle::Clipboard;
   }
-  const TRect outer = (s.flags & TButtonStyle::kRecessed) ? Grow(image, 2) : image;
+  const TRect outer = (s.flags & TButtonStyle::Recessed) ? Grow(image, 2) : image;
   DrawLabel(canvas, s, font, face, outer, request);
   area = image;
   return true;

@@ -12,26 +12,26 @@ namespace rip {
 
 struct TButtonStyle {
   enum Flag {
-    kClipboard = 1,
-    kInvertible = 2,
-    kChisel = 8,
-    kRecessed = 16,
-    kDropShadow = 32,
-    kAutoStamp = 64,
-    kIcon = 128,
-    kPlain = 256,
-    kBevel = 512,
-    kMouse = 1024,
-    kUnderlineHotKey = 2048,
-    kAdjustCentring = 8192,
-    kSunken = 32768,
+    Clipboard = 1,
+    Invertible = 2,
+    Chisel = 8,
+    Recessed = 16,
+    DropShadow = 32,
+    AutoStamp = 64,
+    Icon = 128,
+    Plain = 256,
+    Bevel = 512,
+    Mouse = 1024,
+    UnderlineHotKey = 2048,
+    AdjustCentring = 8192,
+    Sunken = 32768,
   };
-  enum Flag2 { kHighlightHotKey = 2, kLeftJustify = 8, kRightJustify = 16 };
-  enum Orientation { kAbove, kLeft, kCentre, kRight, kBelow };
+  enum Flag2 { HighlightHotKey = 2, LeftJustify = 8, RightJustify = 16 };
+  enum Orientation { Above, Left, Centre, Right, Below };
 
   int width = 0, height = 0;
-  int orientation = kCentre;
-  int flags = kPlain;
+  int orientation = Centre;
+  int flags = Plain;
   int bevel = 0;
   int labelColour = 15, shadowColour = 0;
   int bright = 15, dark = 8, surface = 7;

@@ -19,7 +19,7 @@ TRipFonts LoadRipFonts(const TFontFileReader& read) {
   for (int font = 1; font <= 10; ++font)
     if (const std::optional<std::string> bytes = read(ChrFileName(font)))
       fonts.stroke[static_cast<std::size_t>(font)] = ParseChrFont(*bytes);
-  if (const std::optional<std::string> bytes = read(std::string(kRipTermFontFile)))
+  if (const std::optional<std::string> bytes = read(std::string(RipTermFontFile)))
     fonts.cells = ParseRipTermFonts(*bytes);
   return fonts;
 }

@@ -7,8 +7,8 @@
 
 namespace rip {
 
-constexpr int kScreenWidth = 640;
-constexpr int kScreenHeight = 350;
+constexpr int ScreenWidth = 640;
+constexpr int ScreenHeight = 350;
 
 struct TRgb {
   std::uint8_t r, g, b;
@@ -23,10 +23,10 @@ TRgb EgaColour(int ega);
 std::array<std::uint8_t, 16> DefaultPalette();
 
 struct TRipImage {
-  std::vector<std::uint8_t> pixels = std::vector<std::uint8_t>(kScreenWidth * kScreenHeight, 0);
+  std::vector<std::uint8_t> pixels = std::vector<std::uint8_t>(ScreenWidth * ScreenHeight, 0);
   std::array<std::uint8_t, 16> palette = DefaultPalette();
 
-  std::uint8_t At(int x, int y) const { return pixels[y * kScreenWidth + x]; }
+  std::uint8_t At(int x, int y) const { return pixels[y * ScreenWidth + x]; }
   TRgb RgbAt(int x, int y) const { return EgaColour(palette[At(x, y)]); }
 };
 

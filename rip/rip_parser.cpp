@@ -8,10 +8,10 @@
 namespace rip {
 namespace {
 
-constexpr char kSoh = '\x01';
-constexpr char kStx = '\x02';
+constexpr char Soh = '\x01';
+constexpr char Stx = '\x02';
 
-bool IsCommandStart(char c) { return c == '!' || c == kSoh || c == kStx; }
+bool IsCommandStart(char c) { return c == '!' || c == Soh || c == Stx; }
 
 // The length of the ANSI control sequences (ESC "[" ... final byte) at
 // the start of `line`.
@@ -33,7 +33,7 @@ std::size_t CommandLineStart(std::string_view line) {
   const std::size_t ansi = LeadingAnsi(line);
   if (line.size() >= ansi + 2 && IsCommandStart(line[ansi]) && line[ansi + 1] == '|') return ansi;
   for (std::size_t i = 0; i + 1 < line.size(); ++i)
-    if ((line[i] == kSoh || line[i] == kStx) && line[i + 1] == '|') return i;
+    if ((line[i] == Soh || line[i] == Stx) && line[i + 1] == '|') return i;
   return std::string_view::npos;
 }
 
@@ -108,58 +108,58 @@ std::string UnescapeRipText(std::string_view text) {
 }
 
 void TRipParser::Feed(std::string_view bytes) {
-  pending_.append(bytes);
+  Pending.append(bytes);
   std::size_t start = 0;
   for (;;) {
-    const std::size_t lf = pending_.find('\n', start);
+    const std::size_t lf = Pending.find('\n', start);
     if (lf == std::string::npos) break;
     std::size_t end = lf;
-    if (end > start && pending_[end - 1] == '\r') --end;
-    TakeLine(std::string_view(pending_).substr(start, end - start),
-             std::string_view(pending_).substr(end, lf + 1 - end));
+    if (end > start && Pending[end - 1] == '\r') --end;
+    TakeLine(std::string_view(Pending).substr(start, end - start),
+             std::string_view(Pending).substr(end, lf + 1 - end));
     start = lf + 1;
   }
-  pending_.erase(0, start);
+  Pending.erase(0, start);
   // A raw line never needs its end to be shown; a command line does.
-  if (pending_.size() > kMaxLine) {
-    TakeLine(pending_, {});
-    pending_.clear();
+  if (Pending.size() > MaxLine) {
+    TakeLine(Pending, {});
+    Pending.clear();
   }
 }
 
 void TRipParser::Finish() {
-  if (!pending_.empty()) {
+  if (!Pending.empty()) {
     std::string last;
-    last.swap(pending_);
+    last.swap(Pending);
     if (!last.empty() && last.back() == '\r') last.pop_back();
     TakeLine(last, {});
   }
-  if (continuing_) {
-    continuing_ = false;
-    DecodeCommandLine(joined_);
-    joined_.clear();
+  if (Continuing) {
+    Continuing = false;
+    DecodeCommandLine(Joined);
+    Joined.clear();
   }
 }
 
 bool TRipParser::Pop(TRipCommand& command) {
-  if (commands_.empty()) return false;
-  command = std::move(commands_.front());
-  commands_.pop_front();
+  if (Commands.empty()) return false;
+  command = std::move(Commands.front());
+  Commands.pop_front();
   return true;
 }
 
 void TRipParser::TakeLine(std::string_view physical, std::string_view lineEnd) {
-  physical = physical.substr(0, kMaxLine);
-  if (continuing_) {
-    const bool fits = joined_.size() + physical.size() <= kMaxLine;
-    if (fits) joined_.append(physical);
+  physical = physical.substr(0, MaxLine);
+  if (Continuing) {
+    const bool fits = Joined.size() + physical.size() <= MaxLine;
+    if (fits) Joined.append(physical);
     if (EndsInContinuation(physical)) {
-      if (fits) joined_.pop_back();
+      if (fits) Joined.pop_back();
       return;
     }
-    continuing_ = false;
-    DecodeCommandLine(joined_);
-    joined_.clear();
+    Continuing = false;
+    DecodeCommandLine(Joined);
+    Joined.clear();
     return;
   }
   const std::size_t start = CommandLineStart(physical);
@@ -170,8 +170,8 @@ void TRipParser::TakeLine(std::string_view physical, std::string_view lineEnd) {
   if (start > 0) PushRawText(physical.substr(0, start));
   const std::string_view line = physical.substr(start);
   if (EndsInContinuation(line)) {
-    joined_.assign(line.substr(0, std::min(line.size() - 1, kMaxLine)));
-    continuing_ = true;
+    Joined.assign(line.substr(0, std::min(line.size() - 1, MaxLine)));
+    Continuing = true;
     return;
   }
   DecodeCommandLine(line);
@@ -200,7 +200,7 @@ void TRipParser::DecodeCommand(std::string_view command) {
   if (!used) return;
   // Bytes after a complete command without text are ignored.
   if (shape->hasText) out.text = UnescapeRipText(args.substr(*used));
-  commands_.push_back(std::move(out));
+  Commands.push_back(std::move(out));
 }
 
 void TRipParser::PushRawText(std::string_view text) {
@@ -208,7 +208,7 @@ void TRipParser::PushRawText(std::string_view text) {
   TRipCommand out;
   out.kind = TRipCommand::Kind::RawText;
   out.text = std::string(text);
-  commands_.push_back(std::move(out));
+  Commands.push_back(std::move(out));
 }
 
 std::vector<TRipCommand> ParseRip(std::string_view scene) {

@@ -17,7 +17,7 @@ namespace rip {
 class TRipParser {
  public:
   // A joined command line longer than this is cut; no scene needs it.
-  static constexpr std::size_t kMaxLine = 64 * 1024;
+  static constexpr std::size_t MaxLine = 64 * 1024;
 
   // Appends bytes and decodes every complete line in them.
   void Feed(std::string_view bytes);
@@ -25,7 +25,7 @@ class TRipParser {
   void Finish();
   // Takes the oldest decoded command.
   bool Pop(TRipCommand& command);
-  bool HasCommands() const { return !commands_.empty(); }
+  bool HasCommands() const { return !Commands.empty(); }
 
  private:
   void TakeLine(std::string_view physical, std::string_view lineEnd);
@@ -33,10 +33,10 @@ class TRipParser {
   void DecodeCommand(std::string_view command);
   void PushRawText(std::string_view text);
 
-  std::string pending_;      // bytes of an unfinished physical line
-  std::string joined_;       // a command line continued by a trailing "\"
-  bool continuing_ = false;  // joined_ waits for its next physical line
-  std::deque<TRipCommand> commands_;
+  std::string Pending;      // bytes of an unfinished physical line
+  std::string Joined;       // a command line continued by a trailing "\"
+  bool Continuing = false;  // Joined waits for its next physical line
+  std::deque<TRipCommand> Commands;
 };
 
 // Every command of a whole scene.

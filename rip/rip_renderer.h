@@ -32,7 +32,7 @@ struct TMouseField {
 class TRipRenderer {
  public:
   // Mouse fields and buttons together, as RIP terminals keep them.
-  static constexpr std::size_t kMaxMouseFields = 128;
+  static constexpr std::size_t MaxMouseFields = 128;
 
   // `fonts` and `icons`, when given, outlive the renderer.
   explicit TRipRenderer(const TRipFonts* fonts = nullptr, const TIconReader* icons = nullptr);
@@ -40,8 +40,8 @@ class TRipRenderer {
   TRipRenderer& operator=(const TRipRenderer&) = delete;
 
   void Execute(const TRipCommand& command);
-  const TRipImage& Image() const { return image_; }
-  const std::vector<TMouseField>& MouseFields() const { return mouseFields_; }
+  const TRipImage& Image() const { return Screen; }
+  const std::vector<TMouseField>& MouseFields() const { return Fields; }
 
  private:
   void Reset();
@@ -60,29 +60,29 @@ class TRipRenderer {
   const TClipboard* Icon(const std::string& name);
   void SetViewport(const std::vector<int>& n);
   std::vector<TPoint> Points(const std::vector<int>& n) const;
-  TOutline Outline() const { return {colour_, lineStyle_, writeMode_}; }
+  TOutline Outline() const { return {Colour, LineStyle, WriteMode}; }
   TOutline CurveOutline() const;
 
-  const TRipFonts* fonts_ = nullptr;
-  const TIconReader* icons_ = nullptr;
-  std::map<std::string, std::optional<TClipboard>> iconCache_;
-  TRipImage image_;
-  TBgiCanvas canvas_;
-  bool viewportDefined_ = true;
-  TTextWindow textWindow_;
-  int colour_ = 15;
-  TFillStyle fill_;
-  TLineStyle lineStyle_;
-  TWriteMode writeMode_ = TWriteMode::Copy;
-  TTextStyle textStyle_;
-  TPoint position_;
-  TClipboard clipboard_;
-  TButtonStyle buttonStyle_;
-  std::vector<TMouseField> mouseFields_;
+  const TRipFonts* Fonts = nullptr;
+  const TIconReader* Icons = nullptr;
+  std::map<std::string, std::optional<TClipboard>> IconCache;
+  TRipImage Screen;
+  TBgiCanvas Canvas;
+  bool ViewportDefined = true;
+  TTextWindow TextWindow;
+  int Colour = 15;
+  TFillStyle Fill;
+  TLineStyle LineStyle;
+  TWriteMode WriteMode = TWriteMode::Copy;
+  TTextStyle TextStyle;
+  TPoint Position;
+  TClipboard Clipboard;
+  TButtonStyle ButtonStyle;
+  std::vector<TMouseField> Fields;
   // The formatted text region: its area and the top of its next line.
-  bool inTextRegion_ = false;
-  TRect textRegion_;
-  int textRegionY_ = 0;
+  bool InTextRegion = false;
+  TRect TextRegion;
+  int TextRegionY = 0;
 };
 
 // The screen after a whole scene, in the terminal's fonts and with its

@@ -10,7 +10,7 @@ namespace {
 
 // Only a RIP screen shown on a sixel terminal needs libsixel: it is loaded
 // then, so the viewer starts without it and the package only recommends it.
-constexpr const char* kLibraryName = "libsixel.so.1";
+constexpr const char* LibraryName = "libsixel.so.1";
 
 struct Sixel {
   decltype(&sixel_output_new) OutputNew;
@@ -34,10 +34,10 @@ const Sixel* LoadSixel(std::string& why) {
   static Sixel calls{};
   static std::string failure;
   static const bool loaded = [] {
-    void* library = dlopen(kLibraryName, RTLD_NOW | RTLD_LOCAL);
+    void* library = dlopen(LibraryName, RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr) {
       failure =
-          std::string("cannot load ") + kLibraryName + " (Debian package libsixel1): " + dlerror();
+          std::string("cannot load ") + LibraryName + " (Debian package libsixel1): " + dlerror();
       return false;
     }
     const bool all = Find(library, "sixel_output_new", calls.OutputNew) &&
@@ -47,7 +47,7 @@ const Sixel* LoadSixel(std::string& why) {
                      Find(library, "sixel_dither_set_palette", calls.SetPalette) &&
                      Find(library, "sixel_dither_set_pixelformat", calls.SetPixelFormat) &&
                      Find(library, "sixel_encode", calls.Encode);
-    if (!all) failure = std::string(kLibraryName) + " lacks the calls the encoder uses";
+    if (!all) failure = std::string(LibraryName) + " lacks the calls the encoder uses";
     return all;
   }();
   why = failure;
@@ -84,7 +84,7 @@ std::string EncodeSixel(const TRipImage& image, std::string& why) {
   sixel->SetPixelFormat(dither, SIXEL_PIXELFORMAT_PAL8);
   std::vector<unsigned char> pixels(image.pixels.begin(), image.pixels.end());
   const SIXELSTATUS status =
-      sixel->Encode(pixels.data(), kScreenWidth, kScreenHeight, 8, dither, output);
+      sixel->Encode(pixels.data(), ScreenWidth, ScreenHeight, 8, dither, output);
   sixel->DitherUnref(dither);
   sixel->OutputUnref(output);
   if (SIXEL_FAILED(status)) return {};

@@ -24,7 +24,7 @@ int Field(const char* text, std::size_t width) {
 // Top and baseline of fonts 1..10 at sizes 1..10, in pixels below the
 // text position (RIP's published font metric tables; the small font's
 // size 7 baseline, printed there as 13, is put between its neighbours).
-constexpr std::array<std::array<TFontMetric, 10>, 10> kMetrics = {{
+constexpr std::array<std::array<TFontMetric, 10>, 10> Metrics = {{
     {{{6, 18},
       {6, 20},
       {8, 23},
@@ -147,31 +147,31 @@ TStrokeFont::TStrokeFont(const char* jhf) {
       }
       glyph.strokes.back().push_back({Coordinate(data[i]), Coordinate(data[i + 1])});
     }
-    glyphs_.push_back(std::move(glyph));
+    Glyphs.push_back(std::move(glyph));
   }
 }
 
 const TStrokeGlyph* TStrokeFont::Glyph(unsigned char c) const {
-  if (c < 32 || c - 32u >= glyphs_.size()) return nullptr;
-  return &glyphs_[c - 32u];
+  if (c < 32 || c - 32u >= Glyphs.size()) return nullptr;
+  return &Glyphs[c - 32u];
 }
 
 TFontMetric StrokeFontMetric(int font, int size) {
   font = std::clamp(font, 1, 10);
   size = std::clamp(size, 1, 10);
-  return kMetrics[font - 1][size - 1];
+  return Metrics[font - 1][size - 1];
 }
 
 const TStrokeFont& StrokeFont(int font) {
   // Triplex, small, sans serif, gothic, script, simplex, triplex script,
   // complex, European (a sans serif here) and bold.
-  static const char* const kSources[10] = {
-      kHershey_rowmant, kHershey_rowmans, kHershey_futuram, kHershey_gothiceng, kHershey_scripts,
-      kHershey_futural, kHershey_scriptc, kHershey_rowmand, kHershey_futuram,   kHershey_timesrb};
+  static const char* const Sources[10] = {
+      HersheyRowmant, HersheyRowmans, HersheyFuturam, HersheyGothiceng, HersheyScripts,
+      HersheyFutural, HersheyScriptc, HersheyRowmand, HersheyFuturam,   HersheyTimesrb};
   // Immutable once read; read on first use only.
   static const std::array<std::unique_ptr<const TStrokeFont>, 10> fonts = [] {
     std::array<std::unique_ptr<const TStrokeFont>, 10> all;
-    for (int i = 0; i < 10; ++i) all[i] = std::make_unique<const TStrokeFont>(kSources[i]);
+    for (int i = 0; i < 10; ++i) all[i] = std::make_unique<const TStrokeFont>(Sources[i]);
     return all;
   }();
   return *fonts[std::clamp(font, 1, 10) - 1];

@@ -6,15 +6,15 @@
 
 namespace rip {
 
-extern const char kHershey_rowmant[];
-extern const char kHershey_rowmans[];
-extern const char kHershey_futuram[];
-extern const char kHershey_gothiceng[];
-extern const char kHershey_scripts[];
-extern const char kHershey_futural[];
-extern const char kHershey_scriptc[];
-extern const char kHershey_rowmand[];
-extern const char kHershey_timesrb[];
+extern const char HersheyRowmant[];
+extern const char HersheyRowmans[];
+extern const char HersheyFuturam[];
+extern const char HersheyGothiceng[];
+extern const char HersheyScripts[];
+extern const char HersheyFutural[];
+extern const char HersheyScriptc[];
+extern const char HersheyRowmand[];
+extern const char HersheyTimesrb[];
 
 struct TStrokePoint {
   int x, y;  // glyph units: x from the glyph's centre, y down, baseline at 9
@@ -33,7 +33,7 @@ class TStrokeFont {
   const TStrokeGlyph* Glyph(unsigned char c) const;
 
  private:
-  std::vector<TStrokeGlyph> glyphs_;
+  std::vector<TStrokeGlyph> Glyphs;
 };
 
 // Pixels from the top of the text to the top of capitals and to the

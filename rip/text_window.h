@@ -24,8 +24,8 @@ class TTextWindow {
   void Define(int x0, int y0, int x1, int y1, bool wrap, int size);
   // The terminal's fonts for the cells, which outlive the window; none:
   // the built-in ones.
-  void UseFonts(const TRipFonts* fonts) { fonts_ = fonts; }
-  bool Visible() const { return visible_; }
+  void UseFonts(const TRipFonts* fonts) { Fonts = fonts; }
+  bool Visible() const { return Showing; }
 
   void GotoXY(int column, int row);
   void Home();
@@ -35,14 +35,14 @@ class TTextWindow {
   void EraseToEndOfLine(TRipImage& image);
   void Write(std::string_view bytes, TRipImage& image);
 
-  int Column() const { return column_; }
-  int Row() const { return row_; }
-  int Foreground() const { return (bright_ ? 8 : 0) | foreground_; }
-  int Background() const { return background_; }
+  int Column() const { return CursorColumn; }
+  int Row() const { return CursorRow; }
+  int Foreground() const { return (Bright ? 8 : 0) | TextColour; }
+  int Background() const { return CellBackground; }
 
  private:
-  int Columns() const { return x1_ - x0_ + 1; }
-  int Rows() const { return y1_ - y0_ + 1; }
+  int Columns() const { return X1 - X0 + 1; }
+  int Rows() const { return Y1 - Y0 + 1; }
   void ClearCells(TRipImage& image, int column0, int row0, int column1, int row1, int colour);
   void DrawGlyph(TRipImage& image, unsigned char c);
   void LineFeed(TRipImage& image);
@@ -56,22 +56,22 @@ class TTextWindow {
   void EraseInDisplay(TRipImage& image, int how);
   void EraseInLine(TRipImage& image, int how);
 
-  const TRipFonts* fonts_ = nullptr;
-  bool visible_ = true;
-  int x0_ = 0, y0_ = 0, x1_ = 79, y1_ = 42;
-  bool wrap_ = true;
-  int size_ = 0;
-  int cellWidth_ = 8, cellHeight_ = 8;
-  int column_ = 0, row_ = 0;  // relative to the window
-  int savedColumn_ = 0, savedRow_ = 0;
+  const TRipFonts* Fonts = nullptr;
+  bool Showing = true;
+  int X0 = 0, Y0 = 0, X1 = 79, Y1 = 42;
+  bool Wrap = true;
+  int Size = 0;
+  int CellWidth = 8, CellHeight = 8;
+  int CursorColumn = 0, CursorRow = 0;  // relative to the window
+  int SavedColumn = 0, SavedRow = 0;
   // Colours: the colour of the text (PC order; white until a code sets
   // one of 0..7), whether bold or blink brightens it, the cell background.
-  int foreground_ = 15;
-  bool bright_ = false;
-  int background_ = 0;
+  int TextColour = 15;
+  bool Bright = false;
+  int CellBackground = 0;
   // An escape sequence being read: none, after ESC, after ESC "[".
-  enum class Escape { None, Started, Control } escape_ = Escape::None;
-  std::string sequence_;  // the parameter bytes read so far
+  enum class Escape { None, Started, Control } EscapeState = Escape::None;
+  std::string Sequence;  // the parameter bytes read so far
 };
 
 }  // namespace rip

@@ -10,7 +10,7 @@ namespace rip {
 namespace {
 
 // ANSI colour order (red = 1, blue = 4) to PC order (blue = 1, red = 4).
-constexpr int kPcColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+constexpr int PcColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 // The numbers of "1;22" (an empty one counts as 0).
 std::vector<int> Parameters(const std::string& text) {
@@ -28,22 +28,22 @@ std::vector<int> Parameters(const std::string& text) {
 }  // namespace
 
 void TTextWindow::TakeEscapeByte(TRipImage& image, unsigned char c) {
-  constexpr std::size_t kLongestSequence = 32;
-  switch (escape_) {
-    case Escape::None: escape_ = Escape::Started; return;
+  constexpr std::size_t LongestSequence = 32;
+  switch (EscapeState) {
+    case Escape::None: EscapeState = Escape::Started; return;
     case Escape::Started:
       // Only control sequences mean something; ESC and one byte are dropped.
-      escape_ = c == '[' ? Escape::Control : Escape::None;
-      sequence_.clear();
+      EscapeState = c == '[' ? Escape::Control : Escape::None;
+      Sequence.clear();
       return;
     case Escape::Control:
       if (c >= 0x40 && c <= 0x7E) {
-        escape_ = Escape::None;
-        RunSequence(image, static_cast<char>(c), Parameters(sequence_));
-      } else if (c < 0x20 || sequence_.size() >= kLongestSequence) {
-        escape_ = Escape::None;  // broken off
+        EscapeState = Escape::None;
+        RunSequence(image, static_cast<char>(c), Parameters(Sequence));
+      } else if (c < 0x20 || Sequence.size() >= LongestSequence) {
+        EscapeState = Escape::None;  // broken off
       } else {
-        sequence_ += static_cast<char>(c);
+        Sequence += static_cast<char>(c);
       }
       return;
   }
@@ -55,21 +55,21 @@ void TTextWindow::RunSequence(TRipImage& image, char final, const std::vector<in
     case 'm': SetRendition(params); return;
     case 'H':
     case 'f':
-      if (!visible_) return;
-      row_ = std::clamp(first - 1, 0, Rows() - 1);
-      column_ = std::clamp((params.size() > 1 ? params[1] : 0) - 1, 0, Columns() - 1);
+      if (!Showing) return;
+      CursorRow = std::clamp(first - 1, 0, Rows() - 1);
+      CursorColumn = std::clamp((params.size() > 1 ? params[1] : 0) - 1, 0, Columns() - 1);
       return;
     case 'A':
     case 'B':
     case 'C':
     case 'D': MoveCursor(final, std::max(first, 1)); return;
     case 's':
-      savedColumn_ = column_;
-      savedRow_ = row_;
+      SavedColumn = CursorColumn;
+      SavedRow = CursorRow;
       return;
     case 'u':
-      column_ = std::min(savedColumn_, Columns() - 1);
-      row_ = std::min(savedRow_, Rows() - 1);
+      CursorColumn = std::min(SavedColumn, Columns() - 1);
+      CursorRow = std::min(SavedRow, Rows() - 1);
       return;
     case 'J': EraseInDisplay(image, first); return;
     case 'K': EraseInLine(image, first); return;
@@ -80,54 +80,54 @@ void TTextWindow::RunSequence(TRipImage& image, char final, const std::vector<in
 void TTextWindow::SetRendition(const std::vector<int>& params) {
   for (int p : params) {
     if (p == 0) {
-      foreground_ = 7;
-      bright_ = false;
-      background_ = 0;
+      TextColour = 7;
+      Bright = false;
+      CellBackground = 0;
     } else if (p == 1 || p == 5) {
-      bright_ = true;
+      Bright = true;
     } else if (p == 7) {
-      std::swap(foreground_, background_);
+      std::swap(TextColour, CellBackground);
     } else if (p >= 30 && p <= 37) {
-      foreground_ = kPcColour[p - 30];
+      TextColour = PcColour[p - 30];
     } else if (p >= 40 && p <= 47) {
-      background_ = kPcColour[p - 40];
+      CellBackground = PcColour[p - 40];
     }
   }
 }
 
 void TTextWindow::MoveCursor(char final, int count) {
-  if (!visible_) return;
-  const int column = std::min(column_, Columns() - 1);
+  if (!Showing) return;
+  const int column = std::min(CursorColumn, Columns() - 1);
   switch (final) {
-    case 'A': row_ = std::max(row_ - count, 0); break;
-    case 'B': row_ = std::min(row_ + count, Rows() - 1); break;
-    case 'C': column_ = std::min(column + count, Columns() - 1); break;
-    default: column_ = std::max(column - count, 0); break;
+    case 'A': CursorRow = std::max(CursorRow - count, 0); break;
+    case 'B': CursorRow = std::min(CursorRow + count, Rows() - 1); break;
+    case 'C': CursorColumn = std::min(column + count, Columns() - 1); break;
+    default: CursorColumn = std::max(column - count, 0); break;
   }
 }
 
 void TTextWindow::EraseInDisplay(TRipImage& image, int how) {
-  if (!visible_) return;
-  const int column = std::min(column_, Columns() - 1);
+  if (!Showing) return;
+  const int column = std::min(CursorColumn, Columns() - 1);
   const int last = Columns() - 1;
   if (how == 0) {
-    ClearCells(image, column, row_, last, row_, 0);
-    if (row_ + 1 < Rows()) ClearCells(image, 0, row_ + 1, last, Rows() - 1, 0);
+    ClearCells(image, column, CursorRow, last, CursorRow, 0);
+    if (CursorRow + 1 < Rows()) ClearCells(image, 0, CursorRow + 1, last, Rows() - 1, 0);
   } else if (how == 1) {
-    if (row_ > 0) ClearCells(image, 0, 0, last, row_ - 1, 0);
-    ClearCells(image, 0, row_, column, row_, 0);
+    if (CursorRow > 0) ClearCells(image, 0, 0, last, CursorRow - 1, 0);
+    ClearCells(image, 0, CursorRow, column, CursorRow, 0);
   } else if (how == 2) {
     ClearCells(image, 0, 0, last, Rows() - 1, 0);
   }
 }
 
 void TTextWindow::EraseInLine(TRipImage& image, int how) {
-  if (!visible_) return;
-  const int column = std::min(column_, Columns() - 1);
+  if (!Showing) return;
+  const int column = std::min(CursorColumn, Columns() - 1);
   const int last = Columns() - 1;
-  if (how == 0) ClearCells(image, column, row_, last, row_, background_);
-  if (how == 1) ClearCells(image, 0, row_, column, row_, background_);
-  if (how == 2) ClearCells(image, 0, row_, last, row_, background_);
+  if (how == 0) ClearCells(image, column, CursorRow, last, CursorRow, CellBackground);
+  if (how == 1) ClearCells(image, 0, CursorRow, column, CursorRow, CellBackground);
+  if (how == 2) ClearCells(image, 0, CursorRow, last, CursorRow, CellBackground);
 }
 
 }  // namespace rip

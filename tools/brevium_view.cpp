@@ -88,7 +88,7 @@ struct TextExportOption {
   std::string (*Write)(std::string_view text, const view::ExportInfo& info);
 };
 
-constexpr TextExportOption kTextExports[] = {
+constexpr TextExportOption TextExportOptions[] = {
     {"--html", view::HtmlFileOf},
     {"--pcboard", view::PcboardFileOf},
     {"--pipe", view::PipeFileOf},
@@ -113,7 +113,7 @@ struct Request {
 };
 
 const TextExportOption* TextExportNamed(std::string_view option) {
-  for (const TextExportOption& format : kTextExports)
+  for (const TextExportOption& format : TextExportOptions)
     if (format.Option == option) return &format;
   return nullptr;
 }

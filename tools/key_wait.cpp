@@ -14,8 +14,8 @@
 namespace brevium::tool {
 namespace {
 
-constexpr char kCtrlC = '\x03';
-constexpr char kEscape = '\x1B';
+constexpr char CtrlC = '\x03';
+constexpr char Escape = '\x1B';
 
 // Reads one key, or nothing when a signal came first or the terminal went.
 bool ReadKey(int tty, int signals, char& key) {
@@ -53,7 +53,7 @@ bool WaitForKeyOn(int tty, std::string_view prompt) {
   if (signals >= 0) close(signals);
   // A pending signal is delivered here, with the terminal as it was.
   sigprocmask(SIG_SETMASK, &previous, nullptr);
-  return read && key != 'q' && key != 'Q' && key != kEscape && key != kCtrlC;
+  return read && key != 'q' && key != 'Q' && key != Escape && key != CtrlC;
 }
 
 }  // namespace brevium::tool

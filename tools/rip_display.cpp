@@ -26,9 +26,9 @@ namespace brevium::tool {
 namespace {
 
 // How long a terminal may take to say what it is.
-constexpr int kReplyWaitMs = 500;
-constexpr std::string_view kMorePrompt = "\x1b[0;7m -- More --  any key, Q to stop \x1b[0m";
-constexpr std::string_view kErasePrompt = "\r\x1b[2K";
+constexpr int ReplyWaitMs = 500;
+constexpr std::string_view MorePrompt = "\x1b[0;7m -- More --  any key, Q to stop \x1b[0m";
+constexpr std::string_view ErasePrompt = "\r\x1b[2K";
 
 // Asks the terminal for its device attributes and returns the reply. The
 // terminal's modes come back before any signal that arrived meanwhile is
@@ -47,8 +47,7 @@ std::string AskDeviceAttributes(int tty) {
   raw.c_cc[VTIME] = 0;
   std::string reply;
   if (tcsetattr(tty, TCSANOW, &raw) == 0 && WriteAll(tty, "\x1B[c")) {
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(kReplyWaitMs);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ReplyWaitMs);
     while (reply.find('c', reply.find("\x1B[?")) == std::string::npos && reply.size() < 256) {
       const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
           deadline - std::chrono::steady_clock::now());
@@ -94,8 +93,8 @@ bool ShowScreen(const rip::TRipImage& screen) {
 
 // The prompt at a pause; false when the reader asked to stop.
 bool PromptForMore(int tty) {
-  const bool more = WaitForKeyOn(tty, kMorePrompt);
-  return WriteAll(STDOUT_FILENO, kErasePrompt) && more;
+  const bool more = WaitForKeyOn(tty, MorePrompt);
+  return WriteAll(STDOUT_FILENO, ErasePrompt) && more;
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ std::optional<std::string> ReadFileOfFolder(const std::string& dir, const std::s
 rip::TRipFonts LoadTerminalFonts(const std::string& dir) {
   rip::TRipFonts fonts = rip::LoadRipFonts([&dir](const std::string& name) {
     std::optional<std::string> bytes = ReadFileOfFolder(dir, name);
-    if (!bytes && name == rip::kRipTermFontFile) bytes = ReadFileOfFolder(dir + "/..", name);
+    if (!bytes && name == rip::RipTermFontFile) bytes = ReadFileOfFolder(dir + "/..", name);
     return bytes;
   });
   if (!fonts.Any()) throw ViewFileError(dir + ": no RIP fonts there (TRIP.CHR, RIPTERM.FNT ...)");

@@ -21,10 +21,10 @@
 namespace brevium::tool {
 namespace {
 
-constexpr char kResetColours[] = "\x1b[0m";
-constexpr std::string_view kMorePrompt = "\x1b[0;7m -- More --  any key, Q to stop \x1b[0m";
-constexpr std::string_view kErasePrompt = "\r\x1b[2K";
-constexpr std::size_t kChunk = 64 * 1024;
+constexpr char ResetColours[] = "\x1b[0m";
+constexpr std::string_view MorePrompt = "\x1b[0;7m -- More --  any key, Q to stop \x1b[0m";
+constexpr std::string_view ErasePrompt = "\r\x1b[2K";
+constexpr std::size_t Chunk = 64 * 1024;
 
 // What the signal handler puts back; set before the handler is installed.
 int TtyFd = -1;
@@ -33,8 +33,8 @@ volatile sig_atomic_t ModesChanged = 0;
 volatile sig_atomic_t PromptShown = 0;
 
 void RestoreAndReraise(int signal) {
-  if (PromptShown) (void)!write(STDOUT_FILENO, kErasePrompt.data(), kErasePrompt.size());
-  (void)!write(STDOUT_FILENO, kResetColours, sizeof kResetColours - 1);
+  if (PromptShown) (void)!write(STDOUT_FILENO, ErasePrompt.data(), ErasePrompt.size());
+  (void)!write(STDOUT_FILENO, ResetColours, sizeof ResetColours - 1);
   if (ModesChanged) tcsetattr(TtyFd, TCSANOW, &SavedModes);
   ::signal(signal, SIG_DFL);
   raise(signal);
@@ -44,8 +44,8 @@ void RestoreAndReraise(int signal) {
 // without the prompt; on resume the prompt and its modes return.
 void SuspendWithTerminalBack(int signal) {
   const int savedErrno = errno;
-  if (PromptShown) (void)!write(STDOUT_FILENO, kErasePrompt.data(), kErasePrompt.size());
-  (void)!write(STDOUT_FILENO, kResetColours, sizeof kResetColours - 1);
+  if (PromptShown) (void)!write(STDOUT_FILENO, ErasePrompt.data(), ErasePrompt.size());
+  (void)!write(STDOUT_FILENO, ResetColours, sizeof ResetColours - 1);
   struct termios promptModes {};
   const bool restore = ModesChanged && tcgetattr(TtyFd, &promptModes) == 0;
   if (restore) tcsetattr(TtyFd, TCSANOW, &SavedModes);
@@ -58,7 +58,7 @@ void SuspendWithTerminalBack(int signal) {
   sigprocmask(SIG_BLOCK, &stop, nullptr);
   ::signal(signal, SuspendWithTerminalBack);
   if (restore) tcsetattr(TtyFd, TCSANOW, &promptModes);
-  if (PromptShown) (void)!write(STDOUT_FILENO, kMorePrompt.data(), kMorePrompt.size());
+  if (PromptShown) (void)!write(STDOUT_FILENO, MorePrompt.data(), MorePrompt.size());
   errno = savedErrno;
 }
 
@@ -146,15 +146,15 @@ int ShowOnTerminal(std::string_view text, const ShowOptions& options) {
   bool stopped = false;
   while (!text.empty() && !stopped && !decoder.EndOfText()) {
     out.clear();
-    const auto result = decoder.Feed(text.substr(0, kChunk), out);
+    const auto result = decoder.Feed(text.substr(0, Chunk), out);
     text.remove_prefix(result.Used);
     if (!WriteOut(out)) return 1;
     if (result.Paused) {
-      if (!WriteOut(kMorePrompt)) return 1;
+      if (!WriteOut(MorePrompt)) return 1;
       PromptShown = 1;
       stopped = !WaitForKey();
       PromptShown = 0;
-      if (!WriteOut(std::string(kErasePrompt) + decoder.CurrentColours())) return 1;
+      if (!WriteOut(std::string(ErasePrompt) + decoder.CurrentColours())) return 1;
       // The terminal may have been resized meanwhile.
       if (decode.PageRows > 0) decoder.SetPageRows(PageRowsOfTerminal());
     }
@@ -162,8 +162,7 @@ int ShowOnTerminal(std::string_view text, const ShowOptions& options) {
   out.clear();
   decoder.Finish(out);
   // The terminal's own colours come back whatever the text did.
-  if (decode.Colours != view::ColourForm::None && !out.ends_with(kResetColours))
-    out += kResetColours;
+  if (decode.Colours != view::ColourForm::None && !out.ends_with(ResetColours)) out += ResetColours;
   if (stopped) out += "\r\n";
   return WriteOut(out) ? 0 : 1;
 }

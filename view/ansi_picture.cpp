@@ -13,7 +13,7 @@ namespace {
 
 // libansilove and the graphics libraries under it take longer to load than
 // a whole newsletter takes to show, so they are loaded only for a picture.
-constexpr const char* kLibraryName = "libansilove.so.1";
+constexpr const char* LibraryName = "libansilove.so.1";
 
 struct Ansilove {
   decltype(&ansilove_init) Init;
@@ -29,9 +29,9 @@ const Ansilove* LoadAnsilove(std::string& why) {
   static Ansilove calls{};
   static std::string failure;
   static const bool loaded = [] {
-    void* library = dlopen(kLibraryName, RTLD_NOW | RTLD_LOCAL);
+    void* library = dlopen(LibraryName, RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr) {
-      failure = std::string("cannot load ") + kLibraryName +
+      failure = std::string("cannot load ") + LibraryName +
                 " (Debian package libansilove1): " + dlerror();
       return false;
     }
@@ -42,7 +42,7 @@ const Ansilove* LoadAnsilove(std::string& why) {
     calls.Ansi = reinterpret_cast<decltype(&ansilove_ansi)>(dlsym(library, "ansilove_ansi"));
     calls.Clean = reinterpret_cast<decltype(&ansilove_clean)>(dlsym(library, "ansilove_clean"));
     if (!calls.Init || !calls.Error || !calls.LoadFile || !calls.Ansi || !calls.Clean) {
-      failure = std::string(kLibraryName) + " lacks the calls of version 1.3";
+      failure = std::string(LibraryName) + " lacks the calls of version 1.3";
       return false;
     }
     return true;

@@ -8,7 +8,7 @@ namespace view {
 namespace {
 
 // PC colour order (blue = 1, red = 4) to ANSI order (red = 1, blue = 4).
-constexpr std::array<char, 8> kAnsiDigit = {'0', '4', '2', '6', '1', '5', '3', '7'};
+constexpr std::array<char, 8> AnsiDigit = {'0', '4', '2', '6', '1', '5', '3', '7'};
 
 // Each CP437 byte as the UTF-8 of its glyph, built once.
 struct Utf8Glyph {
@@ -41,22 +41,22 @@ std::string SgrOf(std::uint8_t attribute, ColourForm form) {
     if (foreground & 8) sgr += "1;";
     if (background & 8) sgr += "5;";
     sgr += '3';
-    sgr += kAnsiDigit[foreground & 7];
+    sgr += AnsiDigit[foreground & 7];
     sgr += ";4";
   } else {
     sgr += foreground & 8 ? '9' : '3';
-    sgr += kAnsiDigit[foreground & 7];
+    sgr += AnsiDigit[foreground & 7];
     sgr += background & 8 ? ";10" : ";4";
   }
-  sgr += kAnsiDigit[background & 7];
+  sgr += AnsiDigit[background & 7];
   sgr += 'm';
   return sgr;
 }
 
 void TAnsiWriter::Colours(std::uint8_t attribute, std::string& out) {
   if (!Escapes()) return;
-  out += SgrOf(attribute, Colours_);
-  ColoursSent_ = true;
+  out += SgrOf(attribute, Colouring);
+  ColoursSent = true;
 }
 
 void TAnsiWriter::Text(std::string_view cp437, std::string& out) {
@@ -89,8 +89,8 @@ void TAnsiWriter::Beep(std::string& out) {
 }
 
 void TAnsiWriter::End(std::string& out) {
-  if (ColoursSent_) out += "\x1b[0m";
-  ColoursSent_ = false;
+  if (ColoursSent) out += "\x1b[0m";
+  ColoursSent = false;
 }
 
 }  // namespace view

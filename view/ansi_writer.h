@@ -28,7 +28,7 @@ std::string SgrOf(std::uint8_t attribute, ColourForm form);
 
 class TAnsiWriter final : public TScreenWriter {
  public:
-  TAnsiWriter(Target output, ColourForm colours) : Output_(output), Colours_(colours) {}
+  TAnsiWriter(Target output, ColourForm colours) : Output(output), Colouring(colours) {}
 
   void Colours(std::uint8_t attribute, std::string& out) override;
   void Text(std::string_view cp437, std::string& out) override;
@@ -40,15 +40,15 @@ class TAnsiWriter final : public TScreenWriter {
   void Beep(std::string& out) override;
   void End(std::string& out) override;
 
-  ColourForm Form() const { return Colours_; }
+  ColourForm Form() const { return Colouring; }
 
  private:
-  bool Escapes() const { return Colours_ != ColourForm::None; }
-  bool ToTerminal() const { return Output_ == Target::Terminal; }
+  bool Escapes() const { return Colouring != ColourForm::None; }
+  bool ToTerminal() const { return Output == Target::Terminal; }
 
-  Target Output_;
-  ColourForm Colours_;
-  bool ColoursSent_ = false;  // an SGR was sent at all, so the end resets
+  Target Output;
+  ColourForm Colouring;
+  bool ColoursSent = false;  // an SGR was sent at all, so the end resets
 };
 
 }  // namespace view

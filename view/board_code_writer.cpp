@@ -3,9 +3,9 @@
 namespace view {
 
 void TBoardCodeWriter::Colours(std::uint8_t attribute, std::string& out) {
-  if (attribute == Current_) return;
-  Put(ColourCodes(Current_, attribute), out);
-  Current_ = attribute;
+  if (attribute == CurrentAttribute) return;
+  Put(ColourCodes(CurrentAttribute, attribute), out);
+  CurrentAttribute = attribute;
 }
 
 void TBoardCodeWriter::Text(std::string_view cp437, std::string& out) {
@@ -23,12 +23,12 @@ void TBoardCodeWriter::LineEnd(char byte, std::string& out) {
 // The board's own colours again for whatever it shows next.
 void TBoardCodeWriter::End(std::string& out) {
   Colours(DefaultAttribute, out);
-  LeadWritten_ = false;
+  LeadWritten = false;
 }
 
 void TBoardCodeWriter::PutChar(char c, std::string& out) {
   out.push_back(c);
-  LeadWritten_ = c == Lead_;
+  LeadWritten = c == Lead;
 }
 
 void TBoardCodeWriter::Put(std::string_view codes, std::string& out) {
@@ -38,8 +38,8 @@ void TBoardCodeWriter::Put(std::string_view codes, std::string& out) {
 }
 
 void TBoardCodeWriter::Separate(char next, std::string& out) {
-  if (LeadWritten_ && MakesCode(next)) out += Separator();
-  LeadWritten_ = false;
+  if (LeadWritten && MakesCode(next)) out += Separator();
+  LeadWritten = false;
 }
 
 }  // namespace view

@@ -27,16 +27,16 @@ class TBoardCodeWriter : public TScreenWriter {
   void Text(std::string_view cp437, std::string& out) final;
   void LineEnd(char byte, std::string& out) final;
   void Wrap(std::string&) final {}
-  void ClearScreen(std::string& out) final { Put(Macros_.ClearScreen, out); }
-  void ClearToLineEnd(std::string& out) final { Put(Macros_.ClearToLineEnd, out); }
-  void Pause(std::string& out) final { Put(Macros_.Pause, out); }
+  void ClearScreen(std::string& out) final { Put(Macros.ClearScreen, out); }
+  void ClearToLineEnd(std::string& out) final { Put(Macros.ClearToLineEnd, out); }
+  void Pause(std::string& out) final { Put(Macros.Pause, out); }
   void Beep(std::string&) final {}
   void End(std::string& out) final;
 
  protected:
-  TBoardCodeWriter(char lead, BoardMacros macros) : Lead_(lead), Macros_(macros) {}
+  TBoardCodeWriter(char lead, BoardMacros macros) : Lead(lead), Macros(macros) {}
 
-  std::uint8_t Current() const { return Current_; }
+  std::uint8_t Current() const { return CurrentAttribute; }
   // The codes that take the colours from `from` to `to` (never equal).
   virtual std::string ColourCodes(std::uint8_t from, std::uint8_t to) const = 0;
   // Whether `next`, right after a lead written as text, would make a code.
@@ -50,10 +50,10 @@ class TBoardCodeWriter : public TScreenWriter {
   void Put(std::string_view codes, std::string& out);
   void Separate(char next, std::string& out);
 
-  char Lead_;
-  BoardMacros Macros_;
-  std::uint8_t Current_ = DefaultAttribute;
-  bool LeadWritten_ = false;  // the last byte written is the lead, as text
+  char Lead;
+  BoardMacros Macros;
+  std::uint8_t CurrentAttribute = DefaultAttribute;
+  bool LeadWritten = false;  // the last byte written is the lead, as text
 };
 
 }  // namespace view

@@ -12,68 +12,68 @@ DecodeOptions OptionsFor(TScreenWriter& writer) {
 
 }  // namespace
 
-TCallerScreen::TCallerScreen() : Decoder_(OptionsFor(*this)) {}
+TCallerScreen::TCallerScreen() : Decoder(OptionsFor(*this)) {}
 
 void TCallerScreen::Feed(std::string_view text) {
   std::string unused;
-  Decoder_.Feed(text, unused);
+  Decoder.Feed(text, unused);
 }
 
 void TCallerScreen::Finish() {
   std::string unused;
-  Decoder_.Finish(unused);
+  Decoder.Finish(unused);
 }
 
 TCallerRow& TCallerScreen::CurrentRow() {
-  while (Rows_.size() <= Row_) Rows_.emplace_back();
-  return Rows_[Row_];
+  while (AllRows.size() <= Row) AllRows.emplace_back();
+  return AllRows[Row];
 }
 
 // The row left is begun even when nothing was drawn on it.
 void TCallerScreen::NextRow() {
   CurrentRow();
-  ++Row_;
-  OnPauseRow_ = false;
+  ++Row;
+  OnPauseRow = false;
 }
 
 void TCallerScreen::Text(std::string_view cp437, std::string&) {
   // A pause row stays a divider: what follows the pause goes on below it,
   // in the column where the caller's screen goes on.
-  if (OnPauseRow_ && !cp437.empty()) NextRow();
+  if (OnPauseRow && !cp437.empty()) NextRow();
   for (const char c : cp437) {
-    if (Column_ >= ScreenColumns) {
+    if (Column >= ScreenColumns) {
       NextRow();
-      Column_ = 0;
+      Column = 0;
     }
-    CurrentRow().Cells[std::size_t(Column_++)] = {static_cast<std::uint8_t>(c), Attribute_};
+    CurrentRow().Cells[std::size_t(Column++)] = {static_cast<std::uint8_t>(c), Attribute};
   }
 }
 
 void TCallerScreen::LineEnd(char byte, std::string&) {
   if (byte == '\n') NextRow();
-  Column_ = 0;
+  Column = 0;
 }
 
 void TCallerScreen::Wrap(std::string&) {
   NextRow();
-  Column_ = 0;
+  Column = 0;
 }
 
 // The caller's screen starts anew; here it goes on below.
 void TCallerScreen::ClearScreen(std::string&) {
-  if (Column_ > 0 || OnPauseRow_) NextRow();
-  Column_ = 0;
+  if (Column > 0 || OnPauseRow) NextRow();
+  Column = 0;
 }
 
 void TCallerScreen::ClearToLineEnd(std::string&) {
   TCallerRow& row = CurrentRow();
-  for (int x = Column_; x < ScreenColumns; ++x) row.Cells[std::size_t(x)] = {' ', Attribute_};
+  for (int x = Column; x < ScreenColumns; ++x) row.Cells[std::size_t(x)] = {' ', Attribute};
 }
 
 void TCallerScreen::Pause(std::string&) {
-  if (Column_ > 0 || OnPauseRow_) NextRow();
+  if (Column > 0 || OnPauseRow) NextRow();
   CurrentRow().Pause = true;
-  OnPauseRow_ = true;
+  OnPauseRow = true;
 }
 
 std::vector<TCallerRow> CallerRowsOf(std::string_view text) {

@@ -35,12 +35,12 @@ class TCallerScreen final : public TScreenWriter {
   void Finish();
 
   // Every row begun: drawn on, or left by a line end.
-  const std::vector<TCallerRow>& Rows() const { return Rows_; }
+  const std::vector<TCallerRow>& Rows() const { return AllRows; }
   // The row the next character would go to.
-  std::size_t CursorRow() const { return Row_; }
+  std::size_t CursorRow() const { return Row; }
 
   // What the decoder tells.
-  void Colours(std::uint8_t attribute, std::string&) override { Attribute_ = attribute; }
+  void Colours(std::uint8_t attribute, std::string&) override { Attribute = attribute; }
   void Text(std::string_view cp437, std::string& out) override;
   void LineEnd(char byte, std::string& out) override;
   void Wrap(std::string& out) override;
@@ -48,18 +48,18 @@ class TCallerScreen final : public TScreenWriter {
   void ClearToLineEnd(std::string& out) override;
   void Pause(std::string& out) override;
   void Beep(std::string&) override {}
-  void End(std::string&) override { Attribute_ = DefaultAttribute; }
+  void End(std::string&) override { Attribute = DefaultAttribute; }
 
  private:
   TCallerRow& CurrentRow();
   void NextRow();
 
-  TWildcatDecoder Decoder_;
-  std::vector<TCallerRow> Rows_;
-  std::size_t Row_ = 0;
-  int Column_ = 0;
-  std::uint8_t Attribute_ = DefaultAttribute;
-  bool OnPauseRow_ = false;  // the cursor stands on a pause row
+  TWildcatDecoder Decoder;
+  std::vector<TCallerRow> AllRows;
+  std::size_t Row = 0;
+  int Column = 0;
+  std::uint8_t Attribute = DefaultAttribute;
+  bool OnPauseRow = false;  // the cursor stands on a pause row
 };
 
 // The rows of a whole text.

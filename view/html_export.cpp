@@ -11,10 +11,10 @@
 namespace view {
 namespace {
 
-constexpr char kHexDigits[] = "0123456789abcdef";
+constexpr char HexDigits[] = "0123456789abcdef";
 
 // The 16 colours of the VGA text screen, in PC order.
-constexpr std::array<std::string_view, 16> kVgaColours = {
+constexpr std::array<std::string_view, 16> VgaColours = {
     "#000", "#00a", "#0a0", "#0aa", "#a00", "#a0a", "#a50", "#aaa",
     "#555", "#55f", "#5f5", "#5ff", "#f55", "#f5f", "#ff5", "#fff"};
 
@@ -28,9 +28,9 @@ std::string StyleSheet() {
       "hr{width:80ch;margin:1em 0;border:0;border-top:2px dashed #555}\n";
   for (int colour = 0; colour < 16; ++colour) {
     css +=
-        std::string(".f") + kHexDigits[colour] + "{color:" + std::string(kVgaColours[colour]) + "}";
-    css += std::string(".b") + kHexDigits[colour] +
-           "{background:" + std::string(kVgaColours[colour]) + "}\n";
+        std::string(".f") + HexDigits[colour] + "{color:" + std::string(VgaColours[colour]) + "}";
+    css += std::string(".b") + HexDigits[colour] +
+           "{background:" + std::string(VgaColours[colour]) + "}\n";
   }
   return css;
 }
@@ -61,10 +61,10 @@ std::string SpanFor(std::uint8_t attribute) {
   const int foreground = attribute & 0x0F;
   const int background = attribute >> 4;
   std::string classes;
-  if (foreground != (DefaultAttribute & 0x0F)) classes += std::string("f") + kHexDigits[foreground];
+  if (foreground != (DefaultAttribute & 0x0F)) classes += std::string("f") + HexDigits[foreground];
   if (background != (DefaultAttribute >> 4)) {
     if (!classes.empty()) classes += ' ';
-    classes += std::string("b") + kHexDigits[background];
+    classes += std::string("b") + HexDigits[background];
   }
   if (classes.find(' ') != std::string::npos) return "<span class=\"" + classes + "\">";
   return "<span class=" + classes + ">";
@@ -109,12 +109,12 @@ void AppendPage(const TScreenPage& page, std::string& out) {
 class THtmlWriter final : public TPagedScreen {
  protected:
   void PageDone(const TScreenPage& page, std::string& out) override {
-    if (Pages_++ > 0) out += "<hr>\n";
+    if (Pages++ > 0) out += "<hr>\n";
     AppendPage(page, out);
   }
 
  private:
-  std::size_t Pages_ = 0;
+  std::size_t Pages = 0;
 };
 
 }  // namespace

@@ -7,10 +7,10 @@
 namespace view {
 namespace {
 
-constexpr char kHexDigits[] = "0123456789ABCDEF";
+constexpr char HexDigits[] = "0123456789ABCDEF";
 
 std::string AtX(std::uint8_t attribute) {
-  return std::string("@X") + kHexDigits[attribute >> 4] + kHexDigits[attribute & 0x0F];
+  return std::string("@X") + HexDigits[attribute >> 4] + HexDigits[attribute & 0x0F];
 }
 
 class TPcboardWriter final : public TBoardCodeWriter {

@@ -6,8 +6,8 @@
 namespace view {
 namespace {
 
-constexpr std::uint8_t kCharacterData = 1;
-constexpr std::uint8_t kAnsiFile = 1;
+constexpr std::uint8_t CharacterData = 1;
+constexpr std::uint8_t AnsiFile = 1;
 
 void PutText(std::string& record, std::string_view text, std::size_t width, char pad) {
   const std::size_t n = std::min(text.size(), width);
@@ -33,8 +33,8 @@ std::string SauceRecord(const SauceInfo& info) {
                 std::clamp(info.Month, 0, 99), std::clamp(info.Day, 0, 99));
   record += date;
   PutLittleEndian(record, info.FileSize, 4);
-  record.push_back(static_cast<char>(kCharacterData));
-  record.push_back(static_cast<char>(kAnsiFile));
+  record.push_back(static_cast<char>(CharacterData));
+  record.push_back(static_cast<char>(AnsiFile));
   PutLittleEndian(record, info.Columns, 2);
   PutLittleEndian(record, info.Lines, 2);
   PutLittleEndian(record, 0, 2);  // TInfo3, TInfo4: unused for ANSI

@@ -7,8 +7,8 @@
 namespace view {
 
 TCell& TPagedScreen::CellAt(int column) {
-  if (Page_.size() <= Row_) Page_.resize(Row_ + 1);
-  TScreenRow& row = Page_[Row_];
+  if (Page.size() <= Row) Page.resize(Row + 1);
+  TScreenRow& row = Page[Row];
   const std::size_t at = static_cast<std::size_t>(column);
   if (row.size() <= at) row.resize(at + 1);
   return row[at];
@@ -16,51 +16,51 @@ TCell& TPagedScreen::CellAt(int column) {
 
 void TPagedScreen::Text(std::string_view cp437, std::string&) {
   for (const char c : cp437) {
-    CellAt(Column_) = {static_cast<std::uint8_t>(c), Attribute_};
-    ++Column_;
+    CellAt(Column) = {static_cast<std::uint8_t>(c), Attribute};
+    ++Column;
   }
 }
 
 void TPagedScreen::LineEnd(char byte, std::string&) {
-  if (byte == '\n') ++Row_;
-  Column_ = 0;
+  if (byte == '\n') ++Row;
+  Column = 0;
 }
 
 void TPagedScreen::Wrap(std::string&) {
-  ++Row_;
-  Column_ = 0;
+  ++Row;
+  Column = 0;
 }
 
 // What was on the screen stays a page of its own; a clear on an empty page
 // only takes the cursor home.
 void TPagedScreen::ClearScreen(std::string& out) {
-  if (!Page_.empty()) NextPage(out);
-  Row_ = 0;
-  Column_ = 0;
+  if (!Page.empty()) NextPage(out);
+  Row = 0;
+  Column = 0;
 }
 
 void TPagedScreen::ClearToLineEnd(std::string&) {
-  for (int column = Column_; column < ScreenColumns; ++column) CellAt(column) = {' ', Attribute_};
+  for (int column = Column; column < ScreenColumns; ++column) CellAt(column) = {' ', Attribute};
 }
 
 // The text after the key goes on at the cursor's column, at the top of the
 // next page.
 void TPagedScreen::Pause(std::string& out) {
-  if (!Page_.empty()) NextPage(out);
-  Row_ = 0;
+  if (!Page.empty()) NextPage(out);
+  Row = 0;
 }
 
 void TPagedScreen::End(std::string& out) {
-  if (!Page_.empty() || Pages_ == 0) NextPage(out);
-  Row_ = 0;
-  Column_ = 0;
-  Attribute_ = DefaultAttribute;
+  if (!Page.empty() || PagesDone == 0) NextPage(out);
+  Row = 0;
+  Column = 0;
+  Attribute = DefaultAttribute;
 }
 
 void TPagedScreen::NextPage(std::string& out) {
-  PageDone(Page_, out);
-  ++Pages_;
-  Page_.clear();
+  PageDone(Page, out);
+  ++PagesDone;
+  Page.clear();
 }
 
 namespace {

@@ -27,7 +27,7 @@ using TScreenPage = std::vector<TScreenRow>;
 
 class TPagedScreen : public TScreenWriter {
  public:
-  void Colours(std::uint8_t attribute, std::string&) override { Attribute_ = attribute; }
+  void Colours(std::uint8_t attribute, std::string&) override { Attribute = attribute; }
   void Text(std::string_view cp437, std::string& out) override;
   void LineEnd(char byte, std::string& out) override;
   void Wrap(std::string& out) override;
@@ -45,11 +45,11 @@ class TPagedScreen : public TScreenWriter {
   TCell& CellAt(int column);
   void NextPage(std::string& out);
 
-  TScreenPage Page_;
-  std::size_t Pages_ = 0;  // done so far
-  std::size_t Row_ = 0;
-  int Column_ = 0;
-  std::uint8_t Attribute_ = DefaultAttribute;
+  TScreenPage Page;
+  std::size_t PagesDone = 0;  // done so far
+  std::size_t Row = 0;
+  int Column = 0;
+  std::uint8_t Attribute = DefaultAttribute;
 };
 
 // Every page of a text, as the decoder lays it out with macros acted on

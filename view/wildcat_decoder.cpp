@@ -7,11 +7,11 @@
 namespace view {
 namespace {
 
-constexpr char kCr = '\r';
-constexpr char kLf = '\n';
-constexpr char kTab = '\t';
-constexpr char kEndOfText = 0x1A;
-constexpr int kTabWidth = 8;
+constexpr char Cr = '\r';
+constexpr char Lf = '\n';
+constexpr char Tab = '\t';
+constexpr char EndOfTextByte = 0x1A;
+constexpr int TabWidth = 8;
 
 // Bytes that are more than a character to show.
 bool IsSpecial(char c) { return c == '@' || c == '\r' || c == '\n' || c == '\t' || c == '\x1A'; }
@@ -42,11 +42,11 @@ int NumberAfter(std::string_view name, std::string_view prefix) {
 }
 
 // Macros the board acts on without showing anything.
-constexpr std::array<std::string_view, 12> kSilentMacros = {
+constexpr std::array<std::string_view, 12> SilentMacros = {
     "NOSTOP", "STOP", "NOPAUSE", "AUTOMORE", "ENTER", "NOCODE",
     "HANGUP", "POFF", "PON",     "QOFF",     "QON",   "BEEP"};
 // Macros that stop the display until the caller presses a key.
-constexpr std::array<std::string_view, 3> kPauseMacros = {"PAUSE", "MORE", "WAIT"};
+constexpr std::array<std::string_view, 3> PauseMacros = {"PAUSE", "MORE", "WAIT"};
 
 bool IsOneOf(std::string_view name, const auto& names) {
   return std::any_of(names.begin(), names.end(),
@@ -56,30 +56,30 @@ bool IsOneOf(std::string_view name, const auto& names) {
 }  // namespace
 
 TWildcatDecoder::TWildcatDecoder(DecodeOptions options)
-    : Options_(options),
-      Ansi_(options.Output, options.Colours),
-      Writer_(options.Writer != nullptr ? options.Writer : &Ansi_) {}
+    : Options(options),
+      Ansi(options.Output, options.Colours),
+      Writer(options.Writer != nullptr ? options.Writer : &Ansi) {}
 
 TWildcatDecoder::FeedResult TWildcatDecoder::Feed(std::string_view bytes, std::string& out) {
   std::size_t used = 0;
   bool paused = false;
   // A code kept back from the last call is finished with new bytes first.
-  while (!Pending_.empty()) {
+  while (!Pending.empty()) {
     std::size_t pos = 0;
-    while (pos < Pending_.size() && !paused) {
-      if (DecodeAt(Pending_, pos, false, out, paused) == Step::NeedMore) break;
+    while (pos < Pending.size() && !paused) {
+      if (DecodeAt(Pending, pos, false, out, paused) == Step::NeedMore) break;
     }
-    Pending_.erase(0, pos);
+    Pending.erase(0, pos);
     if (paused) return {used, true};
-    if (Pending_.empty() || used == bytes.size()) break;
-    Pending_.push_back(bytes[used++]);
+    if (Pending.empty() || used == bytes.size()) break;
+    Pending.push_back(bytes[used++]);
   }
-  if (!Pending_.empty()) return {used, false};
+  if (!Pending.empty()) return {used, false};
 
   std::size_t pos = used;
   while (pos < bytes.size()) {
     if (DecodeAt(bytes, pos, false, out, paused) == Step::NeedMore) {
-      Pending_.assign(bytes.substr(pos));
+      Pending.assign(bytes.substr(pos));
       return {bytes.size(), false};
     }
     if (paused) return {pos, true};
@@ -90,31 +90,31 @@ TWildcatDecoder::FeedResult TWildcatDecoder::Feed(std::string_view bytes, std::s
 void TWildcatDecoder::Finish(std::string& out) {
   std::size_t pos = 0;
   bool paused = false;
-  while (pos < Pending_.size()) DecodeAt(Pending_, pos, true, out, paused);
-  Pending_.clear();
-  if (Column_ > 0) ++Rows_;
-  Column_ = 0;
-  Writer_->End(out);
-  Shown_ = Wanted_ = DefaultAttribute;
+  while (pos < Pending.size()) DecodeAt(Pending, pos, true, out, paused);
+  Pending.clear();
+  if (Column > 0) ++RowsBegun;
+  Column = 0;
+  Writer->End(out);
+  Shown = Wanted = DefaultAttribute;
 }
 
-std::string TWildcatDecoder::CurrentColours() const { return SgrOf(Shown_, Ansi_.Form()); }
+std::string TWildcatDecoder::CurrentColours() const { return SgrOf(Shown, Ansi.Form()); }
 
 TWildcatDecoder::Step TWildcatDecoder::DecodeAt(std::string_view bytes, std::size_t& pos,
                                                 bool final, std::string& out, bool& paused) {
-  if (Ended_) {
+  if (Ended) {
     pos = bytes.size();
     return Step::Done;
   }
   const char c = bytes[pos];
   // Raw, a code is text like any other.
-  if ((c != '@' || Options_.Raw) && StopForPage(c, final, out, paused)) return Step::Done;
+  if ((c != '@' || Options.Raw) && StopForPage(c, final, out, paused)) return Step::Done;
   if (c == '@') {
-    // A code is "@", at most kMaxCodeLength characters of one line, "@".
-    const std::size_t scanEnd = std::min(bytes.size(), pos + kMaxCodeLength + 2);
+    // A code is "@", at most MaxCodeLength characters of one line, "@".
+    const std::size_t scanEnd = std::min(bytes.size(), pos + MaxCodeLength + 2);
     std::size_t close = pos + 1;
-    while (close < scanEnd && bytes[close] != '@' && bytes[close] != kCr && bytes[close] != kLf &&
-           bytes[close] != kEndOfText)
+    while (close < scanEnd && bytes[close] != '@' && bytes[close] != Cr && bytes[close] != Lf &&
+           bytes[close] != EndOfTextByte)
       ++close;
     // Shown or not, it may be text: a full page stops before it.
     if (close == bytes.size() && !final)
@@ -131,17 +131,17 @@ TWildcatDecoder::Step TWildcatDecoder::DecodeAt(std::string_view bytes, std::siz
   }
   ++pos;
   switch (c) {
-    case kCr:
-    case kLf: PutLineEnd(c, out); break;
-    case kTab: AdvanceTo((Column_ / kTabWidth + 1) * kTabWidth, out); break;
-    case kEndOfText:
-      Ended_ = true;
+    case Cr:
+    case Lf: PutLineEnd(c, out); break;
+    case Tab: AdvanceTo((Column / TabWidth + 1) * TabWidth, out); break;
+    case EndOfTextByte:
+      Ended = true;
       pos = bytes.size();
       break;
     default: {
       std::size_t end = pos;
       // A page ends at a row, so a run of text is taken one row at a time.
-      const std::size_t last = Options_.PageRows > 0 ? pos - 1 + RowRoom() : bytes.size();
+      const std::size_t last = Options.PageRows > 0 ? pos - 1 + RowRoom() : bytes.size();
       while (end < std::min(bytes.size(), last) && !IsSpecial(bytes[end])) ++end;
       PutRun(bytes.substr(pos - 1, end - pos + 1), out);
       pos = end;
@@ -151,13 +151,13 @@ TWildcatDecoder::Step TWildcatDecoder::DecodeAt(std::string_view bytes, std::siz
 }
 
 bool TWildcatDecoder::PageFullBefore(char byte) const {
-  if (Options_.PageRows == 0 || Options_.Output != Target::Terminal) return false;
-  if (byte == kEndOfText) return false;
+  if (Options.PageRows == 0 || Options.Output != Target::Terminal) return false;
+  if (byte == EndOfTextByte) return false;
   // A character at the right edge goes to the next row first; a line end
   // or a TAB there does not.
-  const bool moves = byte == kLf || byte == kCr || byte == kTab;
-  const bool wraps = !moves && Options_.WrapColumn > 0 && Column_ >= Options_.WrapColumn;
-  return RowsOnPage_ + (wraps ? 1 : 0) >= Options_.PageRows;
+  const bool moves = byte == Lf || byte == Cr || byte == Tab;
+  const bool wraps = !moves && Options.WrapColumn > 0 && Column >= Options.WrapColumn;
+  return RowsOnPage + (wraps ? 1 : 0) >= Options.PageRows;
 }
 
 // Stops before `byte` when the page is full; the next Feed starts a new
@@ -165,24 +165,24 @@ bool TWildcatDecoder::PageFullBefore(char byte) const {
 // A row full to the edge is ended first, so the prompt has a row of its own.
 bool TWildcatDecoder::StopForPage(char byte, bool final, std::string& out, bool& paused) {
   if (final || !PageFullBefore(byte)) return false;
-  if (Column_ > 0) {
-    PutLineEnd(kCr, out);
-    PutLineEnd(kLf, out);
+  if (Column > 0) {
+    PutLineEnd(Cr, out);
+    PutLineEnd(Lf, out);
   }
-  RowsOnPage_ = 0;
+  RowsOnPage = 0;
   paused = true;
   return true;
 }
 
 std::size_t TWildcatDecoder::RowRoom() const {
-  const int wrap = Options_.WrapColumn;
+  const int wrap = Options.WrapColumn;
   if (wrap <= 0) return std::string::npos / 2;
-  return static_cast<std::size_t>(Column_ >= wrap ? wrap : wrap - Column_);
+  return static_cast<std::size_t>(Column >= wrap ? wrap : wrap - Column);
 }
 
 void TWildcatDecoder::NextRow() {
-  ++Rows_;
-  ++RowsOnPage_;
+  ++RowsBegun;
+  ++RowsOnPage;
 }
 
 bool TWildcatDecoder::TryCode(std::string_view code, std::string& out, bool& paused) {
@@ -190,8 +190,8 @@ bool TWildcatDecoder::TryCode(std::string_view code, std::string& out, bool& pau
     const int background = HexValue(code[0]);
     const int foreground = HexValue(code[1]);
     if (background >= 0 && foreground >= 0) {
-      Wanted_ = static_cast<std::uint8_t>(background << 4 | foreground);
-      if (Options_.Raw) PutCodeText(code, out);
+      Wanted = static_cast<std::uint8_t>(background << 4 | foreground);
+      if (Options.Raw) PutCodeText(code, out);
       return true;
     }
   }
@@ -200,30 +200,30 @@ bool TWildcatDecoder::TryCode(std::string_view code, std::string& out, bool& pau
 
 bool TWildcatDecoder::TryMacro(std::string_view name, std::string& out, bool& paused) {
   const int position = NumberAfter(name, "POS:");
-  const bool known = IsOneOf(name, kSilentMacros) || IsOneOf(name, kPauseMacros) ||
+  const bool known = IsOneOf(name, SilentMacros) || IsOneOf(name, PauseMacros) ||
                      SameName(name, "CLS") || SameName(name, "BBS") || SameName(name, "CLREOL") ||
                      position >= 0 || NumberAfter(name, "DELAY:") >= 0;
   if (!known) return false;
-  if (Options_.Raw) {
+  if (Options.Raw) {
     PutCodeText(name, out);
   } else if (SameName(name, "CLS")) {
     FlushColours(out);
-    Writer_->ClearScreen(out);
-    Column_ = 0;
-    RowsOnPage_ = 0;
+    Writer->ClearScreen(out);
+    Column = 0;
+    RowsOnPage = 0;
   } else if (SameName(name, "BBS")) {
-    PutRun(Options_.BbsName, out);
+    PutRun(Options.BbsName, out);
   } else if (SameName(name, "CLREOL")) {
     FlushColours(out);
-    Writer_->ClearToLineEnd(out);
+    Writer->ClearToLineEnd(out);
   } else if (position > 0) {
     AdvanceTo(position - 1, out);
   } else if (SameName(name, "BEEP")) {
-    Writer_->Beep(out);
-  } else if (IsOneOf(name, kPauseMacros)) {
-    Writer_->Pause(out);
-    paused = Options_.StopAtPauses;
-    if (paused) RowsOnPage_ = 0;
+    Writer->Beep(out);
+  } else if (IsOneOf(name, PauseMacros)) {
+    Writer->Pause(out);
+    paused = Options.StopAtPauses;
+    if (paused) RowsOnPage = 0;
   }
   return true;
 }
@@ -235,18 +235,18 @@ void TWildcatDecoder::PutText(std::uint8_t byte, std::string& out) {
 
 // Plain characters, a screen row's worth at a time.
 void TWildcatDecoder::PutRun(std::string_view run, std::string& out) {
-  const int wrap = Options_.WrapColumn;
+  const int wrap = Options.WrapColumn;
   while (!run.empty()) {
-    if (wrap > 0 && Column_ >= wrap) {
-      Writer_->Wrap(out);
-      Column_ = 0;
+    if (wrap > 0 && Column >= wrap) {
+      Writer->Wrap(out);
+      Column = 0;
       NextRow();
     }
     FlushColours(out);
     std::size_t n = run.size();
-    if (wrap > 0) n = std::min(n, static_cast<std::size_t>(wrap - Column_));
-    Writer_->Text(run.substr(0, n), out);
-    Column_ += static_cast<int>(n);
+    if (wrap > 0) n = std::min(n, static_cast<std::size_t>(wrap - Column));
+    Writer->Text(run.substr(0, n), out);
+    Column += static_cast<int>(n);
     run.remove_prefix(n);
   }
 }
@@ -258,20 +258,20 @@ void TWildcatDecoder::PutCodeText(std::string_view code, std::string& out) {
 }
 
 void TWildcatDecoder::PutLineEnd(char byte, std::string& out) {
-  Writer_->LineEnd(byte, out);
-  if (byte == kLf) NextRow();
-  Column_ = 0;
+  Writer->LineEnd(byte, out);
+  if (byte == Lf) NextRow();
+  Column = 0;
 }
 
 void TWildcatDecoder::FlushColours(std::string& out) {
-  if (Wanted_ == Shown_) return;
-  Writer_->Colours(Wanted_, out);
-  Shown_ = Wanted_;
+  if (Wanted == Shown) return;
+  Writer->Colours(Wanted, out);
+  Shown = Wanted;
 }
 
 void TWildcatDecoder::AdvanceTo(int column, std::string& out) {
-  if (Options_.WrapColumn > 0) column = std::min(column, Options_.WrapColumn);
-  while (Column_ < column) PutText(' ', out);
+  if (Options.WrapColumn > 0) column = std::min(column, Options.WrapColumn);
+  while (Column < column) PutText(' ', out);
 }
 
 std::string DecodeWildcat(std::string_view text, DecodeOptions options) {

@@ -46,7 +46,7 @@ inline constexpr std::uint8_t DefaultAttribute = 0x07;
 class TWildcatDecoder {
  public:
   // The longest text between two "@" that can still be a macro.
-  static constexpr std::size_t kMaxCodeLength = 16;
+  static constexpr std::size_t MaxCodeLength = 16;
 
   explicit TWildcatDecoder(DecodeOptions options);
   TWildcatDecoder(const TWildcatDecoder&) = delete;
@@ -69,11 +69,11 @@ class TWildcatDecoder {
   std::string CurrentColours() const;
   // Screen rows begun so far (a line ended or wrapped at 80 columns counts
   // one; a last line without end counts once Finish has run).
-  std::size_t Rows() const { return Rows_; }
-  bool EndOfText() const { return Ended_; }
+  std::size_t Rows() const { return RowsBegun; }
+  bool EndOfText() const { return Ended; }
   // The page length for the stops after the next one (the terminal's rows
   // may change between pages).
-  void SetPageRows(std::size_t rows) { Options_.PageRows = rows; }
+  void SetPageRows(std::size_t rows) { Options.PageRows = rows; }
 
  private:
   enum class Step { Done, NeedMore };
@@ -94,16 +94,16 @@ class TWildcatDecoder {
   std::size_t RowRoom() const;  // characters that still fit on the row
   void NextRow();
 
-  DecodeOptions Options_;
-  TAnsiWriter Ansi_;
-  TScreenWriter* Writer_;                   // Options_.Writer, else Ansi_
-  std::string Pending_;                     // an "@" whose code may go on in the next call
-  std::uint8_t Wanted_ = DefaultAttribute;  // set by the last colour code
-  std::uint8_t Shown_ = DefaultAttribute;   // last sent to the output
-  int Column_ = 0;
-  std::size_t Rows_ = 0;
-  std::size_t RowsOnPage_ = 0;  // rows begun since the last stop
-  bool Ended_ = false;          // Ctrl+Z ends the text, as DOS does
+  DecodeOptions Options;
+  TAnsiWriter Ansi;
+  TScreenWriter* Writer;                   // Options.Writer, else Ansi
+  std::string Pending;                     // an "@" whose code may go on in the next call
+  std::uint8_t Wanted = DefaultAttribute;  // set by the last colour code
+  std::uint8_t Shown = DefaultAttribute;   // last sent to the output
+  int Column = 0;
+  std::size_t RowsBegun = 0;
+  std::size_t RowsOnPage = 0;  // rows begun since the last stop
+  bool Ended = false;          // Ctrl+Z ends the text, as DOS does
 };
 
 // The whole text decoded at once; pauses are skipped.

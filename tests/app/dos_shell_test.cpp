@@ -103,7 +103,7 @@ class DosShellTest : public testutil::TempDirTest {
   HandOverBackend Backend{"ran.txt"};
 };
 
-const std::string kBanner =
+const std::string Banner =
     "\x1b[0;37;40m\x1b[H\x1b[2J"
     "\x1b[0;97;40mBrevium! v3.90 -> v4 - DOS Shell\r\n"
     "\x1b[0;94;40m--------------------------------\r\n"
@@ -116,7 +116,7 @@ TEST_F(DosShellTest, BannerThenTheInterpreterInTheCurrentDirectoryBetweenSuspend
   Script("shell.sh", "pwd > ran.txt\nrm NEWSLTR.BBS\n");
   ASSERT_EQ(write(Keys[1], "k", 1), 1);
   RunShell(At("shell.sh"));
-  EXPECT_EQ(Get("console.out"), kBanner);
+  EXPECT_EQ(Get("console.out"), Banner);
   EXPECT_EQ(Get("ran.txt"), Root + "\n");
   EXPECT_FALSE(Exists("NEWSLTR.BBS"));
   EXPECT_EQ(Backend.Suspends, 1);
@@ -188,7 +188,7 @@ TEST_F(DosShellTest, AnInterpreterThatCannotStartIsToldAndAKeyBringsTheInterface
     ASSERT_EQ(write(Keys[1], "k", 1), 1);
     const int resumesBefore = Backend.Resumes;
     RunShell(c.program);
-    EXPECT_EQ(Get("console.out"), kBanner + "Cannot run " + c.program + ": " + c.reason + "\r\n");
+    EXPECT_EQ(Get("console.out"), Banner + "Cannot run " + c.program + ": " + c.reason + "\r\n");
     EXPECT_FALSE(KeyStillWaiting());  // the key was taken
     EXPECT_EQ(Backend.Resumes, resumesBefore + 1);
   }
@@ -199,7 +199,7 @@ TEST_F(DosShellTest, AnInterpreterThatCannotStartIsToldAndAKeyBringsTheInterface
 TEST_F(DosShellTest, AnInterpreterNamedWithControlCharactersIsToldInGlyphs) {
   ASSERT_EQ(write(Keys[1], "k", 1), 1);
   RunShell(At("\x1b]0;owned\x07\x1b]52;c;aGVsbG8=\x07"));
-  EXPECT_EQ(Get("console.out"), kBanner + "Cannot run " + Root +
+  EXPECT_EQ(Get("console.out"), Banner + "Cannot run " + Root +
                                     "/←]0;owned•←]52;c;aGVsbG8=•: No such file or directory\r\n");
 }
 

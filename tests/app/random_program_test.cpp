@@ -22,21 +22,21 @@
 
 namespace {
 
-constexpr int kEvents = 10000;
+constexpr int Events = 10000;
 
 struct Tally {
   int Keys = 0, Texts = 0, Pastes = 0, Mice = 0, Resizes = 0, Idle = 0, Runs = 0;
 };
 
 // Scripts one random step whenever the program waits for input; after
-// kEvents, the end: the usual size, a look at the screen, a termination.
+// Events, the end: the usual size, a look at the screen, a termination.
 class RandomBackend : public tv::THeadlessBackend {
  public:
   RandomBackend(unsigned seed) : tv::THeadlessBackend(80, 25), Random(seed) {}
 
   bool WaitEvent(tv::TEvent& event, int timeoutMs) override {
     if (ScriptEmpty()) {
-      if (Made < kEvents) {
+      if (Made < Events) {
         ++Made;
         PushRandomStep();
       } else if (!Finished) {
@@ -205,7 +205,7 @@ TEST_F(RandomProgram, SurvivesRandomInputAndWritesOnlyInItsDrive) {
   std::printf(
       "random program: %d steps: %d keys, %d typed runs, %d pastes, %d mouse events, %d resizes, "
       "%d idle; %d runs of the program; files left in the drive:",
-      kEvents, t.Keys, t.Texts, t.Pastes, t.Mice, t.Resizes, t.Idle, t.Runs);
+      Events, t.Keys, t.Texts, t.Pastes, t.Mice, t.Resizes, t.Idle, t.Runs);
   for (const std::string& name : NamesIn(drive)) std::printf(" %s", name.c_str());
   std::printf("\n");
 }

@@ -72,10 +72,10 @@ const tv::TRect InformationBoxArea{10, 4, 72, 21};   // columns 10-71, rows 4-20
 const tv::TRect ChangeDirectoryArea{16, 3, 66, 22};  // columns 16-65, rows 3-21
 
 // Expected screens (filled in below the tests).
-extern const std::vector<std::string> kConfirmText, kConfirmColours, kDeleteErrorText,
-    kDeleteErrorColours, kInformationText, kInformationColours, kChdirOpenText, kChdirOpenColours,
-    kChdirDownText, kChdirDownColours, kChdirUpText, kChdirUpColours, kInvalidText, kInvalidColours,
-    kHistoryText, kHistoryColours;
+extern const std::vector<std::string> ConfirmText, ConfirmColours, DeleteErrorText,
+    DeleteErrorColours, InformationText, InformationColours, ChdirOpenText, ChdirOpenColours,
+    ChdirDownText, ChdirDownColours, ChdirUpText, ChdirUpColours, InvalidText, InvalidColours,
+    HistoryText, HistoryColours;
 
 TEST_F(UtilityTest, DeleteAsksThenRemovesBothFilesAndGreysTheItem) {
   Put("NEWSLTR.BBS", "bbs");
@@ -89,8 +89,7 @@ TEST_F(UtilityTest, DeleteAsksThenRemovesBothFilesAndGreysTheItem) {
          Backend.PushTimeout();
        },
        [&] { enabledAfter = App->IsEnabled(cmDeleteNewsletter); }});
-  EXPECT_TRUE(
-      RegionIs(question, MessageBoxArea, TScreenShot{kConfirmText, kConfirmColours}, Legend));
+  EXPECT_TRUE(RegionIs(question, MessageBoxArea, TScreenShot{ConfirmText, ConfirmColours}, Legend));
   EXPECT_FALSE(Exists("NEWSLTR.BBS"));
   EXPECT_FALSE(Exists("NEWSLTR.RIP"));
   EXPECT_FALSE(enabledAfter);
@@ -156,7 +155,7 @@ TEST_F(UtilityTest, AFileThatCannotBeDeletedIsToldAndTheOtherKept) {
        },
        [&] { after = Screen(); }});
   EXPECT_TRUE(
-      RegionIs(box, MessageBoxArea, TScreenShot{kDeleteErrorText, kDeleteErrorColours}, Legend));
+      RegionIs(box, MessageBoxArea, TScreenShot{DeleteErrorText, DeleteErrorColours}, Legend));
   EXPECT_EQ(Get("NEWSLTR.BBS"), "bbs");
   EXPECT_EQ(Get("NEWSLTR.RIP"), "rip");
   // The program goes on, with the box gone.
@@ -187,8 +186,8 @@ TEST_F(UtilityTest, InformationBoxShowsTheProductLine) {
          shown = Shown();
          Backend.PushKey(tv::kbEnter, 13);
        }});
-  EXPECT_TRUE(RegionIs(shown, InformationBoxArea,
-                       TScreenShot{kInformationText, kInformationColours}, Legend));
+  EXPECT_TRUE(RegionIs(shown, InformationBoxArea, TScreenShot{InformationText, InformationColours},
+                       Legend));
 }
 
 TEST_F(UtilityTest, InformationBoxClosesByEnterEscAndItsButton) {
@@ -278,11 +277,10 @@ TEST_F(ChangeDirectoryTest, TreeGoesDownAndUpAndEscChangesNothing) {
          Key(tv::kbEsc);
        }});
   EXPECT_TRUE(
-      RegionIs(open, ChangeDirectoryArea, TScreenShot{kChdirOpenText, kChdirOpenColours}, Legend));
+      RegionIs(open, ChangeDirectoryArea, TScreenShot{ChdirOpenText, ChdirOpenColours}, Legend));
   EXPECT_TRUE(
-      RegionIs(down, ChangeDirectoryArea, TScreenShot{kChdirDownText, kChdirDownColours}, Legend));
-  EXPECT_TRUE(
-      RegionIs(up, ChangeDirectoryArea, TScreenShot{kChdirUpText, kChdirUpColours}, Legend));
+      RegionIs(down, ChangeDirectoryArea, TScreenShot{ChdirDownText, ChdirDownColours}, Legend));
+  EXPECT_TRUE(RegionIs(up, ChangeDirectoryArea, TScreenShot{ChdirUpText, ChdirUpColours}, Legend));
   EXPECT_EQ(helpWhileOpen, hcChangeDirectory);
   EXPECT_EQ(Cwd(), At("BBS"));
 }
@@ -327,8 +325,7 @@ TEST_F(ChangeDirectoryTest, InvalidDirectoryIsToldAndTheDialogStays) {
          afterBox = Screen();
          Key(tv::kbEsc);
        }});
-  EXPECT_TRUE(
-      RegionIs(box, ChangeDirectoryArea, TScreenShot{kInvalidText, kInvalidColours}, Legend));
+  EXPECT_TRUE(RegionIs(box, ChangeDirectoryArea, TScreenShot{InvalidText, InvalidColours}, Legend));
   EXPECT_NE(afterBox.find("Change Directory"), std::string::npos) << afterBox;
   EXPECT_EQ(afterBox.find("Invalid directory."), std::string::npos) << afterBox;
   EXPECT_EQ(Cwd(), At("BBS"));
@@ -492,13 +489,13 @@ TEST_F(ChangeDirectoryTest, HistoryListsTheDirectoriesOfTheRunNewestFirst) {
          Key(tv::kbEnter);
        }});
   EXPECT_TRUE(
-      RegionIs(list, ChangeDirectoryArea, TScreenShot{kHistoryText, kHistoryColours}, Legend));
+      RegionIs(list, ChangeDirectoryArea, TScreenShot{HistoryText, HistoryColours}, Legend));
   EXPECT_EQ(Cwd(), At("TOOLS"));
 }
 
 // The screens as the sysop sees them; the colour rows in the letters of Legend.
 // clang-format off
-const std::vector<std::string> kConfirmText = {
+const std::vector<std::string> ConfirmText = {
     "╔═[■]══════════ Confirm ═══════════════╗▒▒",
     "║                                      ║▒▒",
     "║  Are you sure you want to Delete     ║▒▒",
@@ -511,7 +508,7 @@ const std::vector<std::string> kConfirmText = {
     "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
 };
 
-const std::vector<std::string> kConfirmColours = {
+const std::vector<std::string> ConfirmColours = {
     "WWWaWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWBB",
     "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWss",
     "WWWwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwWWss",
@@ -524,7 +521,7 @@ const std::vector<std::string> kConfirmColours = {
     "BBssssssssssssssssssssssssssssssssssssssss",
 };
 
-const std::vector<std::string> kDeleteErrorText = {
+const std::vector<std::string> DeleteErrorText = {
     "╔═[■]═══════════ Error ════════════════╗▒▒",
     "║                                      ║▒▒",
     "║  Error deleting file D:\\NEWSLTR.BBS. ║▒▒",
@@ -537,7 +534,7 @@ const std::vector<std::string> kDeleteErrorText = {
     "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
 };
 
-const std::vector<std::string> kDeleteErrorColours = {
+const std::vector<std::string> DeleteErrorColours = {
     "WWWaWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWBB",
     "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWss",
     "WWWwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwWWss",
@@ -550,7 +547,7 @@ const std::vector<std::string> kDeleteErrorColours = {
     "BBssssssssssssssssssssssssssssssssssssssss",
 };
 
-const std::vector<std::string> kInformationText = {
+const std::vector<std::string> InformationText = {
     "╔═[■]══════════════════ Information ═══════════════════════╗▒▒",
     "║                                                          ║▒▒",
     "║                   Brevium! v3.90 -> v4                   ║▒▒",
@@ -570,7 +567,7 @@ const std::vector<std::string> kInformationText = {
     "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
 };
 
-const std::vector<std::string> kInformationColours = {
+const std::vector<std::string> InformationColours = {
     "WWWaWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWBB",
     "WwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwWss",
     "WwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwWss",
@@ -590,7 +587,7 @@ const std::vector<std::string> kInformationColours = {
     "BBssssssssssssssssssssssssssssssssssssssssssssssssssssssssssss",
 };
 
-const std::vector<std::string> kChdirOpenText = {
+const std::vector<std::string> ChdirOpenText = {
     "╔═[■]══════════ Change Directory ══════════════╗▒▒",
     "║                                              ║▒▒",
     "║  Directory name                              ║▒▒",
@@ -612,7 +609,7 @@ const std::vector<std::string> kChdirOpenText = {
     "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
 };
 
-const std::vector<std::string> kChdirOpenColours = {
+const std::vector<std::string> ChdirOpenColours = {
     "WWWaWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWBB",
     "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWss",
     "WWWWWWWWWWWWWYWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWss",
@@ -634,7 +631,7 @@ const std::vector<std::string> kChdirOpenColours = {
     "BBssssssssssssssssssssssssssssssssssssssssssssssss",
 };
 
-const std::vector<std::string> kChdirDownText = {
+const std::vector<std::string> ChdirDownText = {
     "╔═[■]══════════ Change Directory ══════════════╗▒▒",
     "║                                              ║▒▒",
     "║  Directory name                              ║▒▒",
@@ -656,7 +653,7 @@ const std::vector<std::string> kChdirDownText = {
     "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
 };
 
-const std::vector<std::string> kChdirDownColours = {
+const std::vector<std::string> ChdirDownColours = {
     "WWWaWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWBB",
     "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWss",
     "WWwwwwwwwwwwwYwwwWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWss",
@@ -678,7 +675,7 @@ const std::vector<std::string> kChdirDownColours = {
     "BBssssssssssssssssssssssssssssssssssssssssssssssss",
 };
 
-const std::vector<std::string> kChdirUpText = {
+const std::vector<std::string> ChdirUpText = {
     "╔═[■]══════════ Change Directory ══════════════╗▒▒",
     "║                                              ║▒▒",
     "║  Directory name                              ║▒▒",
@@ -700,7 +697,7 @@ const std::vector<std::string> kChdirUpText = {
     "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
 };
 
-const std::vector<std::string> kChdirUpColours = {
+const std::vector<std::string> ChdirUpColours = {
     "WWWaWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWBB",
     "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWss",
     "WWwwwwwwwwwwwYwwwWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWss",
@@ -722,7 +719,7 @@ const std::vector<std::string> kChdirUpColours = {
     "BBssssssssssssssssssssssssssssssssssssssssssssssss",
 };
 
-const std::vector<std::string> kInvalidText = {
+const std::vector<std::string> InvalidText = {
     "╔═[■]══════════ Change Directory ══════════════╗▒▒",
     "║                                              ║▒▒",
     "║  Directory name                              ║▒▒",
@@ -744,7 +741,7 @@ const std::vector<std::string> kInvalidText = {
     "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
 };
 
-const std::vector<std::string> kInvalidColours = {
+const std::vector<std::string> InvalidColours = {
     "WWWaWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWBB",
     "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWss",
     "WWwwwwwwwwwwwYwwwWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWss",
@@ -766,7 +763,7 @@ const std::vector<std::string> kInvalidColours = {
     "BBssssssssssssssssssssssssssssssssssssssssssssssss",
 };
 
-const std::vector<std::string> kHistoryText = {
+const std::vector<std::string> HistoryText = {
     "╔═[■]══════════ Change Directory ══════════════╗▒▒",
     "║                                              ║▒▒",
     "║ ╔═[■]═════════════════════════╗              ║▒▒",
@@ -788,7 +785,7 @@ const std::vector<std::string> kHistoryText = {
     "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
 };
 
-const std::vector<std::string> kHistoryColours = {
+const std::vector<std::string> HistoryColours = {
     "WWWaWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWBB",
     "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWss",
     "WWiiijiiiiiiiiiiiiiiiiiiiiiiiiiiiWWWWWWWWWWWWWWWss",

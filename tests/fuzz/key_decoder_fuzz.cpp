@@ -12,10 +12,10 @@
 namespace {
 
 // Long after the last byte: every waiting Esc and cut sequence resolved.
-constexpr std::int64_t kLater = 1'000'000;
+constexpr std::int64_t Later = 1'000'000;
 
 std::vector<tv::TEvent> Events(tv::TKeyDecoder& decoder) {
-  decoder.Tick(kLater);
+  decoder.Tick(Later);
   std::vector<tv::TEvent> events;
   for (tv::TEvent e; decoder.Pop(e);) events.push_back(e);
   return events;

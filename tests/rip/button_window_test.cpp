@@ -11,12 +11,12 @@ namespace {
 
 // Plain button with a 3-pixel bevel: white light, dark grey shadow, light
 // grey face, yellow corners, blue label.
-const std::string kBevelStyle = "!|1B00000200LC0301000F080700000F0E000000\r\n";
+const std::string BevelStyle = "!|1B00000200LC0301000F080700000F0E000000\r\n";
 
 TEST(Button, BevelSurroundsTheFaceInItsColours) {
   // Face (20,20)-(39,29): the corner the command gives, (40,30), lies just
   // outside a button sized by its command.
-  const TRipImage image = RenderRip("!|*\r\n" + kBevelStyle + "!|1U0K0K140U0000<>\r\n");
+  const TRipImage image = RenderRip("!|*\r\n" + BevelStyle + "!|1U0K0K140U0000<>\r\n");
   EXPECT_EQ(image.At(30, 25), 7);  // face
   EXPECT_EQ(image.At(20, 20), 7);
   EXPECT_EQ(image.At(39, 29), 7);
@@ -69,8 +69,7 @@ TEST(Button, RecessAndChisel) {
 TEST(Button, LabelIsCentredInTheFace) {
   // "A" in the 8x8 font, blue, on a face (20,20)-(58,38), 39x19: the glyph
   // cell starts at x 20 + (39 - 8) / 2 = 35 and y 20 + (19 - 7) / 2 = 26.
-  const TRipImage image =
-      RenderRip("!|*|Y00000100\r\n" + kBevelStyle + "!|1U0K0K1N130000<>A<>\r\n");
+  const TRipImage image = RenderRip("!|*|Y00000100\r\n" + BevelStyle + "!|1U0K0K1N130000<>A<>\r\n");
   // Row 0 of "A" is 0x38: columns 2 to 4 set.
   EXPECT_EQ(image.At(35 + 2, 26), 1);
   EXPECT_EQ(image.At(35 + 4, 26), 1);

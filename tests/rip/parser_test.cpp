@@ -147,7 +147,7 @@ TEST(RipParser, LongLinesAreCutNotKept) {
   const std::string line = "!|@0000" + std::string(200000, 'x') + "\r\n!|c01\r\n";
   const auto commands = ParseRip(line);
   ASSERT_EQ(commands.size(), 2u);
-  EXPECT_LE(commands[0].text.size(), TRipParser::kMaxLine);
+  EXPECT_LE(commands[0].text.size(), TRipParser::MaxLine);
   EXPECT_EQ(Describe(commands[1]), "c 1");
 }
 

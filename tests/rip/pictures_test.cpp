@@ -44,9 +44,9 @@ TEST_P(StylePicture, AgreesWithRipTerm) {
   std::vector<TRgb> kept;
   ASSERT_TRUE(DecodePngRgb(ReadBytes(picture), kept)) << picture;
   int differences = 0;
-  for (int y = 0; y < kScreenHeight; ++y)
-    for (int x = 0; x < kScreenWidth; ++x)
-      differences += !(image.RgbAt(x, y) == kept[y * kScreenWidth + x]);
+  for (int y = 0; y < ScreenHeight; ++y)
+    for (int x = 0; x < ScreenWidth; ++x)
+      differences += !(image.RgbAt(x, y) == kept[y * ScreenWidth + x]);
   EXPECT_LE(differences, GetParam().differing) << style;
 }
 
@@ -58,9 +58,9 @@ TEST(Output, PngHoldsEveryPixelInItsColour) {
   const TRipImage image = RenderRip(ReadFile(std::string(RIP_SCENES_DIR) + "/rip_style2.txt"));
   std::vector<TRgb> decoded;
   ASSERT_TRUE(DecodePngRgb(EncodePng(image), decoded));
-  for (int y = 0; y < kScreenHeight; ++y)
-    for (int x = 0; x < kScreenWidth; ++x)
-      ASSERT_EQ(decoded[y * kScreenWidth + x], image.RgbAt(x, y)) << x << "," << y;
+  for (int y = 0; y < ScreenHeight; ++y)
+    for (int x = 0; x < ScreenWidth; ++x)
+      ASSERT_EQ(decoded[y * ScreenWidth + x], image.RgbAt(x, y)) << x << "," << y;
 }
 
 TEST(Output, SixelDecodesToTheSamePicture) {
@@ -77,11 +77,11 @@ TEST(Output, SixelDecodesToTheSamePicture) {
   ASSERT_FALSE(SIXEL_FAILED(sixel_decode_raw(reinterpret_cast<unsigned char*>(sixel.data()),
                                              static_cast<int>(sixel.size()), &pixels, &width,
                                              &height, &palette, &colours, nullptr)));
-  EXPECT_EQ(width, kScreenWidth);
-  EXPECT_EQ(height, kScreenHeight);
+  EXPECT_EQ(width, ScreenWidth);
+  EXPECT_EQ(height, ScreenHeight);
   int wrong = 0;
-  for (int y = 0; y < std::min(height, kScreenHeight); ++y)
-    for (int x = 0; x < std::min(width, kScreenWidth); ++x) {
+  for (int y = 0; y < std::min(height, ScreenHeight); ++y)
+    for (int x = 0; x < std::min(width, ScreenWidth); ++x) {
       const unsigned char* rgb = palette + 3 * pixels[y * width + x];
       const TRgb expected = image.RgbAt(x, y);
       // Sixel colours are percentages: 0xAA comes back as 171, say.

@@ -15,13 +15,13 @@ namespace {
 // A scene of commands with real names and random arguments, mixed with
 // raw bytes, continuations and escapes.
 std::string RandomScene(std::mt19937& random) {
-  static const char* const kNames[] = {
+  static const char* const Names[] = {
       "w",  "v",  "*",  "e",  "E",  "g",  "H",  ">",  "c",  "Q",  "a",  "W",  "m",
       "T",  "@",  "Y",  "=",  "S",  "s",  "#",  "X",  "L",  "R",  "B",  "C",  "O",
       "o",  "A",  "V",  "I",  "i",  "Z",  "P",  "p",  "l",  "F",  "1M", "1K", "1T",
       "1t", "1E", "1C", "1P", "1W", "1I", "1G", "1R", "1F", "1B", "1U", "1D"};
-  static const std::string kDigits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  static const std::string kNoise = "|\\!<>^\r\n\x01\x1B az";
+  static const std::string Digits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  static const std::string Noise = "|\\!<>^\r\n\x01\x1B az";
   std::string scene;
   const int lines = std::uniform_int_distribution<int>(1, 30)(random);
   for (int line = 0; line < lines; ++line) {
@@ -35,17 +35,17 @@ std::string RandomScene(std::mt19937& random) {
     const int commands = std::uniform_int_distribution<int>(1, 8)(random);
     for (int c = 0; c < commands; ++c) {
       scene += "|";
-      scene += kNames[random() % std::size(kNames)];
+      scene += Names[random() % std::size(Names)];
       const int digits = static_cast<int>(random() % 40);
       for (int d = 0; d < digits; ++d) {
         // Mostly small numbers, sometimes huge ones, sometimes noise.
         const auto pick = random() % 10;
         if (pick < 6)
-          scene += kDigits[random() % 4];
+          scene += Digits[random() % 4];
         else if (pick < 9)
-          scene += kDigits[random() % kDigits.size()];
+          scene += Digits[random() % Digits.size()];
         else
-          scene += kNoise[random() % kNoise.size()];
+          scene += Noise[random() % Noise.size()];
       }
     }
     scene += random() % 7 == 0 ? "\\\r\n" : "\r\n";
@@ -58,7 +58,7 @@ TEST(RandomInput, ScenesNeverBreakTheRenderer) {
   for (int round = 0; round < 400; ++round) {
     const std::string scene = RandomScene(random);
     const TRipImage image = RenderRip(scene);
-    ASSERT_EQ(image.pixels.size(), std::size_t(kScreenWidth * kScreenHeight));
+    ASSERT_EQ(image.pixels.size(), std::size_t(ScreenWidth * ScreenHeight));
     for (std::uint8_t p : image.pixels) ASSERT_LT(p, 16) << "round " << round;
   }
 }

@@ -61,14 +61,14 @@ int main(int argc, char** argv) {
     }
     const rip::TRipImage image = rip::RenderRip(scene, given, icons);
     int same = 0;
-    for (int y = 0; y < rip::kScreenHeight; ++y)
-      for (int x = 0; x < rip::kScreenWidth; ++x)
-        same += image.RgbAt(x, y) == kept[y * rip::kScreenWidth + x];
-    const double share = 100.0 * same / double(rip::kScreenWidth * rip::kScreenHeight);
+    for (int y = 0; y < rip::ScreenHeight; ++y)
+      for (int x = 0; x < rip::ScreenWidth; ++x)
+        same += image.RgbAt(x, y) == kept[y * rip::ScreenWidth + x];
+    const double share = 100.0 * same / double(rip::ScreenWidth * rip::ScreenHeight);
     shares.push_back(share);
     const std::string name = path.substr(path.rfind('/') + 1);
     std::printf("%-28s %8.3f %%  %7.3f ms  %6d differ\n", name.c_str(), share,
-                MedianDrawMs(scene, given, icons), rip::kScreenWidth * rip::kScreenHeight - same);
+                MedianDrawMs(scene, given, icons), rip::ScreenWidth * rip::ScreenHeight - same);
   }
   if (shares.empty()) return 0;
   double sum = 0;

@@ -26,7 +26,7 @@ struct Scene {
   int differingInFonts;  // at most, in the terminal's own fonts
 };
 
-const Scene kScenes[] = {
+const Scene Scenes[] = {
     {"ansi_colours", 230, 0},
     {"ansi_colours_more", 201, 0},
     {"ansi_cursor", 64, 0},
@@ -117,16 +117,16 @@ const Scene kScenes[] = {
 
 int DifferingPixels(const TRipImage& image, const std::vector<TRgb>& kept) {
   int differing = 0;
-  for (int y = 0; y < kScreenHeight; ++y)
-    for (int x = 0; x < kScreenWidth; ++x)
-      differing += !(image.RgbAt(x, y) == kept[y * kScreenWidth + x]);
+  for (int y = 0; y < ScreenHeight; ++y)
+    for (int x = 0; x < ScreenWidth; ++x)
+      differing += !(image.RgbAt(x, y) == kept[y * ScreenWidth + x]);
   return differing;
 }
 
 // Each scene drawn (in `fonts` and with `icons` when given) and compared
 // with its picture.
 void ExpectAgreement(const TRipFonts* fonts, const TIconReader* icons) {
-  for (const Scene& scene : kScenes) {
+  for (const Scene& scene : Scenes) {
     const std::string base = std::string(RIP_RIPTERM_DIR) + "/" + scene.name;
     const std::string bytes = ReadWholeFile(base + ".rip");
     const std::string png = ReadWholeFile(base + ".png");

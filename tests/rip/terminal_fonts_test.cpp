@@ -167,7 +167,7 @@ TEST(TerminalFonts, DamagedFilesAreSafe) {
       if (!fonts.Any()) continue;
       const TRipImage image =
           RenderRip("!|c0F|Y01000A00|@HR9PAB\x01|Y01010600|@0000BA\r\nA\x01\r\n", &fonts);
-      ASSERT_EQ(image.pixels.size(), std::size_t{kScreenWidth * kScreenHeight});
+      ASSERT_EQ(image.pixels.size(), std::size_t{ScreenWidth * ScreenHeight});
       for (std::uint8_t p : image.pixels) ASSERT_LT(p, 16);
       ++drawn;
     }

@@ -33,7 +33,7 @@ struct Case {
   std::vector<Cell> cells;
 };
 
-const Case kCases[] = {
+const Case Cases[] = {
     {"white before any code", "B\r\n", {{0, 0, {0, 15}}}},
     {"red, then reset to light grey",
      E + "[31mB" + E + "[0mB\r\n",
@@ -88,7 +88,7 @@ const Case kCases[] = {
 };
 
 TEST(TextWindowAnsi, ActsAsTheRipTerminal) {
-  for (const Case& c : kCases) {
+  for (const Case& c : Cases) {
     const TRipImage image = RenderRip(c.scene);
     for (const Cell& cell : c.cells)
       EXPECT_EQ(CellColours(image, cell.column, cell.row), cell.colours)

@@ -48,9 +48,9 @@ std::string Marked(const TEditModel& m) {
   const std::string text = m.Text().Text();
   std::string out;
   for (std::size_t i = 0; i <= text.size(); ++i) {
-    if (m.HasSelection() && i == m.SelStart() && i != m.CurPos()) out += '[';
-    if (i == m.CurPos()) out += '|';
-    if (m.HasSelection() && i == m.SelEnd() && i != m.CurPos()) out += ']';
+    if (m.HasSelection() && i == m.SelectionStart() && i != m.CursorOffset()) out += '[';
+    if (i == m.CursorOffset()) out += '|';
+    if (m.HasSelection() && i == m.SelectionEnd() && i != m.CursorOffset()) out += ']';
     if (i == text.size()) break;
     if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
       out += '~';
@@ -132,7 +132,7 @@ void RunCases(const std::vector<ModelCase>& cases) {
     for (std::string op; ops >> op;) Apply(m, op);
     EXPECT_EQ(Marked(m), c.Expected);
     // The tracked line number must agree with a count from the start.
-    EXPECT_EQ(m.CurLine(), m.Text().CountBreaks(0, m.CurPos()));
+    EXPECT_EQ(m.CursorLine(), m.Text().CountBreaks(0, m.CursorOffset()));
   }
 }
 
@@ -273,7 +273,7 @@ TEST(EditModel, FullBufferRefusesAndKeepsText) {
   EXPECT_FALSE(m.NewLine());
   EXPECT_FALSE(m.InsertText("zz"));
   EXPECT_EQ(m.Text().Length(), TTextBuffer::MaxSize);
-  EXPECT_EQ(m.CurPos(), 6u);
+  EXPECT_EQ(m.CursorOffset(), 6u);
   m.Overwrite = true;
   EXPECT_TRUE(m.TypeChar('c'));  // overwriting needs no room
   EXPECT_EQ(m.Text().At(6), 'c');
@@ -285,9 +285,9 @@ TEST(EditModel, RefusedReplacementKeepsCursorAndSelection) {
   ASSERT_TRUE(m.Load(std::string(TTextBuffer::MaxSize - 1, 'x')));
   m.Select(10, 12);
   EXPECT_FALSE(m.InsertText("four"));  // two out, four in: one too many
-  EXPECT_EQ(m.SelStart(), 10u);
-  EXPECT_EQ(m.SelEnd(), 12u);
-  EXPECT_EQ(m.CurPos(), 12u);
+  EXPECT_EQ(m.SelectionStart(), 10u);
+  EXPECT_EQ(m.SelectionEnd(), 12u);
+  EXPECT_EQ(m.CursorOffset(), 12u);
   EXPECT_EQ(m.Text().Length(), TTextBuffer::MaxSize - 1);
 }
 
@@ -325,12 +325,12 @@ TEST(EditModel, LineNumberStaysLocalInALargeText) {
   TEditModel m;
   ASSERT_TRUE(m.Load(big));
   m.Move(TMove::TextEnd, false);
-  EXPECT_EQ(m.CurLine(), 1000u);
+  EXPECT_EQ(m.CursorLine(), 1000u);
   m.Move(TMove::PageUp, false, 20);
-  EXPECT_EQ(m.CurLine(), 980u);
+  EXPECT_EQ(m.CursorLine(), 980u);
   for (int i = 0; i < 50; ++i) m.TypeChar('q');
   m.NewLine();
-  EXPECT_EQ(m.CurLine(), 981u);
+  EXPECT_EQ(m.CursorLine(), 981u);
   EXPECT_EQ(m.LineCount(), 1002u);
 }
 

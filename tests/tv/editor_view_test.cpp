@@ -231,9 +231,9 @@ TEST_F(EditorViewTest, TheViewFollowsTheCursorAndScrolls) {
   Run();
   EXPECT_EQ(Ed->Delta.y, 3);
   EXPECT_EQ(Row(0, 7), "line 4 ");
-  EXPECT_EQ(Ed->Model.CurLine(), 0u);  // the wheel moves the view, not the cursor
+  EXPECT_EQ(Ed->Model.CursorLine(), 0u);  // the wheel moves the view, not the cursor
   Key(kbPgDn);
-  EXPECT_EQ(Ed->Model.CurLine(), static_cast<std::size_t>(rows - 1));
+  EXPECT_EQ(Ed->Model.CursorLine(), static_cast<std::size_t>(rows - 1));
 }
 
 TEST_F(EditorViewTest, LongLinesScrollSideways) {
@@ -241,7 +241,7 @@ TEST_F(EditorViewTest, LongLinesScrollSideways) {
   line += "END";
   Backend.PushPaste(line);
   Run();
-  EXPECT_EQ(Ed->Model.CurColumn(), 303);
+  EXPECT_EQ(Ed->Model.CursorColumn(), 303);
   EXPECT_EQ(Ed->Delta.x, 303 - Ed->Size.x + 1);
   EXPECT_EQ(EditorRow(Ed, 0).substr(Ed->Size.x - 4), "END ");
 }
@@ -250,7 +250,7 @@ TEST_F(EditorViewTest, MouseClickDragAndDoubleClick) {
   Type("alpha beta gamma\nsecond line");
   Backend.PushClick(Ed->MakeGlobal({2, 0}));
   Run();
-  EXPECT_EQ(Ed->Model.CurPos(), 2u);
+  EXPECT_EQ(Ed->Model.CursorOffset(), 2u);
   EXPECT_FALSE(Ed->Model.HasSelection());
   Backend.PushMouse(evMouseDown, Ed->MakeGlobal({6, 0}));
   Backend.PushMouse(evMouseMove, Ed->MakeGlobal({3, 1}));
@@ -285,7 +285,7 @@ TEST_F(EditorViewTest, FindAndReplaceAskTheCallbackAndStopOnCancel) {
   EXPECT_EQ(Requests()[1].Dialog, edReplace);
   EXPECT_EQ(Requests()[2].Dialog, edFind);  // nothing searched yet
   EXPECT_EQ(Ed->GetText(), before);
-  EXPECT_EQ(Ed->Model.CurPos(), before.size());
+  EXPECT_EQ(Ed->Model.CursorOffset(), before.size());
 }
 
 std::uint16_t FindText(int dialog, void* info) {
@@ -311,10 +311,10 @@ TEST_F(EditorViewTest, FindSelectsAndReplaceAllReplaces) {
   TEditor::EditorDialog = FindText;
   Key(kbCtrlQ);
   Key('F', 'F');
-  EXPECT_EQ(Ed->Model.SelStart(), 4u);
+  EXPECT_EQ(Ed->Model.SelectionStart(), 4u);
   EXPECT_EQ(Ed->Model.SelectedText(), "two");
   Key(kbCtrlL);
-  EXPECT_EQ(Ed->Model.SelStart(), 8u);
+  EXPECT_EQ(Ed->Model.SelectionStart(), 8u);
   Key(kbCtrlHome);
   Key(kbCtrlQ);
   Key('a', 'a');
@@ -327,7 +327,7 @@ TEST_F(EditorViewTest, TypingIntoALargeTextRedrawsOnlyItsLine) {
   ASSERT_TRUE(Ed->SetText(big));
   Key(kbCtrlEnd);
   Type("tail");
-  EXPECT_EQ(Ed->Model.CurLine(), 2000u);
+  EXPECT_EQ(Ed->Model.CursorLine(), 2000u);
   EXPECT_EQ(EditorRow(Ed, Ed->Size.y - 1, 5), "tail ");
   EXPECT_EQ(EditorRow(Ed, Ed->Size.y - 2, 6), "a line");
 }

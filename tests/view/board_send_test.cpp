@@ -17,7 +17,7 @@ struct Case {
   std::vector<std::size_t> Pauses;
 };
 
-const Case kCases[] = {
+const Case Cases[] = {
     {"RIP lines pass as they are", "!|*|c0F|L00001010\r\n", "!|*|c0F|L00001010\r\n", {}},
     {"a pause in a text command", "!|@0008@PAUSE@\r\n!|#\r\n", "!|@0008\r\n!|#\r\n", {7}},
     {"the board's name in a button label",
@@ -39,7 +39,7 @@ const Case kCases[] = {
 };
 
 TEST(BoardSend, GivesTheBytesAndPausesOfEachCase) {
-  for (const Case& c : kCases) {
+  for (const Case& c : Cases) {
     const TBoardSend sent = SendAsBoard(c.File, "Night Owl");
     EXPECT_EQ(sent.Bytes, c.Bytes) << c.What;
     EXPECT_EQ(sent.Pauses, c.Pauses) << c.What;

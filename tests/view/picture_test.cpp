@@ -16,8 +16,8 @@
 namespace view {
 namespace {
 
-constexpr int kCellWidth = 8;
-constexpr int kCellHeight = 16;
+constexpr int CellWidth = 8;
+constexpr int CellHeight = 16;
 
 using Rgb = std::tuple<int, int, int>;
 
@@ -41,8 +41,8 @@ struct Picture {
   // Every colour inside the cell at column `col`, row `row`.
   std::set<Rgb> CellColours(int col, int row) const {
     std::set<Rgb> colours;
-    for (int y = row * kCellHeight; y < (row + 1) * kCellHeight; ++y)
-      for (int x = col * kCellWidth; x < (col + 1) * kCellWidth; ++x) colours.insert(At(x, y));
+    for (int y = row * CellHeight; y < (row + 1) * CellHeight; ++y)
+      for (int x = col * CellWidth; x < (col + 1) * CellWidth; ++x) colours.insert(At(x, y));
     return colours;
   }
 };
@@ -65,7 +65,7 @@ TEST(Picture, StyleOneIsAnEightyColumnScreenInTheCodesColours) {
   const Picture picture = PictureOf(testing::StyleNewsletter(1, "Hi"));
   ASSERT_EQ(picture.Width, 640);
   // The cleared first row, the "From" line, the box of three rows, the footer.
-  EXPECT_GE(picture.Height, 6 * kCellHeight);
+  EXPECT_GE(picture.Height, 6 * CellHeight);
   // Row 1: " From: " grey, the name bright white, the date bright cyan.
   EXPECT_EQ(picture.CellColours(8, 1), (std::set<Rgb>{Black, BrightWhite}));  // "h"
   EXPECT_EQ(picture.CellColours(62, 1), (std::set<Rgb>{Black, BrightCyan}));  // "0"

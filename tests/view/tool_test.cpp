@@ -213,7 +213,7 @@ TEST_F(ViewTool, RipScreenIsPicturedOrToldWhereNoSixelsShow) {
 rip::TRgb PixelOf(const std::string& png, int x, int y) {
   std::vector<rip::TRgb> pixels;
   if (!rip::DecodePngRgb({png.begin(), png.end()}, pixels)) return {1, 2, 3};
-  return pixels[static_cast<std::size_t>(y) * rip::kScreenWidth + x];
+  return pixels[static_cast<std::size_t>(y) * rip::ScreenWidth + x];
 }
 
 const rip::TRgb RipBlack{0, 0, 0};

@@ -31,7 +31,7 @@ struct Case {
 
 const std::string X80(80, 'x');
 
-const Case kCases[] = {
+const Case Cases[] = {
     // Colour pairs: background digit first, foreground second.
     {"white on black", Mode::File, "@0F@Hi", "\x1b[0;1;37;40mHi\x1b[0m"},
     {"yellow on blue", Mode::File, "@1E@x", "\x1b[0;1;33;44mx\x1b[0m"},
@@ -106,14 +106,14 @@ const Case kCases[] = {
 };
 
 TEST(WildcatDecoder, GivesTheBytesOfEachCase) {
-  for (const Case& c : kCases) {
+  for (const Case& c : Cases) {
     EXPECT_EQ(DecodeWildcat(c.Input, OptionsFor(c.In)), c.Expected) << c.What;
   }
 }
 
 // The file may reach the decoder in pieces that cut codes apart.
 TEST(WildcatDecoder, GivesTheSameBytesFedOneByteAtATime) {
-  for (const Case& c : kCases) {
+  for (const Case& c : Cases) {
     TWildcatDecoder decoder(OptionsFor(c.In));
     std::string out;
     for (char byte : c.Input) {

@@ -5,16 +5,16 @@
 namespace tv {
 
 void TDamage::Resize(int width, int height) {
-  width_ = std::max(width, 0);
-  rows_.assign(std::size_t(std::max(height, 0)), TSpan{});
-  any_ = false;
+  Width = std::max(width, 0);
+  Rows.assign(std::size_t(std::max(height, 0)), TSpan{});
+  Any = false;
 }
 
 void TDamage::Add(TRect r) {
-  r.intersect(TRect(0, 0, width_, static_cast<int>(rows_.size())));
+  r.intersect(TRect(0, 0, Width, static_cast<int>(Rows.size())));
   if (r.empty()) return;
   for (int y = r.a.y; y < r.b.y; ++y) {
-    TSpan& s = rows_[std::size_t(y)];
+    TSpan& s = Rows[std::size_t(y)];
     if (s.from >= s.to) {
       s = {r.a.x, r.b.x};
     } else {
@@ -22,21 +22,21 @@ void TDamage::Add(TRect r) {
       s.to = std::max(s.to, r.b.x);
     }
   }
-  any_ = true;
+  Any = true;
 }
 
 void TDamage::Clear() {
-  if (!any_) return;
-  std::fill(rows_.begin(), rows_.end(), TSpan{});
-  any_ = false;
+  if (!Any) return;
+  std::fill(Rows.begin(), Rows.end(), TSpan{});
+  Any = false;
 }
 
 std::vector<TRect> TDamage::Bands() const {
   std::vector<TRect> bands;
-  if (!any_) return bands;
+  if (!Any) return bands;
   bool open = false;
-  for (int y = 0; y < static_cast<int>(rows_.size()); ++y) {
-    const TSpan& s = rows_[std::size_t(y)];
+  for (int y = 0; y < static_cast<int>(Rows.size()); ++y) {
+    const TSpan& s = Rows[std::size_t(y)];
     if (s.from >= s.to) {
       open = false;
       continue;

@@ -13,16 +13,16 @@ class TDamage {
   void Resize(int width, int height);
   void Add(TRect screenRect);  // clipped to the screen
   void Clear();
-  bool Empty() const { return !any_; }
+  bool Empty() const { return !Any; }
   std::vector<TRect> Bands() const;
 
  private:
   struct TSpan {
     int from = 0, to = 0;  // [from, to); empty when from >= to
   };
-  int width_ = 0;
-  std::vector<TSpan> rows_;
-  bool any_ = false;
+  int Width = 0;
+  std::vector<TSpan> Rows;
+  bool Any = false;
 };
 
 }  // namespace tv

@@ -7,7 +7,7 @@ namespace {
 // Colour: grey menus, status line and dialogs, blue desktop and windows,
 // cyan windows for help. The last entry of each window group colours the
 // text an editor shows past its margin: dimmed, or underlined in mono.
-constexpr char kColor[] =
+constexpr char Color[] =
     "\x71\x70\x78\x74\x20\x28\x24"          // 1 desktop, 2..7 menus
     "\x17\x1F\x1A\x31\x31\x1E\x71\x17"      // 8..15 blue window
     "\x37\x3F\x3A\x13\x13\x3E\x21\x38"      // 16..23 cyan window
@@ -18,7 +18,7 @@ constexpr char kColor[] =
     "\x1F\x2F\x1A\x20\x72\x31\x31"          // 50..56 input lines, history
     "\x30\x2F\x3E\x31\x13\x38\x00";         // 57..63 lists, info pane, cluster disabled
 
-constexpr char kBlackWhite[] =
+constexpr char BlackWhite[] =
     "\x70\x70\x78\x7F\x07\x07\x0F"
     "\x07\x0F\x07\x70\x70\x07\x70\x0F"
     "\x07\x0F\x07\x70\x70\x07\x70\x0F"
@@ -29,7 +29,7 @@ constexpr char kBlackWhite[] =
     "\x70\x0F\x70\x07\x70\x70\x70"
     "\x07\x70\x0F\x07\x07\x08\x00";
 
-constexpr char kMonochrome[] =
+constexpr char Monochrome[] =
     "\x70\x07\x07\x0F\x70\x70\x70"
     "\x07\x0F\x07\x70\x70\x07\x70\x01"
     "\x07\x0F\x07\x70\x70\x07\x70\x01"
@@ -40,16 +40,16 @@ constexpr char kMonochrome[] =
     "\x70\x0F\x70\x07\x70\x70\x70"
     "\x07\x70\x0F\x07\x07\x01\x00";
 
-static_assert(sizeof(kColor) - 1 == 63);
-static_assert(sizeof(kBlackWhite) - 1 == 63);
-static_assert(sizeof(kMonochrome) - 1 == 63);
+static_assert(sizeof(Color) - 1 == 63);
+static_assert(sizeof(BlackWhite) - 1 == 63);
+static_assert(sizeof(Monochrome) - 1 == 63);
 
 }  // namespace
 
 const TPalette& StandardAppPalette(int appPalette) {
-  static const TPalette color(kColor, sizeof(kColor) - 1);
-  static const TPalette blackWhite(kBlackWhite, sizeof(kBlackWhite) - 1);
-  static const TPalette monochrome(kMonochrome, sizeof(kMonochrome) - 1);
+  static const TPalette color(Color, sizeof(Color) - 1);
+  static const TPalette blackWhite(BlackWhite, sizeof(BlackWhite) - 1);
+  static const TPalette monochrome(Monochrome, sizeof(Monochrome) - 1);
   switch (appPalette) {
     case apBlackWhite: return blackWhite;
     case apMonochrome: return monochrome;

@@ -6,8 +6,8 @@ namespace tv {
 
 bool TEditModel::Load(std::string_view text) {
   if (text.size() > TTextBuffer::MaxSize) return false;
-  Buf.SetText(text);
-  Cur = Anchor = Line = 0;
+  Buffer.SetText(text);
+  Cursor = Anchor = Line = 0;
   Goal = -1;
   History.Clear();
   Modified = false;
@@ -16,19 +16,19 @@ bool TEditModel::Load(std::string_view text) {
 }
 
 void TEditModel::PlaceCursor(std::size_t pos) {
-  pos = std::min(pos, Buf.Length());
-  if (pos > Cur)
-    Line += Buf.CountBreaks(Cur, pos);
+  pos = std::min(pos, Buffer.Length());
+  if (pos > Cursor)
+    Line += Buffer.CountBreaks(Cursor, pos);
   else
-    Line -= Buf.CountBreaks(pos, Cur);
-  Cur = pos;
+    Line -= Buffer.CountBreaks(pos, Cursor);
+  Cursor = pos;
 }
 
 void TEditModel::MoveTo(std::size_t pos, bool select) {
   EndUndoRun();
   Goal = -1;
   PlaceCursor(pos);
-  if (!select) Anchor = Cur;
+  if (!select) Anchor = Cursor;
 }
 
 void TEditModel::Select(std::size_t from, std::size_t to) {
@@ -38,20 +38,20 @@ void TEditModel::Select(std::size_t from, std::size_t to) {
 
 void TEditModel::MoveToLineColumn(std::size_t lineStart, int column, bool select) {
   EndUndoRun();
-  PlaceCursor(Buf.PosAtColumn(lineStart, column));
-  if (!select) Anchor = Cur;
+  PlaceCursor(Buffer.PosAtColumn(lineStart, column));
+  if (!select) Anchor = Cursor;
 }
 
 void TEditModel::Move(TMove move, bool select, long lines) {
   switch (move) {
-    case TMove::CharLeft: MoveTo(Buf.PrevChar(Cur), select); break;
-    case TMove::CharRight: MoveTo(Buf.NextChar(Cur), select); break;
-    case TMove::WordLeft: MoveTo(Buf.PrevWord(Cur), select); break;
-    case TMove::WordRight: MoveTo(Buf.NextWord(Cur), select); break;
-    case TMove::LineStart: MoveTo(Buf.LineStart(Cur), select); break;
-    case TMove::LineEnd: MoveTo(Buf.LineEnd(Cur), select); break;
+    case TMove::CharLeft: MoveTo(Buffer.PrevChar(Cursor), select); break;
+    case TMove::CharRight: MoveTo(Buffer.NextChar(Cursor), select); break;
+    case TMove::WordLeft: MoveTo(Buffer.PrevWord(Cursor), select); break;
+    case TMove::WordRight: MoveTo(Buffer.NextWord(Cursor), select); break;
+    case TMove::LineStart: MoveTo(Buffer.LineStart(Cursor), select); break;
+    case TMove::LineEnd: MoveTo(Buffer.LineEnd(Cursor), select); break;
     case TMove::TextStart: MoveTo(0, select); break;
-    case TMove::TextEnd: MoveTo(Buf.Length(), select); break;
+    case TMove::TextEnd: MoveTo(Buffer.Length(), select); break;
     case TMove::LineUp:
     case TMove::LineDown:
     case TMove::PageUp:
@@ -59,8 +59,8 @@ void TEditModel::Move(TMove move, bool select, long lines) {
       const bool up = move == TMove::LineUp || move == TMove::PageUp;
       const long count =
           (move == TMove::LineUp || move == TMove::LineDown) ? 1 : std::max(1L, lines);
-      const int goal = Goal >= 0 ? Goal : CurColumn();
-      const std::size_t target = Buf.MoveLines(Cur, up ? -count : count);
+      const int goal = Goal >= 0 ? Goal : CursorColumn();
+      const std::size_t target = Buffer.MoveLines(Cursor, up ? -count : count);
       MoveToLineColumn(target, goal, select);
       Goal = goal;
       break;
@@ -71,11 +71,11 @@ void TEditModel::Move(TMove move, bool select, long lines) {
 bool TEditModel::Edit(std::size_t from, std::size_t to, std::string_view text, bool mergeable) {
   if (from == to && text.empty()) return true;
   // A refused edit leaves cursor and selection where they were.
-  if (Buf.Length() - (to - from) + text.size() > TTextBuffer::MaxSize) return false;
-  std::string removed = Buf.Slice(from, to);
+  if (Buffer.Length() - (to - from) + text.size() > TTextBuffer::MaxSize) return false;
+  std::string removed = Buffer.Slice(from, to);
   PlaceCursor(from);
-  const std::size_t removedBreaks = Buf.CountBreaks(from, to);
-  if (!Buf.Replace(from, to, text)) return false;
+  const std::size_t removedBreaks = Buffer.CountBreaks(from, to);
+  if (!Buffer.Replace(from, to, text)) return false;
   if (CanUndo) History.Record(from, to, removed, text.size(), mergeable);
   Change.From = from;
   Change.Line = Line;
@@ -83,7 +83,7 @@ bool TEditModel::Edit(std::size_t from, std::size_t to, std::string_view text, b
       removedBreaks != 0 || std::find(text.begin(), text.end(), '\n') != text.end();
   PlaceCursor(from + text.size());
   // PlaceCursor counted the new line ends between from and the cursor.
-  Anchor = Cur;
+  Anchor = Cursor;
   Goal = -1;
   Modified = true;
   return true;
@@ -91,44 +91,44 @@ bool TEditModel::Edit(std::size_t from, std::size_t to, std::string_view text, b
 
 bool TEditModel::TypeChar(std::uint8_t ch) {
   const char c = static_cast<char>(ch);
-  if (HasSelection()) return Edit(SelStart(), SelEnd(), std::string_view(&c, 1), true);
-  std::size_t to = Cur;
-  if (Overwrite && Cur < Buf.LineEnd(Cur)) to = Cur + 1;
-  return Edit(Cur, to, std::string_view(&c, 1), true);
+  if (HasSelection()) return Edit(SelectionStart(), SelectionEnd(), std::string_view(&c, 1), true);
+  std::size_t to = Cursor;
+  if (Overwrite && Cursor < Buffer.LineEnd(Cursor)) to = Cursor + 1;
+  return Edit(Cursor, to, std::string_view(&c, 1), true);
 }
 
 bool TEditModel::InsertText(std::string_view text) {
   EndUndoRun();
-  const bool ok = Edit(SelStart(), SelEnd(), text, false);
+  const bool ok = Edit(SelectionStart(), SelectionEnd(), text, false);
   EndUndoRun();
   return ok;
 }
 
-bool TEditModel::NewLine() { return Edit(SelStart(), SelEnd(), "\r\n", true); }
+bool TEditModel::NewLine() { return Edit(SelectionStart(), SelectionEnd(), "\r\n", true); }
 
 void TEditModel::DeleteSelection() {
-  if (HasSelection()) Edit(SelStart(), SelEnd(), {}, true);
+  if (HasSelection()) Edit(SelectionStart(), SelectionEnd(), {}, true);
 }
 
 void TEditModel::Backspace() {
   if (HasSelection())
     DeleteSelection();
   else
-    Edit(Buf.PrevChar(Cur), Cur, {}, true);
+    Edit(Buffer.PrevChar(Cursor), Cursor, {}, true);
 }
 
 void TEditModel::DeleteChar() {
   if (HasSelection())
     DeleteSelection();
   else
-    Edit(Cur, Buf.NextChar(Cur), {}, true);
+    Edit(Cursor, Buffer.NextChar(Cursor), {}, true);
 }
 
 void TEditModel::DeleteWordLeft() {
   if (HasSelection())
     DeleteSelection();
   else
-    Edit(Buf.PrevWord(Cur), Cur, {}, true);
+    Edit(Buffer.PrevWord(Cursor), Cursor, {}, true);
 }
 
 void TEditModel::DeleteWordRight() {
@@ -137,16 +137,16 @@ void TEditModel::DeleteWordRight() {
     return;
   }
   // Stop at the line end rather than swallowing the next line's start.
-  std::size_t to = Buf.NextWord(Cur);
-  const std::size_t end = Buf.LineEnd(Cur);
-  if (Cur < end && to > end) to = end;
-  Edit(Cur, to, {}, true);
+  std::size_t to = Buffer.NextWord(Cursor);
+  const std::size_t end = Buffer.LineEnd(Cursor);
+  if (Cursor < end && to > end) to = end;
+  Edit(Cursor, to, {}, true);
 }
 
 void TEditModel::DeleteLine() {
-  Anchor = Cur;
-  const std::size_t start = Buf.LineStart(Cur);
-  Edit(start, Buf.NextLine(Cur), {}, true);
+  Anchor = Cursor;
+  const std::size_t start = Buffer.LineStart(Cursor);
+  Edit(start, Buffer.NextLine(Cursor), {}, true);
 }
 
 bool TEditModel::Undo() {
@@ -160,15 +160,15 @@ bool TEditModel::Redo() {
 std::optional<TUndoStep> TEditModel::ApplyStep(const TUndoStep& step) {
   const std::size_t pos = step.Pos;
   const std::size_t end = step.Pos + step.Inserted;
-  std::string removed = Buf.Slice(pos, end);
-  const std::size_t removedBreaks = Buf.CountBreaks(pos, end);
+  std::string removed = Buffer.Slice(pos, end);
+  const std::size_t removedBreaks = Buffer.CountBreaks(pos, end);
   PlaceCursor(pos);
-  if (!Buf.Replace(pos, end, step.Removed)) return std::nullopt;
+  if (!Buffer.Replace(pos, end, step.Removed)) return std::nullopt;
   Change.From = pos;
   Change.Line = Line;
   Change.LinesChanged = removedBreaks != 0 || step.Removed.find('\n') != std::string::npos;
   PlaceCursor(pos + step.Removed.size());
-  Anchor = Cur;
+  Anchor = Cursor;
   Goal = -1;
   Modified = true;
   return TUndoStep{pos, step.Removed.size(), std::move(removed)};

@@ -39,18 +39,18 @@ struct TEditChange {
 
 class TEditModel {
  public:
-  const TTextBuffer& Text() const { return Buf; }
+  const TTextBuffer& Text() const { return Buffer; }
 
-  std::size_t CurPos() const { return Cur; }
-  std::size_t CurLine() const { return Line; }
-  std::size_t CurLineStart() const { return Buf.LineStart(Cur); }
-  int CurColumn() const { return Buf.Column(Buf.LineStart(Cur), Cur); }
-  std::size_t LineCount() const { return Buf.Breaks() + 1; }
+  std::size_t CursorOffset() const { return Cursor; }
+  std::size_t CursorLine() const { return Line; }
+  std::size_t CursorLineStart() const { return Buffer.LineStart(Cursor); }
+  int CursorColumn() const { return Buffer.Column(Buffer.LineStart(Cursor), Cursor); }
+  std::size_t LineCount() const { return Buffer.Breaks() + 1; }
 
-  std::size_t SelStart() const { return Anchor < Cur ? Anchor : Cur; }
-  std::size_t SelEnd() const { return Anchor < Cur ? Cur : Anchor; }
-  bool HasSelection() const { return Anchor != Cur; }
-  std::string SelectedText() const { return Buf.Slice(SelStart(), SelEnd()); }
+  std::size_t SelectionStart() const { return Anchor < Cursor ? Anchor : Cursor; }
+  std::size_t SelectionEnd() const { return Anchor < Cursor ? Cursor : Anchor; }
+  bool HasSelection() const { return Anchor != Cursor; }
+  std::string SelectedText() const { return Buffer.Slice(SelectionStart(), SelectionEnd()); }
 
   bool Modified = false;
   bool CanUndo = true;  // the clipboard keeps no undo
@@ -100,8 +100,8 @@ class TEditModel {
   // Puts a step of the history into the text; the step that takes it back.
   std::optional<TUndoStep> ApplyStep(const TUndoStep& step);
 
-  TTextBuffer Buf;
-  std::size_t Cur = 0;
+  TTextBuffer Buffer;
+  std::size_t Cursor = 0;
   std::size_t Anchor = 0;
   std::size_t Line = 0;
   int Goal = -1;  // display column kept by vertical moves

@@ -1,7 +1,6 @@
 #include "editor.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 
 #include "indicator.h"
@@ -95,7 +94,7 @@ std::size_t TEditor::PosOfLine(long line) {
       fromLine = at;
     }
   };
-  consider(Model.CurLineStart(), static_cast<long>(Model.CurLine()));
+  consider(Model.CursorLineStart(), static_cast<long>(Model.CursorLine()));
   if (TopLine >= 0) consider(TopPos, TopLine);
   if (std::labs(line - last) < std::labs(line - fromLine))
     consider(buf.LineStart(buf.Length()), last);
@@ -125,8 +124,8 @@ void TEditor::ScrollTo(int x, int y) {
 }
 
 void TEditor::TrackCursor(bool center) {
-  const int col = Model.CurColumn();
-  const int line = static_cast<int>(Model.CurLine());
+  const int col = Model.CursorColumn();
+  const int line = static_cast<int>(Model.CursorLine());
   Limit.x = std::max(Limit.x, col + 1);
   Limit.y = static_cast<int>(Model.LineCount());
   int x = Delta.x;
@@ -139,8 +138,8 @@ void TEditor::TrackCursor(bool center) {
 }
 
 void TEditor::UpdateStatus() {
-  const int col = Model.CurColumn();
-  const int line = static_cast<int>(Model.CurLine());
+  const int col = Model.CursorColumn();
+  const int line = static_cast<int>(Model.CursorLine());
   SetCursor(col - Delta.x, line - Delta.y);
   if (Model.Overwrite)
     BlockCursor();
@@ -181,8 +180,8 @@ void TEditor::Moved(std::size_t oldLine, bool hadSelection) {
     if (hadSelection && !Model.HasSelection()) {
       DrawView();
     } else if (Model.HasSelection()) {
-      const long a = static_cast<long>(std::min(oldLine, Model.CurLine())) - Delta.y;
-      const long b = static_cast<long>(std::max(oldLine, Model.CurLine())) - Delta.y;
+      const long a = static_cast<long>(std::min(oldLine, Model.CursorLine())) - Delta.y;
+      const long b = static_cast<long>(std::max(oldLine, Model.CursorLine())) - Delta.y;
       DrawRows(static_cast<int>(std::max(a, 0L)), static_cast<int>(b - std::max(a, 0L) + 1));
     }
   }
@@ -241,14 +240,14 @@ void TEditor::ChangeBounds(const TRect& bounds) {
 }
 
 bool TEditor::CursorInView() const {
-  const int col = Model.CurColumn();
-  const int line = static_cast<int>(Model.CurLine());
+  const int col = Model.CursorColumn();
+  const int line = static_cast<int>(Model.CursorLine());
   return col >= Delta.x && col < Delta.x + Size.x && line >= Delta.y && line < Delta.y + Size.y;
 }
 
 TPoint TEditor::NearestShowingCursor(TPoint home) const {
-  const int col = Model.CurColumn();
-  const int line = static_cast<int>(Model.CurLine());
+  const int col = Model.CursorColumn();
+  const int line = static_cast<int>(Model.CursorLine());
   if (Size.x > 0) home.x = std::clamp(home.x, col - Size.x + 1, col);
   if (Size.y > 0) home.y = std::clamp(home.y, line - Size.y + 1, line);
   return home;
@@ -278,7 +277,7 @@ bool TEditor::InsertText(std::string_view text) {
 bool TEditor::InsertFrom(TEditor* editor, bool selectText) {
   if (!editor) return false;
   const std::string text = editor->IsClipboard() ? editor->GetText() : editor->Model.SelectedText();
-  const std::size_t start = Model.SelStart();
+  const std::size_t start = Model.SelectionStart();
   if (!InsertText(text)) return false;
   if (selectText) {
     Model.Select(start, start + text.size());
@@ -316,12 +315,12 @@ void TEditor::TakeStep(bool (TEditModel::*step)()) {
 }
 
 void TEditor::MoveCursor(TMove move, bool select, long lines) {
-  const std::size_t oldLine = Model.CurLine();
+  const std::size_t oldLine = Model.CursorLine();
   const bool hadSelection = Model.HasSelection();
   Model.Move(move, select, lines);
   if (move == TMove::PageUp || move == TMove::PageDown) {
     // A page keeps the cursor on its screen row.
-    const long moved = static_cast<long>(Model.CurLine()) - static_cast<long>(oldLine);
+    const long moved = static_cast<long>(Model.CursorLine()) - static_cast<long>(oldLine);
     ScrollTo(Delta.x, Delta.y + static_cast<int>(moved));
   }
   Moved(oldLine, hadSelection);
@@ -329,111 +328,8 @@ void TEditor::MoveCursor(TMove move, bool select, long lines) {
 
 // ---- events ----
 
-bool TEditor::HandleKey(TEvent& event) {
-  const std::uint16_t key = event.keyDown.keyCode;
-  const bool shift = (event.keyDown.shiftState & kbShift) != 0;
-  if (KeyPrefix == kbCtrlQ) {
-    KeyPrefix = 0;
-    HandleQuickKey(key, shift);
-    return true;
-  }
-  if (MoveByKey(key, shift) || EditByKey(key)) return true;
-  if (key >= 0x20 && key <= 0xFF) {
-    TypeChar(static_cast<std::uint8_t>(key));
-    return true;
-  }
-  return false;
-}
-
-// The key after Ctrl+Q, as a letter with or without Ctrl.
-void TEditor::HandleQuickKey(std::uint16_t key, bool shift) {
-  char letter = 0;
-  if (key >= kbCtrlA && key <= kbCtrlZ)
-    letter = static_cast<char>('A' + key - kbCtrlA);
-  else if (key < 0x80)
-    letter = static_cast<char>(std::toupper(key));
-  switch (letter) {
-    case 'F': Find(); break;
-    case 'A': Replace(); break;
-    case 'R': MoveCursor(TMove::TextStart, shift); break;
-    case 'C': MoveCursor(TMove::TextEnd, shift); break;
-    case 'S': MoveCursor(TMove::LineStart, shift); break;
-    case 'D': MoveCursor(TMove::LineEnd, shift); break;
-    default: break;
-  }
-}
-
-// Cursor keys; with Shift they extend the selection.
-bool TEditor::MoveByKey(std::uint16_t key, bool shift) {
-  const int page = std::max(Size.y - 1, 1);
-  switch (key) {
-    case kbLeft: MoveCursor(TMove::CharLeft, shift); return true;
-    case kbRight: MoveCursor(TMove::CharRight, shift); return true;
-    case kbUp: MoveCursor(TMove::LineUp, shift); return true;
-    case kbDown: MoveCursor(TMove::LineDown, shift); return true;
-    case kbCtrlLeft: MoveCursor(TMove::WordLeft, shift); return true;
-    case kbCtrlRight: MoveCursor(TMove::WordRight, shift); return true;
-    case kbHome: MoveCursor(TMove::LineStart, shift); return true;
-    case kbEnd: MoveCursor(TMove::LineEnd, shift); return true;
-    case kbPgUp: MoveCursor(TMove::PageUp, shift, page); return true;
-    case kbPgDn: MoveCursor(TMove::PageDown, shift, page); return true;
-    case kbCtrlHome:
-    case kbCtrlPgUp: MoveCursor(TMove::TextStart, shift); return true;
-    case kbCtrlEnd:
-    case kbCtrlPgDn: MoveCursor(TMove::TextEnd, shift); return true;
-    default: return false;
-  }
-}
-
-// Keys that change the text, the clipboard, the mode or start a search.
-bool TEditor::EditByKey(std::uint16_t key) {
-  switch (key) {
-    case kbEnter: RunEdit(Model.NewLine()); return true;
-    case kbTab: TypeChar('\t'); return true;
-    case kbBack: Model.Backspace(); break;
-    case kbDel: Model.DeleteChar(); break;
-    case kbCtrlBack: Model.DeleteWordLeft(); break;
-    case kbCtrlT: Model.DeleteWordRight(); break;
-    case kbCtrlY: {
-      // The line goes, and with it a selection that may reach rows above.
-      const bool hadSelection = Model.HasSelection();
-      Model.DeleteLine();
-      Changed();
-      if (hadSelection) DrawView();
-      return true;
-    }
-    case kbCtrlDel:
-      if (Model.HasSelection()) DeleteSelect();
-      return true;
-    case kbIns:
-      Model.Overwrite = !Model.Overwrite;
-      UpdateStatus();
-      return true;
-    case kbShiftDel:
-    case kbCtrlX: ClipCut(); return true;
-    case kbCtrlIns:
-    case kbCtrlC: ClipCopy(); return true;
-    case kbShiftIns:
-    case kbCtrlV: ClipPaste(); return true;
-    case kbCtrlZ:
-    case kbAltBack: Undo(); return true;
-    case kbCtrlR: Redo(); return true;
-    case kbCtrlQ: KeyPrefix = kbCtrlQ; return true;
-    case kbCtrlL:
-      if (FindStr.empty())
-        Find();
-      else
-        DoSearchReplace();
-      return true;
-    case kbUnmappable: Beep(); return true;
-    default: return false;
-  }
-  Changed();  // after the deletions above
-  return true;
-}
-
 void TEditor::HandleMouse(TEvent& event) {
-  const std::size_t oldLine = Model.CurLine();
+  const std::size_t oldLine = Model.CursorLine();
   const bool hadSelection = Model.HasSelection();
   TPoint local = MakeLocal(event.mouse.where);
   if (event.mouse.eventFlags & meDoubleClick) {
@@ -462,7 +358,7 @@ void TEditor::HandleMouse(TEvent& event) {
     }
     local.x = std::clamp(local.x, 0, std::max(Size.x - 1, 0));
     local.y = std::clamp(local.y, 0, std::max(Size.y - 1, 0));
-    const std::size_t line = Model.CurLine();
+    const std::size_t line = Model.CursorLine();
     Model.MoveTo(PosAt(local), true);
     Moved(line, true);
   }

@@ -26,10 +26,10 @@ void TEditor::DrawLines(int firstRow, int rows) {
   const auto selected = static_cast<std::uint8_t>(colors >> 8);
   const auto beyond = static_cast<std::uint8_t>(GetColor(3));
   const int margin = MarginColumn ? MarginColumn() : 0;
-  const std::size_t selStart = Model.SelStart();
-  const std::size_t selEnd = Model.SelEnd();
+  const std::size_t selectionStart = Model.SelectionStart();
+  const std::size_t selectionEnd = Model.SelectionEnd();
   auto attrAt = [&](std::size_t p, int col) {
-    if (p >= selStart && p < selEnd) return selected;
+    if (p >= selectionStart && p < selectionEnd) return selected;
     return margin > 0 && col >= margin ? beyond : normal;
   };
   TDrawBuffer b(Size.x);
@@ -68,7 +68,7 @@ void TEditor::DrawLines(int firstRow, int rows) {
     // The rest of the row shows whether the line end is selected; no text
     // stands there to be cut.
     const std::uint8_t restAttr =
-        buf.LineEndWidth(end) && end >= selStart && end < selEnd ? selected : normal;
+        buf.LineEndWidth(end) && end >= selectionStart && end < selectionEnd ? selected : normal;
     const int from = std::max(col - left, 0);
     if (from < Size.x) b.MoveChar(from, ' ', restAttr, Size.x - from);
     WriteLine(0, row, Size.x, 1, b);

@@ -53,7 +53,7 @@ bool TEditor::Search(const std::string& findStr, std::uint16_t opts) {
   if (n == 0 || n > length) return false;
   const bool caseSensitive = (opts & efCaseSensitive) != 0;
   const bool wholeWords = (opts & efWholeWordsOnly) != 0;
-  for (std::size_t pos = Model.CurPos(); pos + n <= length; ++pos) {
+  for (std::size_t pos = Model.CursorOffset(); pos + n <= length; ++pos) {
     std::size_t i = 0;
     for (; i < n; ++i) {
       const std::uint8_t a = buf.At(pos + i);
@@ -64,7 +64,7 @@ bool TEditor::Search(const std::string& findStr, std::uint16_t opts) {
     if (wholeWords && ((pos > 0 && TTextBuffer::IsWordChar(buf.At(pos - 1))) ||
                        (pos + n < length && TTextBuffer::IsWordChar(buf.At(pos + n)))))
       continue;
-    const std::size_t oldLine = Model.CurLine();
+    const std::size_t oldLine = Model.CursorLine();
     const bool hadSelection = Model.HasSelection();
     Model.Select(pos, pos + n);
     TrackCursor(true);
@@ -93,7 +93,7 @@ void TEditor::DoSearchReplace() {
         if (!InsertText(ReplaceStr)) answer = cmCancel;
       } else if (answer == cmNo) {
         // Skip this match: search on behind it.
-        Model.MoveTo(Model.SelEnd(), false);
+        Model.MoveTo(Model.SelectionEnd(), false);
         DrawView();
         UpdateStatus();
       }

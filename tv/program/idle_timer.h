@@ -20,8 +20,8 @@ class TIdleTimer {
   // Due `delayMs` from now by the program's clock, in place of an earlier
   // start.
   void Start(int delayMs);
-  void Stop() { Running_ = false; }
-  bool Running() const { return Running_; }
+  void Stop() { Armed = false; }
+  bool Running() const { return Armed; }
 
   // Milliseconds until it is due (0 when it is); -1 when not running.
   int MsLeft() const;
@@ -31,11 +31,11 @@ class TIdleTimer {
 
  private:
   friend class TProgram;
-  TProgram* Program_;  // none once the program has gone
-  std::function<void()> Action_;
-  bool Running_ = false;
-  long long Started_ = 0;  // the clock in milliseconds
-  int Delay_ = 0;
+  TProgram* Program;  // none once the program has gone
+  std::function<void()> Action;
+  bool Armed = false;
+  long long Started = 0;  // the clock in milliseconds
+  int Delay = 0;
 };
 
 }  // namespace tv

@@ -12,7 +12,7 @@ namespace tv {
 
 class TMenuLoop {
  public:
-  explicit TMenuLoop(TMenuView& menu) : menu_(menu) {}
+  explicit TMenuLoop(TMenuView& menu) : Menu(menu) {}
   std::uint16_t Run();
 
  private:
@@ -41,37 +41,37 @@ class TMenuLoop {
   bool OnOpeningItem(const TEvent& e) const;  // the parent's bar entry that opened us
   bool OnAncestor(const TEvent& e) const;
   bool PointsHere(const TEvent& e) const {
-    return menu_.MouseInView(e.mouse.where) || OnOpeningItem(e);
+    return Menu.MouseInView(e.mouse.where) || OnOpeningItem(e);
   }
 
-  TMenuView& menu_;
-  bool droppedDown_ = false;  // a bar that opens each submenu it highlights
-  bool mouseUsed_ = false;    // the mouse pointed at an item during this run
-  std::uint16_t shortcut_ = 0;
+  TMenuView& Menu;
+  bool DroppedDown = false;  // a bar that opens each submenu it highlights
+  bool MouseUsed = false;    // the mouse pointed at an item during this run
+  std::uint16_t Shortcut = 0;
 };
 
 std::uint16_t TMenuView::Execute() { return TMenuLoop(*this).Run(); }
 
 std::uint16_t TMenuLoop::Run() {
-  if (menu_.Current < 0) HighlightFirst();
+  if (Menu.Current < 0) HighlightFirst();
   TEvent e;
   std::uint16_t chosen = 0;
   for (;;) {
-    menu_.GetEvent(e);
-    if (menu_.Program() == nullptr) break;
-    shortcut_ = 0;
+    Menu.GetEvent(e);
+    if (Menu.Program() == nullptr) break;
+    Shortcut = 0;
     const Next next = Answer(e);
-    menu_.DrawView();
+    Menu.DrawView();
     chosen = ChosenCommand(next, e);
     if (chosen != 0) {
-      menu_.ClearEvent(e);
+      Menu.ClearEvent(e);
       break;
     }
     if (next == Next::Close || Terminating()) break;
   }
   HandBack(e);
-  menu_.Current = -1;
-  menu_.DrawView();
+  Menu.Current = -1;
+  Menu.DrawView();
   return chosen;
 }
 
@@ -89,43 +89,43 @@ TMenuLoop::Next TMenuLoop::Answer(TEvent& e) {
 // The command that ends the run, or 0: a submenu's choice, the highlighted
 // command, or a shortcut typed while open; a disabled one ends nothing.
 std::uint16_t TMenuLoop::ChosenCommand(Next next, TEvent& e) {
-  std::uint16_t command = shortcut_;
-  const bool follow = next == Next::Open || (next == Next::Stay && droppedDown_);
+  std::uint16_t command = Shortcut;
+  const bool follow = next == Next::Open || (next == Next::Stay && DroppedDown);
   if (const TMenuItem* item = follow ? Highlighted() : nullptr) {
     if (item->IsSubMenu) {
       const bool byMouse = (e.what & (evMouseDown | evMouseMove)) != 0;
-      command = menu_.RunSubMenu(menu_.Current, byMouse, &e);
+      command = Menu.RunSubMenu(Menu.Current, byMouse, &e);
     } else if (next == Next::Open) {
       command = item->Command;
     }
   }
-  return command != 0 && menu_.CommandEnabled(command) ? command : 0;
+  return command != 0 && Menu.CommandEnabled(command) ? command : 0;
 }
 
 // A submenu gives its parent the input that closed it; the bar requeues
 // a command (from the status line) for the program.
 void TMenuLoop::HandBack(const TEvent& e) {
   if (e.what == evNothing) return;
-  if (menu_.ParentMenu != nullptr || e.what == evCommand) menu_.PutEvent(e);
+  if (Menu.ParentMenu != nullptr || e.what == evCommand) Menu.PutEvent(e);
 }
 
 TMenuLoop::Next TMenuLoop::OnKey(TEvent& e) {
-  const bool bar = menu_.IsBar();
+  const bool bar = Menu.IsBar();
   switch (e.keyDown.keyCode) {
     case kbUp:
-      if (!bar) menu_.Step(-1);
+      if (!bar) Menu.Step(-1);
       return Next::Stay;
     case kbDown:
       if (bar)
-        droppedDown_ = true;
+        DroppedDown = true;
       else
-        menu_.Step(1);
+        Menu.Step(1);
       return Next::Stay;
     case kbLeft:
     case kbRight:
       // Inside a submenu the arrows belong to the bar above.
-      if (menu_.ParentMenu != nullptr) return Next::Close;
-      menu_.Step(e.keyDown.keyCode == kbRight ? 1 : -1);
+      if (Menu.ParentMenu != nullptr) return Next::Close;
+      Menu.Step(e.keyDown.keyCode == kbRight ? 1 : -1);
       return Next::Stay;
     case kbHome:
       if (!bar) HighlightFirst();
@@ -134,11 +134,11 @@ TMenuLoop::Next TMenuLoop::OnKey(TEvent& e) {
       if (!bar) HighlightLast();
       return Next::Stay;
     case kbEnter:
-      if (bar) droppedDown_ = true;
+      if (bar) DroppedDown = true;
       return Next::Open;
     case kbEsc:
       // Esc in a box under the bar closes the bar too; deeper it closes one box.
-      if (menu_.ParentMenu == nullptr || !menu_.ParentMenu->IsBar()) menu_.ClearEvent(e);
+      if (Menu.ParentMenu == nullptr || !Menu.ParentMenu->IsBar()) Menu.ClearEvent(e);
       return Next::Close;
     default: return OnLetter(e);
   }
@@ -147,38 +147,38 @@ TMenuLoop::Next TMenuLoop::OnKey(TEvent& e) {
 // A hot letter of this menu, an Alt letter of the bar, or a shortcut key.
 TMenuLoop::Next TMenuLoop::OnLetter(const TEvent& e) {
   const char altLetter = LetterOfAltKey(e.keyDown.keyCode);
-  TMenuView& owner = altLetter != 0 ? Root() : menu_;
+  TMenuView& owner = altLetter != 0 ? Root() : Menu;
   const char letter = altLetter != 0 ? altLetter : static_cast<char>(e.keyDown.charCode);
   const int index = owner.FindHotLetter(letter);
   if (index < 0) {
     const TMenuItem* item = Root().FindShortcut(e.keyDown.keyCode);
-    if (item == nullptr || !menu_.CommandEnabled(item->Command)) return Next::Stay;
-    shortcut_ = item->Command;
+    if (item == nullptr || !Menu.CommandEnabled(item->Command)) return Next::Stay;
+    Shortcut = item->Command;
     return Next::Close;
   }
-  if (&owner == &menu_) {
-    if (menu_.IsBar()) droppedDown_ = true;
-    menu_.Current = index;
+  if (&owner == &Menu) {
+    if (Menu.IsBar()) DroppedDown = true;
+    Menu.Current = index;
     return Next::Open;
   }
   // Another entry of the bar: close down to the bar, which opens it.
-  const bool alreadyOpen = menu_.ParentMenu == &owner && owner.Current == index;
+  const bool alreadyOpen = Menu.ParentMenu == &owner && owner.Current == index;
   return alreadyOpen ? Next::Stay : Next::Close;
 }
 
 TMenuLoop::Next TMenuLoop::OnMousePress(const TEvent& e) {
   if (!PointsHere(e)) return Next::Close;
-  menu_.TrackMouse(e);
-  if (menu_.Current >= 0) mouseUsed_ = true;
-  if (menu_.IsBar()) droppedDown_ = true;
+  Menu.TrackMouse(e);
+  if (Menu.Current >= 0) MouseUsed = true;
+  if (Menu.IsBar()) DroppedDown = true;
   return Next::Stay;
 }
 
 TMenuLoop::Next TMenuLoop::OnMouseMove(const TEvent& e) {
   if (e.mouse.buttons == 0) return Next::Stay;
   if (PointsHere(e)) {
-    menu_.TrackMouse(e);
-    if (menu_.Current >= 0) mouseUsed_ = true;
+    Menu.TrackMouse(e);
+    if (Menu.Current >= 0) MouseUsed = true;
     return Next::Stay;
   }
   // Dragged back onto a menu further up: that one takes over.
@@ -186,14 +186,14 @@ TMenuLoop::Next TMenuLoop::OnMouseMove(const TEvent& e) {
 }
 
 TMenuLoop::Next TMenuLoop::OnMouseRelease(const TEvent& e) {
-  menu_.TrackMouse(e);
+  Menu.TrackMouse(e);
   if (OnOpeningItem(e)) {
     // Released on the bar entry that dropped this box: the box stays.
     HighlightFirst();
     return Next::Stay;
   }
-  if (menu_.Current >= 0) return Next::Open;
-  if (mouseUsed_ || !menu_.MouseInView(e.mouse.where)) return Next::Close;
+  if (Menu.Current >= 0) return Next::Open;
+  if (MouseUsed || !Menu.MouseInView(e.mouse.where)) return Next::Close;
   HighlightFirst();
   return Next::Stay;
 }
@@ -201,46 +201,46 @@ TMenuLoop::Next TMenuLoop::OnMouseRelease(const TEvent& e) {
 TMenuLoop::Next TMenuLoop::OnCommand(const TEvent& e) {
   if (e.message.command != cmMenu) return Next::Close;
   // F10 again: the bar stays, highlighted but closed.
-  droppedDown_ = false;
-  return menu_.ParentMenu != nullptr ? Next::Close : Next::Stay;
+  DroppedDown = false;
+  return Menu.ParentMenu != nullptr ? Next::Close : Next::Stay;
 }
 
 bool TMenuLoop::Terminating() const {
-  const TProgram* program = menu_.Program();
+  const TProgram* program = Menu.Program();
   return program != nullptr && program->Terminating();
 }
 
 TMenuView& TMenuLoop::Root() const {
-  TMenuView* m = &menu_;
+  TMenuView* m = &Menu;
   while (m->ParentMenu != nullptr) m = m->ParentMenu;
   return *m;
 }
 
 const TMenuItem* TMenuLoop::Highlighted() const {
-  const int i = menu_.Current;
-  if (i < 0 || menu_.Items == nullptr || i >= static_cast<int>(menu_.Items->size())) return nullptr;
-  const TMenuItem& item = (*menu_.Items)[std::size_t(i)];
+  const int i = Menu.Current;
+  if (i < 0 || Menu.Items == nullptr || i >= static_cast<int>(Menu.Items->size())) return nullptr;
+  const TMenuItem& item = (*Menu.Items)[std::size_t(i)];
   return item.IsSeparator() ? nullptr : &item;
 }
 
 void TMenuLoop::HighlightFirst() {
-  menu_.Current = -1;
-  menu_.Step(1);
+  Menu.Current = -1;
+  Menu.Step(1);
 }
 
 void TMenuLoop::HighlightLast() {
-  menu_.Current = 0;
-  menu_.Step(-1);
+  Menu.Current = 0;
+  Menu.Step(-1);
 }
 
 bool TMenuLoop::OnOpeningItem(const TEvent& e) const {
-  const TMenuView* parent = menu_.ParentMenu;
+  const TMenuView* parent = Menu.ParentMenu;
   if (parent == nullptr || !parent->IsBar() || parent->Current < 0) return false;
   return parent->GetItemRect(parent->Current).contains(parent->MakeLocal(e.mouse.where));
 }
 
 bool TMenuLoop::OnAncestor(const TEvent& e) const {
-  for (const TMenuView* p = menu_.ParentMenu; p != nullptr; p = p->ParentMenu)
+  for (const TMenuView* p = Menu.ParentMenu; p != nullptr; p = p->ParentMenu)
     if (p->MouseInView(e.mouse.where)) return true;
   return false;
 }

@@ -13,9 +13,9 @@ namespace tv {
 namespace {
 
 #ifdef BREVIUM_CHECK_DAMAGE
-constexpr bool kCheckDamage = true;
+constexpr bool CheckDamageByDefault = true;
 #else
-constexpr bool kCheckDamage = false;
+constexpr bool CheckDamageByDefault = false;
 #endif
 
 int PaletteFor(TColorMode mode) {
@@ -56,7 +56,7 @@ TProgram::TProgram(TBackend& backend) : TGroup(LayoutRect(backend)), Backend(bac
   const TRect s = ScreenRect(backend);
   Screen.Resize(s.b.x, s.b.y);
   Damage.Resize(s.b.x, s.b.y);
-  CheckDamage = kCheckDamage;
+  CheckDamage = CheckDamageByDefault;
   CurCommandSet = TCommandSet::All();
   for (std::uint16_t c : {cmZoom, cmClose, cmResize, cmNext, cmPrev}) CurCommandSet.DisableCmd(c);
 }
@@ -65,7 +65,7 @@ TProgram::~TProgram() {
   // The subviews may still ask the program (command states) while they go.
   ModalView = nullptr;
   // Their timers go after the program's members.
-  for (TIdleTimer* timer : Timers) timer->Program_ = nullptr;
+  for (TIdleTimer* timer : Timers) timer->Program = nullptr;
 }
 
 void TProgram::InitViews() {

@@ -7,8 +7,8 @@
 namespace tv {
 
 int CursesColorOfPc(int pcColor) {
-  static constexpr std::array<int, 8> kLow{0, 4, 2, 6, 1, 5, 3, 7};
-  return kLow[std::size_t(pcColor & 7)] + (pcColor & 8);
+  static constexpr std::array<int, 8> Low{0, 4, 2, 6, 1, 5, 3, 7};
+  return Low[std::size_t(pcColor & 7)] + (pcColor & 8);
 }
 
 TCellLook LookOfAttribute(std::uint8_t attr, int colors) {

@@ -1,103 +1,14 @@
+// A frame: the cells that differ from what the terminal shows, rows that
+// moved together scrolled, and of the orders of sending the cheapest.
 #include "frame_encoder.h"
 
 #include <array>
-#include <charconv>
 #include <cstring>
 #include <vector>
 
-#include "cp437.h"
 #include "row_shift.h"
 
 namespace tv {
-namespace {
-
-void AppendNumber(std::string& out, int n) {
-  char digits[12];
-  const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-  out.append(digits, std::size_t(end - digits));
-}
-
-// A relative move along one axis: "\e[B" for one step, "\e[5B" for five.
-void AppendSteps(std::string& out, int n, char final) {
-  out += "\x1b[";
-  if (n != 1) AppendNumber(out, n);
-  out += final;
-}
-
-std::string AbsoluteMotion(int x, int y) {
-  std::string out = "\x1b[";
-  if (x != 0 || y != 0) AppendNumber(out, y + 1);
-  if (x != 0) {
-    out += ';';
-    AppendNumber(out, x + 1);
-  }
-  out += 'H';
-  return out;
-}
-
-int ForegroundCode(int color) { return color < 8 ? 30 + color : 90 + color - 8; }
-int BackgroundCode(int color) { return color < 8 ? 40 + color : 100 + color - 8; }
-
-void AppendParam(std::string& params, int code) {
-  if (!params.empty()) params += ';';
-  AppendNumber(params, code);
-}
-
-std::string ColorChange(const TCellLook* from, const TCellLook& to) {
-  // After "0" the terminal's own colours apply, so both are always named.
-  std::string full = "0";
-  AppendParam(full, ForegroundCode(to.fg));
-  AppendParam(full, BackgroundCode(to.bg));
-  if (to.bold) AppendParam(full, 1);
-  if (to.underline) AppendParam(full, 4);
-  if (to.reverse) AppendParam(full, 7);
-  std::string params = full;
-  if (from != nullptr) {
-    std::string part;
-    if (from->fg != to.fg) AppendParam(part, ForegroundCode(to.fg));
-    if (from->bg != to.bg) AppendParam(part, BackgroundCode(to.bg));
-    if (from->bold != to.bold) AppendParam(part, to.bold ? 1 : 22);
-    if (from->underline != to.underline) AppendParam(part, to.underline ? 4 : 24);
-    if (from->reverse != to.reverse) AppendParam(part, to.reverse ? 7 : 27);
-    if (part.empty()) return {};
-    if (part.size() <= full.size()) params = part;
-  }
-  return "\x1b[" + params + "m";
-}
-
-std::string MonochromeChange(const TCellLook* from, const TCellLook& to,
-                             const TOutputProfile& profile) {
-  if (from != nullptr && *from == to) return {};
-  // Terminfo has no single "off" for each attribute: a reset, unless
-  // attributes are only switched on.
-  const bool onlyAdds = from != nullptr && (!from->bold || to.bold) &&
-                        (!from->reverse || to.reverse) && (!from->underline || to.underline);
-  std::string out;
-  if (!onlyAdds) out = profile.resetAttrs;
-  const bool had = onlyAdds;
-  if (to.bold && !(had && from->bold)) out += profile.bold;
-  if (to.reverse && !(had && from->reverse)) out += profile.reverse;
-  if (to.underline && !(had && from->underline)) out += profile.underline;
-  return out;
-}
-
-}  // namespace
-
-std::array<std::string, 256> MakeGlyphTable(bool utf8, int (*columns)(char32_t)) {
-  std::array<std::string, 256> table;
-  for (int c = 0; c < 256; ++c) {
-    const auto byte = std::uint8_t(c);
-    std::string& glyph = table[std::size_t(c)];
-    const char32_t u = GlyphOf(byte);
-    // A glyph drawn two columns wide (or not at all) would shift the row.
-    if (utf8 && columns(u) == 1) {
-      dos::AppendUtf8(glyph, u);
-    } else {
-      glyph = AsciiFallback(byte);
-    }
-  }
-  return table;
-}
 
 void TShownScreen::Forget() {
   cellsKnown = false;
@@ -106,30 +17,6 @@ void TShownScreen::Forget() {
   lookKnown = false;
   visibility = -1;
   shape = -1;
-}
-
-std::string CursorMotion(int fromX, int fromY, int toX, int toY) {
-  if (fromX == toX && fromY == toY) return {};
-  std::string best = AbsoluteMotion(toX, toY);
-  if (fromX < 0 || fromY < 0) return best;
-  std::string relative;
-  if (toY > fromY) AppendSteps(relative, toY - fromY, 'B');
-  if (toY < fromY) AppendSteps(relative, fromY - toY, 'A');
-  if (toX == 0 && fromX != 0) {
-    relative += '\r';
-  } else if (toX == fromX - 1) {
-    relative += '\b';
-  } else if (toX < fromX) {
-    AppendSteps(relative, fromX - toX, 'D');
-  } else if (toX > fromX) {
-    AppendSteps(relative, toX - fromX, 'C');
-  }
-  return relative.size() < best.size() ? relative : best;
-}
-
-std::string AttributeChange(const TCellLook* from, const TCellLook& to,
-                            const TOutputProfile& profile) {
-  return profile.colors >= 8 ? ColorChange(from, to) : MonochromeChange(from, to, profile);
 }
 
 namespace {
@@ -166,22 +53,22 @@ void KeepPen(TShownScreen& shown, const TPen& pen) {
 // The screen the terminal is to show: `screen`, blank beyond its edges.
 class TWanted {
  public:
-  TWanted(const TScreenBuffer& screen, int width) : screen_(screen), width_(width) {}
-  const TScreenCell& At(int index) const { return At(index % width_, index / width_); }
+  TWanted(const TScreenBuffer& screen, int width) : Screen(screen), Columns(width) {}
+  const TScreenCell& At(int index) const { return At(index % Columns, index / Columns); }
   const TScreenCell& At(int x, int y) const {
-    static const TScreenCell kBlank{};
-    return x < screen_.width && y < screen_.height ? screen_.at(x, y) : kBlank;
+    static const TScreenCell Blank{};
+    return x < Screen.width && y < Screen.height ? Screen.at(x, y) : Blank;
   }
-  int Width() const { return width_; }
+  int Width() const { return Columns; }
   // Whether row y is `cells` (Width() of them), in one comparison.
   bool SameRow(int y, const TScreenCell* cells) const {
-    return screen_.width == width_ && y < screen_.height &&
-           std::memcmp(&screen_.at(0, y), cells, std::size_t(width_) * sizeof(TScreenCell)) == 0;
+    return Screen.width == Columns && y < Screen.height &&
+           std::memcmp(&Screen.at(0, y), cells, std::size_t(Columns) * sizeof(TScreenCell)) == 0;
   }
 
  private:
-  const TScreenBuffer& screen_;
-  int width_;
+  const TScreenBuffer& Screen;
+  int Columns;
 };
 
 // Two cells that the terminal shows alike (a colour of the same look in
@@ -248,11 +135,11 @@ std::string ScrollShiftedRows(TShownScreen& shown, const TScreenBuffer& screen, 
                               int height, const TOutputProfile& profile,
                               std::vector<bool>& unknownRows) {
   // The region, the move to its edge, the reset: about this many cells.
-  constexpr int kScrollCost = 20;
+  constexpr int ScrollCost = 20;
   if (!profile.scrollRegions || !shown.cellsKnown || screen.width != width ||
       screen.height != height || shown.cells.width != width || shown.cells.height != height)
     return {};
-  const TRowShift shift = FindRowShift(shown.cells, screen, kScrollCost);
+  const TRowShift shift = FindRowShift(shown.cells, screen, ScrollCost);
   if (shift.by == 0) return {};
   std::string out =
       "\x1b[" + std::to_string(shift.top + 1) + ';' + std::to_string(shift.bottom + 1) + 'r';
@@ -278,10 +165,10 @@ std::string ScrollShiftedRows(TShownScreen& shown, const TScreenBuffer& screen, 
 class TFrameWriter {
  public:
   TFrameWriter(const TWanted& wanted, const TOutputProfile& profile, TPen pen, TReturn how)
-      : wanted_(wanted), profile_(profile), pen_(pen), how_(how) {}
+      : Wanted(wanted), Profile(profile), Pen(pen), How(how) {}
 
   std::string Write(const std::vector<int>& cells, const TCursorState& cursor, int height);
-  const TPen& Pen() const { return pen_; }
+  const TPen& FinalPen() const { return Pen; }
 
  private:
   void Travel(int x, int y);
@@ -295,16 +182,16 @@ class TFrameWriter {
   void Save();
   void PlaceCursor(const TCursorState& cursor);
 
-  const TWanted& wanted_;
-  const TOutputProfile& profile_;
-  TPen pen_;
-  const TReturn how_;
-  std::string out_;
-  bool target_ = false;
-  TPoint where_;  // of the cursor, when target_
-  bool moved_ = false;
-  bool saved_ = false;
-  TPen savedPen_;
+  const TWanted& Wanted;
+  const TOutputProfile& Profile;
+  TPen Pen;
+  const TReturn How;
+  std::string Out;
+  bool Target = false;
+  TPoint Where;  // of the cursor, when Target
+  bool Moved = false;
+  bool Saved = false;
+  TPen SavedPen;
 };
 
 // The cells from the cursor up to x on its row, rewritten as they are
@@ -312,11 +199,11 @@ class TFrameWriter {
 // no attribute change.
 std::string TFrameWriter::Bridge(int x, std::size_t limit) const {
   std::string bridge;
-  if (!pen_.lookKnown || pen_.y < 0 || x <= pen_.x) return bridge;
-  for (int g = pen_.x; g < x; ++g) {
-    const TScreenCell& same = wanted_.At(g, pen_.y);
-    if (LookOfAttribute(same.attr, profile_.colors) != pen_.look) return {};
-    bridge += profile_.glyph[same.ch];
+  if (!Pen.lookKnown || Pen.y < 0 || x <= Pen.x) return bridge;
+  for (int g = Pen.x; g < x; ++g) {
+    const TScreenCell& same = Wanted.At(g, Pen.y);
+    if (LookOfAttribute(same.attr, Profile.colors) != Pen.look) return {};
+    bridge += Profile.glyph[same.ch];
     if (bridge.size() >= limit) return {};
   }
   return bridge;
@@ -324,139 +211,138 @@ std::string TFrameWriter::Bridge(int x, std::size_t limit) const {
 
 // The cursor to (x, y) by the shorter of a motion and the cells between.
 void TFrameWriter::Travel(int x, int y) {
-  const std::string motion = CursorMotion(pen_.x, pen_.y, x, y);
-  const std::string bridge = pen_.y == y ? Bridge(x, motion.size()) : std::string();
-  out_ += bridge.empty() ? motion : bridge;
-  pen_.x = x;
-  pen_.y = y;
+  const std::string motion = CursorMotion(Pen.x, Pen.y, x, y);
+  const std::string bridge = Pen.y == y ? Bridge(x, motion.size()) : std::string();
+  Out += bridge.empty() ? motion : bridge;
+  Pen.x = x;
+  Pen.y = y;
 }
 
 void TFrameWriter::MoveTo(int x, int y) {
-  const bool first = !moved_;
-  moved_ = true;
-  if (pen_.x == x && pen_.y == y) return;
-  if (target_ && !saved_ && pen_.x >= 0) {
-    if (first && how_ == TReturn::GoFirst) Travel(where_.x, where_.y);
-    if (how_ != TReturn::Move && pen_.x == where_.x && pen_.y == where_.y) Save();
-    if (pen_.x == x && pen_.y == y) return;
+  const bool first = !Moved;
+  Moved = true;
+  if (Pen.x == x && Pen.y == y) return;
+  if (Target && !Saved && Pen.x >= 0) {
+    if (first && How == TReturn::GoFirst) Travel(Where.x, Where.y);
+    if (How != TReturn::Move && Pen.x == Where.x && Pen.y == Where.y) Save();
+    if (Pen.x == x && Pen.y == y) return;
   }
   Travel(x, y);
 }
 
 void TFrameWriter::Save() {
-  out_ += profile_.saveCursor;
-  saved_ = true;
-  savedPen_ = pen_;
+  Out += Profile.saveCursor;
+  Saved = true;
+  SavedPen = Pen;
 }
 
 void TFrameWriter::SetLook(const TCellLook& look) {
-  if (pen_.lookKnown && pen_.look == look) return;
-  out_ += AttributeChange(pen_.lookKnown ? &pen_.look : nullptr, look, profile_);
-  pen_.look = look;
-  pen_.lookKnown = true;
+  if (Pen.lookKnown && Pen.look == look) return;
+  Out += AttributeChange(Pen.lookKnown ? &Pen.look : nullptr, look, Profile);
+  Pen.look = look;
+  Pen.lookKnown = true;
 }
 
 // `count` cells of one row from (x, y), all alike.
 void TFrameWriter::Put(int x, int y, int count) {
-  const TScreenCell& cell = wanted_.At(x, y);
+  const TScreenCell& cell = Wanted.At(x, y);
   MoveTo(x, y);
-  const TCellLook look = LookOfAttribute(cell.attr, profile_.colors);
+  const TCellLook look = LookOfAttribute(cell.attr, Profile.colors);
   SetLook(look);
-  const std::string& glyph = profile_.glyph[cell.ch];
+  const std::string& glyph = Profile.glyph[cell.ch];
   if (glyph == " " && Erase(x, count, look)) return;
   if (!Repeat(glyph, count))
-    for (int i = 0; i < count; ++i) out_ += glyph;
+    for (int i = 0; i < count; ++i) Out += glyph;
   Advance(x, y, count);
 }
 
 // Blanks by an erase, where it fills with the colour of the look and is
 // shorter than the blanks; the cursor stays where it is.
 bool TFrameWriter::Erase(int x, int count, const TCellLook& look) {
-  if (count < 2 || !profile_.backColorErase || profile_.colors < 8 || look.underline ||
-      look.reverse)
+  if (count < 2 || !Profile.backColorErase || Profile.colors < 8 || look.underline || look.reverse)
     return false;
-  if (profile_.eraseLine && x + count == wanted_.Width()) {
-    out_ += "\x1b[K";
+  if (Profile.eraseLine && x + count == Wanted.Width()) {
+    Out += "\x1b[K";
     return true;
   }
   // Repeated blanks move the cursor on as well, for one byte more.
-  if (!profile_.eraseChars || profile_.repeatChar) return false;
+  if (!Profile.eraseChars || Profile.repeatChar) return false;
   std::string erase = "\x1b[" + std::to_string(count) + "X";
   // The cursor is then to be moved past them, for as many bytes.
   if (erase.size() + erase.size() >= std::size_t(count)) return false;
-  out_ += erase;
+  Out += erase;
   return true;
 }
 
 bool TFrameWriter::Repeat(const std::string& glyph, int count) {
-  if (count < 2 || !profile_.repeatChar) return false;
+  if (count < 2 || !Profile.repeatChar) return false;
   std::string repeat = "\x1b[" + std::to_string(count - 1) + "b";
   if (repeat.size() >= glyph.size() * std::size_t(count - 1)) return false;
-  out_ += glyph;
-  out_ += repeat;
+  Out += glyph;
+  Out += repeat;
   return true;
 }
 
 void TFrameWriter::Advance(int x, int y, int count) {
   // After the last column the cursor waits to wrap, which terminals do
   // not agree on: its place is unknown until the next absolute move.
-  const bool wraps = x + count >= wanted_.Width();
-  pen_.x = wraps ? -1 : x + count;
-  pen_.y = wraps ? -1 : y;
+  const bool wraps = x + count >= Wanted.Width();
+  Pen.x = wraps ? -1 : x + count;
+  Pen.y = wraps ? -1 : y;
 }
 
 void TFrameWriter::PlaceCursor(const TCursorState& cursor) {
-  if (!target_) return;
-  if (saved_ && (pen_.x != where_.x || pen_.y != where_.y)) {
-    out_ += profile_.restoreCursor;
-    pen_.lookKnown = savedPen_.lookKnown;
-    pen_.look = savedPen_.look;
+  if (!Target) return;
+  if (Saved && (Pen.x != Where.x || Pen.y != Where.y)) {
+    Out += Profile.restoreCursor;
+    Pen.lookKnown = SavedPen.lookKnown;
+    Pen.look = SavedPen.look;
   } else {
-    Travel(where_.x, where_.y);
+    Travel(Where.x, Where.y);
   }
-  pen_.x = where_.x;
-  pen_.y = where_.y;
-  const bool canShape = !profile_.blockShape.empty();
+  Pen.x = Where.x;
+  Pen.y = Where.y;
+  const bool canShape = !Profile.blockShape.empty();
   const int shape = cursor.block ? 1 : 0;
-  if (canShape && pen_.shape != shape) {
-    out_ += cursor.block ? profile_.blockShape : profile_.normalShape;
-    pen_.shape = shape;
+  if (canShape && Pen.shape != shape) {
+    Out += cursor.block ? Profile.blockShape : Profile.normalShape;
+    Pen.shape = shape;
   }
   // Without a shape sequence, the very visible cursor stands for the block.
-  const int visibility = !canShape && cursor.block && !profile_.veryVisibleCursor.empty() ? 2 : 1;
-  if (pen_.visibility != visibility) {
-    out_ += visibility == 2 ? profile_.veryVisibleCursor : profile_.showCursor;
-    pen_.visibility = visibility;
+  const int visibility = !canShape && cursor.block && !Profile.veryVisibleCursor.empty() ? 2 : 1;
+  if (Pen.visibility != visibility) {
+    Out += visibility == 2 ? Profile.veryVisibleCursor : Profile.showCursor;
+    Pen.visibility = visibility;
   }
 }
 
 std::string TFrameWriter::Write(const std::vector<int>& cells, const TCursorState& cursor,
                                 int height) {
-  target_ = cursor.visible && cursor.where.x >= 0 && cursor.where.y >= 0 &&
-            cursor.where.x < wanted_.Width() && cursor.where.y < height;
-  where_ = cursor.where;
+  Target = cursor.visible && cursor.where.x >= 0 && cursor.where.y >= 0 &&
+           cursor.where.x < Wanted.Width() && cursor.where.y < height;
+  Where = cursor.where;
   // Hidden first, so that it is not seen running over the changes.
-  if (!target_ && pen_.visibility != 0 && !profile_.hideCursor.empty()) {
-    out_ += profile_.hideCursor;
-    pen_.visibility = 0;
+  if (!Target && Pen.visibility != 0 && !Profile.hideCursor.empty()) {
+    Out += Profile.hideCursor;
+    Pen.visibility = 0;
   }
-  const int width = wanted_.Width();
+  const int width = Wanted.Width();
   for (std::size_t i = 0; i < cells.size();) {
     const int index = cells[i];
     const int x = index % width;
     const int y = index / width;
     // Cells alike that follow on the same row go together.
-    const TScreenCell& first = wanted_.At(x, y);
+    const TScreenCell& first = Wanted.At(x, y);
     int count = 1;
     while (i + std::size_t(count) < cells.size() &&
            cells[i + std::size_t(count)] == index + count && x + count < width &&
-           wanted_.At(x + count, y) == first)
+           Wanted.At(x + count, y) == first)
       ++count;
     Put(x, y, count);
     i += std::size_t(count);
   }
   PlaceCursor(cursor);
-  return std::move(out_);
+  return std::move(Out);
 }
 
 // What the next character typed at the cursor would add: the change from
@@ -481,23 +367,22 @@ std::string EncodeFrame(TShownScreen& shown, const TScreenBuffer& screen,
   const TPen start = PenOf(shown);
   TFrameWriter plain(wanted, profile, start, TReturn::Move);
   std::string bytes = plain.Write(cells, cursor, height);
-  TPen pen = plain.Pen();
+  TPen pen = plain.FinalPen();
   // The other orders pay where a frame is a few cells, as after a key.
-  constexpr std::size_t kFewCells = 256;
+  constexpr std::size_t FewCells = 256;
   const bool canSave = !profile.saveCursor.empty() && !profile.restoreCursor.empty() &&
-                       cursor.visible && start.x >= 0 && !cells.empty() &&
-                       cells.size() <= kFewCells;
+                       cursor.visible && start.x >= 0 && !cells.empty() && cells.size() <= FewCells;
   if (canSave) {
     std::size_t cost = bytes.size() + NextKeyCost(pen, wanted, cursor, profile);
     for (TReturn how : {TReturn::SaveThere, TReturn::GoFirst}) {
       TFrameWriter other(wanted, profile, start, how);
       std::string otherBytes = other.Write(cells, cursor, height);
       const std::size_t otherCost =
-          otherBytes.size() + NextKeyCost(other.Pen(), wanted, cursor, profile);
+          otherBytes.size() + NextKeyCost(other.FinalPen(), wanted, cursor, profile);
       if (otherCost < cost) {
         cost = otherCost;
         bytes = std::move(otherBytes);
-        pen = other.Pen();
+        pen = other.FinalPen();
       }
     }
   }

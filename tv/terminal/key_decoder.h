@@ -22,16 +22,16 @@ class TKeyDecoder {
 
   // How long a lone Esc waits for the rest of a sequence. Short enough
   // that Esc answers at once, long enough for Alt+key over ssh.
-  static constexpr int kEscDelayMs = 30;
+  static constexpr int EscDelayMs = 30;
   // A paste whose end marker never came is given up after this pause.
-  static constexpr int kPasteGiveUpMs = 1500;
+  static constexpr int PasteGiveUpMs = 1500;
   // Two presses of one button on one cell within this time: double click.
-  static constexpr int kDoubleClickMs = 400;
+  static constexpr int DoubleClickMs = 400;
   // A paste longer than this is cut (the rest is dropped, never typed).
-  static constexpr std::size_t kMaxPaste = 4u << 20;
+  static constexpr std::size_t MaxPaste = 4u << 20;
 
   TKeyDecoder() = default;
-  explicit TKeyDecoder(Options options) : options_(options) {}
+  explicit TKeyDecoder(Options options) : Settings(options) {}
 
   // Appends bytes read at nowMs and decodes every complete key in them.
   void Feed(std::string_view bytes, std::int64_t nowMs);
@@ -40,7 +40,7 @@ class TKeyDecoder {
   void Tick(std::int64_t nowMs);
   // Takes the oldest decoded event.
   bool Pop(TEvent& event);
-  bool HasEvents() const { return !events_.empty(); }
+  bool HasEvents() const { return !Events.empty(); }
   // Milliseconds until Tick should run to resolve waiting bytes; -1 when
   // nothing waits.
   int PendingTimeoutMs(std::int64_t nowMs) const;
@@ -68,15 +68,15 @@ class TKeyDecoder {
   };
   // No real sequence is longer; a longer one is garbage and swallowed
   // up to and including its final byte.
-  static constexpr std::size_t kMaxSequence = 64;
+  static constexpr std::size_t MaxSequence = 64;
   // Where in an over-long sequence the bytes after the dropped ones fall.
   enum class Overlong { None, CsiParams, CsiParamsAfterPrefix, CsiIntermediates, Ss3Digits };
 
-  // pending_ is refilled from unread_ when shorter than kRefillBelow,
+  // Pending is refilled from Unread when shorter than RefillBelow,
   // which is more than any sequence needs to be told complete.
-  static constexpr std::size_t kRefillBelow = 128;
-  static constexpr std::size_t kRefillBy = 256;
-  static_assert(kRefillBelow > kMaxSequence + 8);
+  static constexpr std::size_t RefillBelow = 128;
+  static constexpr std::size_t RefillBy = 256;
+  static_assert(RefillBelow > MaxSequence + 8);
 
   void Refill();
   void Decode(std::int64_t nowMs, bool flush);
@@ -110,25 +110,25 @@ class TKeyDecoder {
   void PushUnmappable(char32_t ch, std::uint8_t shift);
   void PushMouse(int code, int x, int y, bool release, std::int64_t nowMs);
 
-  Options options_;
-  std::string pending_;  // bytes being decoded
-  std::string unread_;   // bytes behind them, from unreadPos_ on
-  std::size_t unreadPos_ = 0;
-  std::int64_t pendingSince_ = 0;  // when the oldest of them arrived
-  std::deque<TEvent> events_;
-  Overlong overlong_ = Overlong::None;  // the rest of a dropped sequence is skipped
-  bool inString_ = false;               // a control string is skipped up to its end
-  std::int64_t lastSkippedByte_ = 0;
+  Options Settings;
+  std::string Pending;  // bytes being decoded
+  std::string Unread;   // bytes behind them, from UnreadPos on
+  std::size_t UnreadPos = 0;
+  std::int64_t PendingSince = 0;  // when the oldest of them arrived
+  std::deque<TEvent> Events;
+  Overlong OverlongRest = Overlong::None;  // the rest of a dropped sequence is skipped
+  bool InString = false;                   // a control string is skipped up to its end
+  std::int64_t LastSkippedByte = 0;
 
-  bool inPaste_ = false;
-  std::string pasteRaw_;  // bytes between the paste markers
-  std::int64_t lastPasteByte_ = 0;
+  bool InPaste = false;
+  std::string PasteRaw;  // bytes between the paste markers
+  std::int64_t LastPasteByte = 0;
 
-  std::uint8_t buttons_ = 0;  // mouse buttons held
-  std::uint8_t lastClickButton_ = 0;
-  TPoint lastClickWhere_{-1, -1};
-  std::int64_t lastClickTime_ = 0;
-  bool lastClickWasDouble_ = false;
+  std::uint8_t Buttons = 0;  // mouse buttons held
+  std::uint8_t LastClickButton = 0;
+  TPoint LastClickWhere{-1, -1};
+  std::int64_t LastClickTime = 0;
+  bool LastClickWasDouble = false;
 };
 
 // Text pasted by the terminal as CP437 bytes with CR LF line ends; other

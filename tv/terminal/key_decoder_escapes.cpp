@@ -8,7 +8,7 @@
 namespace tv {
 namespace {
 
-constexpr char kEsc = '\x1b';
+constexpr char Esc = '\x1b';
 
 // xterm's modifier parameter is 1 + (shift 1, alt 2, ctrl 4, meta 8).
 std::uint8_t ShiftFromModifier(int mod) {
@@ -48,9 +48,9 @@ std::uint16_t TildeKey(int n, bool rxvt, std::uint8_t& extraShift) {
   }
   // F13 and up: function keys with Shift, numbered differently by rxvt
   // (Shift+F3 is F13) and the Linux console (Shift+F1 is F13).
-  static constexpr std::array<int, 8> kHigh{25, 26, 28, 29, 31, 32, 33, 34};
-  for (std::size_t i = 0; i < kHigh.size(); ++i) {
-    if (kHigh[i] == n) {
+  static constexpr std::array<int, 8> High{25, 26, 28, 29, 31, 32, 33, 34};
+  for (std::size_t i = 0; i < High.size(); ++i) {
+    if (High[i] == n) {
       extraShift |= kbShift;
       return std::uint16_t((rxvt ? kbF3 : kbF1) + int(i));
     }
@@ -99,18 +99,18 @@ TKeyDecoder::Params TKeyDecoder::ParseParams(std::string_view text) {
 }
 
 TKeyDecoder::Parse TKeyDecoder::DecodeEscape(std::size_t& used, std::int64_t nowMs, bool flush) {
-  if (pending_.size() == 1) {
+  if (Pending.size() == 1) {
     if (!flush) return Parse::NeedMore;
     PushNamed(kbEsc, 0);
     used = 1;
     return Parse::Done;
   }
-  const char second = pending_[1];
+  const char second = Pending[1];
   if (second == '[') {
     const Parse p = DecodeCsi(2, used, 0, nowMs);
     if (p == Parse::NeedMore && flush) {
       // Alt+[ or a cut sequence: neither is typed as text.
-      used = pending_.size();
+      used = Pending.size();
       return Parse::Done;
     }
     return p;
@@ -124,7 +124,7 @@ TKeyDecoder::Parse TKeyDecoder::DecodeEscape(std::size_t& used, std::int64_t now
     }
     return p;
   }
-  if (second == kEsc) return DecodeAltSequence(used, nowMs, flush);
+  if (second == Esc) return DecodeAltSequence(used, nowMs, flush);
   if (std::string_view("P]X^_").find(second) != std::string_view::npos)
     return DecodeStringStart(used, nowMs, flush);
   return DecodeAltKey(used, flush);
@@ -133,13 +133,13 @@ TKeyDecoder::Parse TKeyDecoder::DecodeEscape(std::size_t& used, std::int64_t now
 // rxvt sends Alt with a key as Esc before the key's own sequence.
 TKeyDecoder::Parse TKeyDecoder::DecodeAltSequence(std::size_t& used, std::int64_t nowMs,
                                                   bool flush) {
-  if (pending_.size() == 2) {
+  if (Pending.size() == 2) {
     if (!flush) return Parse::NeedMore;
     PushNamed(kbEsc, 0);
     used = 1;
     return Parse::Done;
   }
-  const char third = pending_[2];
+  const char third = Pending[2];
   Parse p = Parse::Done;
   if (third == '[')
     p = DecodeCsi(3, used, kbAltShift, nowMs);
@@ -151,7 +151,7 @@ TKeyDecoder::Parse TKeyDecoder::DecodeAltSequence(std::size_t& used, std::int64_
     return Parse::Done;
   }
   if (p == Parse::NeedMore && flush) {
-    used = pending_.size();
+    used = Pending.size();
     return Parse::Done;
   }
   return p;
@@ -159,18 +159,18 @@ TKeyDecoder::Parse TKeyDecoder::DecodeAltSequence(std::size_t& used, std::int64_
 
 TKeyDecoder::Parse TKeyDecoder::DecodeSs3(std::size_t start, std::size_t& used,
                                           std::uint8_t extraShift, std::int64_t nowMs) {
-  const std::size_t cap = start + kMaxSequence + 1;
+  const std::size_t cap = start + MaxSequence + 1;
   std::size_t i = start;
   int mod = 0;
   // Some terminals put the modifier between O and the final letter.
-  while (i < pending_.size() && i < cap && pending_[i] >= '0' && pending_[i] <= '9') {
-    mod = mod * 10 + (pending_[i] - '0');
+  while (i < Pending.size() && i < cap && Pending[i] >= '0' && Pending[i] <= '9') {
+    mod = mod * 10 + (Pending[i] - '0');
     if (mod > 1000) mod = 1000;
     ++i;
   }
   if (i == cap) return DropOverlong(i, used, Overlong::Ss3Digits, nowMs);
-  if (i >= pending_.size()) return Parse::NeedMore;
-  const char final = pending_[i];
+  if (i >= Pending.size()) return Parse::NeedMore;
+  const char final = Pending[i];
   used = i + 1;
   std::uint8_t shift = std::uint8_t(ShiftFromModifier(mod) | extraShift);
   if (const std::uint16_t key = LetterKey(final); key != kbNoKey) {
@@ -186,10 +186,10 @@ TKeyDecoder::Parse TKeyDecoder::DecodeSs3(std::size_t start, std::size_t& used,
     default: break;
   }
   // The keypad in application mode sends its characters as SS3 letters.
-  static constexpr std::string_view kKeypad = "j*k+l,m-n.o/p0q1r2s3t4u5v6w7x8y9X=";
-  for (std::size_t k = 0; k + 1 < kKeypad.size(); k += 2) {
-    if (kKeypad[k] == final) {
-      PushCharacter(char32_t(kKeypad[k + 1]), shift);
+  static constexpr std::string_view Keypad = "j*k+l,m-n.o/p0q1r2s3t4u5v6w7x8y9X=";
+  for (std::size_t k = 0; k + 1 < Keypad.size(); k += 2) {
+    if (Keypad[k] == final) {
+      PushCharacter(char32_t(Keypad[k + 1]), shift);
       return Parse::Done;
     }
   }
@@ -198,8 +198,8 @@ TKeyDecoder::Parse TKeyDecoder::DecodeSs3(std::size_t start, std::size_t& used,
 
 TKeyDecoder::Parse TKeyDecoder::DecodeCsi(std::size_t start, std::size_t& used,
                                           std::uint8_t extraShift, std::int64_t nowMs) {
-  if (start >= pending_.size()) return Parse::NeedMore;
-  switch (pending_[start]) {
+  if (start >= Pending.size()) return Parse::NeedMore;
+  switch (Pending[start]) {
     case '[': return DecodeConsoleFKey(start, used, extraShift);
     case 'M': return DecodeX10Mouse(start, used, nowMs);
     default: break;
@@ -213,9 +213,9 @@ TKeyDecoder::Parse TKeyDecoder::DecodeCsi(std::size_t start, std::size_t& used,
 // The Linux console's F1..F5: CSI [ A .. CSI [ E.
 TKeyDecoder::Parse TKeyDecoder::DecodeConsoleFKey(std::size_t start, std::size_t& used,
                                                   std::uint8_t extraShift) {
-  if (start + 1 >= pending_.size()) return Parse::NeedMore;
+  if (start + 1 >= Pending.size()) return Parse::NeedMore;
   used = start + 2;
-  const char c = pending_[start + 1];
+  const char c = Pending[start + 1];
   if (c >= 'A' && c <= 'E') PushNamed(std::uint16_t(kbF1 + (c - 'A')), extraShift);
   return Parse::Done;
 }
@@ -224,12 +224,12 @@ TKeyDecoder::Parse TKeyDecoder::DecodeConsoleFKey(std::size_t start, std::size_t
 // stays false for a sequence that is dropped (broken or garbage).
 TKeyDecoder::Parse TKeyDecoder::ScanCsi(std::size_t start, std::size_t& used, CsiSequence& seq,
                                         std::int64_t nowMs) {
-  const std::size_t n = pending_.size();
-  const std::size_t cap = start + kMaxSequence + 1;
-  const auto at = [&](std::size_t i) { return std::uint8_t(pending_[i]); };
+  const std::size_t n = Pending.size();
+  const std::size_t cap = start + MaxSequence + 1;
+  const auto at = [&](std::size_t i) { return std::uint8_t(Pending[i]); };
   std::size_t i = start;
-  if (std::string_view("<?>=").find(pending_[i]) != std::string_view::npos)
-    seq.prefix = pending_[i++];
+  if (std::string_view("<?>=").find(Pending[i]) != std::string_view::npos)
+    seq.prefix = Pending[i++];
   const std::size_t paramStart = i;
   while (i < n && i < cap && at(i) >= 0x30 && at(i) <= 0x3F) ++i;
   const std::size_t paramEnd = i;
@@ -238,7 +238,7 @@ TKeyDecoder::Parse TKeyDecoder::ScanCsi(std::size_t start, std::size_t& used, Cs
         i, used, seq.prefix == 0 ? Overlong::CsiParams : Overlong::CsiParamsAfterPrefix, nowMs);
   // rxvt ends Shift+key with '$', which is an intermediate byte elsewhere;
   // we ask for nothing that replies with one.
-  const bool rxvtShift = seq.prefix == 0 && i < n && pending_[i] == '$';
+  const bool rxvtShift = seq.prefix == 0 && i < n && Pending[i] == '$';
   while (!rxvtShift && i < n && i < cap && at(i) >= 0x20 && at(i) <= 0x2F) ++i;
   if (i == cap) return DropOverlong(i, used, Overlong::CsiIntermediates, nowMs);
   if (i >= n) return Parse::NeedMore;
@@ -247,9 +247,9 @@ TKeyDecoder::Parse TKeyDecoder::ScanCsi(std::size_t start, std::size_t& used, Cs
     used = i;  // broken sequence: drop it, decode the byte that broke it
     return Parse::Done;
   }
-  seq.final = pending_[i];
+  seq.final = Pending[i];
   seq.intermediates = paramEnd != i && !rxvtShift;
-  seq.params = ParseParams(std::string_view(pending_).substr(paramStart, paramEnd - paramStart));
+  seq.params = ParseParams(std::string_view(Pending).substr(paramStart, paramEnd - paramStart));
   seq.complete = seq.params.valid;
   return Parse::Done;
 }
@@ -295,9 +295,9 @@ void TKeyDecoder::PushTildeKey(const Params& p, char final, std::uint8_t shift,
                                std::int64_t nowMs) {
   const int num = p.at(0);
   if (final == '~' && num == 200) {
-    inPaste_ = true;
-    pasteRaw_.clear();
-    lastPasteByte_ = nowMs;
+    InPaste = true;
+    PasteRaw.clear();
+    LastPasteByte = nowMs;
     return;
   }
   if (final == '~' && num == 201) return;  // an end without a start
@@ -311,7 +311,7 @@ void TKeyDecoder::PushTildeKey(const Params& p, char final, std::uint8_t shift,
   if (final == '$') shift |= kbShift;
   if (final == '@') shift |= kbCtrlShift | kbShift;
   std::uint8_t extra = 0;
-  const std::uint16_t key = TildeKey(num, options_.rxvtKeys, extra);
+  const std::uint16_t key = TildeKey(num, Settings.rxvtKeys, extra);
   PushNamed(key, std::uint8_t(shift | extra));
 }
 

@@ -53,7 +53,7 @@ std::uint16_t ModifiedKey(std::uint16_t key, std::uint8_t shift) {
 }  // namespace
 
 void TKeyDecoder::PushKey(std::uint16_t keyCode, std::uint8_t charCode, std::uint8_t shift) {
-  events_.push_back(TEvent::Key(keyCode, charCode, shift));
+  Events.push_back(TEvent::Key(keyCode, charCode, shift));
 }
 
 void TKeyDecoder::PushNamed(std::uint16_t keyCode, std::uint8_t shift) {
@@ -105,14 +105,14 @@ void TKeyDecoder::PushCharacter(char32_t ch, std::uint8_t shift) {
   TEvent e;
   e.what = evPaste;
   e.paste = text;
-  events_.push_back(std::move(e));
+  Events.push_back(std::move(e));
 }
 
 void TKeyDecoder::PushUnmappable(char32_t ch, std::uint8_t shift) {
   // The editor refuses it with a beep; the code point rides along.
   TEvent e = TEvent::Key(kbUnmappable, 0, shift);
   e.message.infoInt = long(ch);
-  events_.push_back(e);
+  Events.push_back(e);
 }
 
 void TKeyDecoder::PushControl(std::uint8_t byte, std::uint8_t shift) {

@@ -19,51 +19,51 @@ void TKeyDecoder::PushMouse(int code, int x, int y, bool release, std::int64_t n
     if (low >= 2) return;    // horizontal wheel: nothing scrolls sideways
     e.what = evMouseWheel;
     e.mouse.wheel = low == 0 ? mwUp : mwDown;
-    e.mouse.buttons = buttons_;
-    events_.push_back(e);
+    e.mouse.buttons = Buttons;
+    Events.push_back(e);
     return;
   }
   if (code & 128) return;
-  static constexpr std::array<std::uint8_t, 3> kButton{mbLeftButton, mbMiddleButton, mbRightButton};
+  static constexpr std::array<std::uint8_t, 3> Button{mbLeftButton, mbMiddleButton, mbRightButton};
   if (motion) {
     e.what = evMouseMove;
     e.mouse.eventFlags = meMouseMoved;
-    e.mouse.buttons = buttons_;
-    events_.push_back(e);
+    e.mouse.buttons = Buttons;
+    Events.push_back(e);
     return;
   }
   if (low == 3 || release) {
     // X10 releases do not say which button: all of them are up.
     if (low == 3)
-      buttons_ = 0;
+      Buttons = 0;
     else
-      buttons_ = std::uint8_t(buttons_ & ~kButton[std::size_t(low)]);
+      Buttons = std::uint8_t(Buttons & ~Button[std::size_t(low)]);
     e.what = evMouseUp;
-    e.mouse.buttons = buttons_;
-    events_.push_back(e);
+    e.mouse.buttons = Buttons;
+    Events.push_back(e);
     return;
   }
-  const std::uint8_t button = kButton[std::size_t(low)];
-  buttons_ |= button;
+  const std::uint8_t button = Button[std::size_t(low)];
+  Buttons |= button;
   e.what = evMouseDown;
-  e.mouse.buttons = buttons_;
-  const bool twice = button == lastClickButton_ && e.mouse.where == lastClickWhere_ &&
-                     nowMs - lastClickTime_ <= kDoubleClickMs && !lastClickWasDouble_;
+  e.mouse.buttons = Buttons;
+  const bool twice = button == LastClickButton && e.mouse.where == LastClickWhere &&
+                     nowMs - LastClickTime <= DoubleClickMs && !LastClickWasDouble;
   if (twice) e.mouse.eventFlags |= meDoubleClick;
-  lastClickWasDouble_ = twice;
-  lastClickButton_ = button;
-  lastClickWhere_ = e.mouse.where;
-  lastClickTime_ = nowMs;
-  events_.push_back(e);
+  LastClickWasDouble = twice;
+  LastClickButton = button;
+  LastClickWhere = e.mouse.where;
+  LastClickTime = nowMs;
+  Events.push_back(e);
 }
 
 // X10 mouse: CSI M and three bytes, each offset by 32.
 TKeyDecoder::Parse TKeyDecoder::DecodeX10Mouse(std::size_t start, std::size_t& used,
                                                std::int64_t nowMs) {
-  if (start + 4 > pending_.size()) return Parse::NeedMore;
-  const int cb = std::uint8_t(pending_[start + 1]) - 32;
-  const int cx = std::uint8_t(pending_[start + 2]) - 33;
-  const int cy = std::uint8_t(pending_[start + 3]) - 33;
+  if (start + 4 > Pending.size()) return Parse::NeedMore;
+  const int cb = std::uint8_t(Pending[start + 1]) - 32;
+  const int cx = std::uint8_t(Pending[start + 2]) - 33;
+  const int cy = std::uint8_t(Pending[start + 3]) - 33;
   used = start + 4;
   if (cb >= 0 && cx >= 0 && cy >= 0) PushMouse(cb, cx, cy, false, nowMs);
   return Parse::Done;

@@ -9,40 +9,40 @@
 namespace tv {
 
 void TKeyDecoder::DecodePasteBytes(std::int64_t nowMs) {
-  static constexpr std::string_view kEnd = "\x1b[201~";
-  lastPasteByte_ = nowMs;
-  const std::size_t end = pending_.find(kEnd);
+  static constexpr std::string_view End = "\x1b[201~";
+  LastPasteByte = nowMs;
+  const std::size_t end = Pending.find(End);
   if (end == std::string::npos) {
     // Keep a possible start of the end marker back for the next read.
     std::size_t keep = 0;
-    for (std::size_t k = std::min(kEnd.size() - 1, pending_.size()); k > 0; --k) {
-      if (std::string_view(pending_).substr(pending_.size() - k) == kEnd.substr(0, k)) {
+    for (std::size_t k = std::min(End.size() - 1, Pending.size()); k > 0; --k) {
+      if (std::string_view(Pending).substr(Pending.size() - k) == End.substr(0, k)) {
         keep = k;
         break;
       }
     }
-    const std::size_t take = pending_.size() - keep;
-    if (pasteRaw_.size() < kMaxPaste)
-      pasteRaw_.append(pending_, 0, std::min(take, kMaxPaste - pasteRaw_.size()));
-    pending_.erase(0, take);
-    pendingSince_ = nowMs;
+    const std::size_t take = Pending.size() - keep;
+    if (PasteRaw.size() < MaxPaste)
+      PasteRaw.append(Pending, 0, std::min(take, MaxPaste - PasteRaw.size()));
+    Pending.erase(0, take);
+    PendingSince = nowMs;
     return;
   }
-  if (pasteRaw_.size() < kMaxPaste)
-    pasteRaw_.append(pending_, 0, std::min(end, kMaxPaste - pasteRaw_.size()));
-  pending_.erase(0, end + kEnd.size());
-  pendingSince_ = nowMs;
+  if (PasteRaw.size() < MaxPaste)
+    PasteRaw.append(Pending, 0, std::min(end, MaxPaste - PasteRaw.size()));
+  Pending.erase(0, end + End.size());
+  PendingSince = nowMs;
   FinishPaste();
 }
 
 void TKeyDecoder::FinishPaste() {
-  inPaste_ = false;
+  InPaste = false;
   TEvent e;
   e.what = evPaste;
   char32_t refused = 0;
-  e.paste = PasteToCp437(pasteRaw_, options_.utf8, &refused);
-  pasteRaw_.clear();
-  if (!e.paste.empty()) events_.push_back(std::move(e));
+  e.paste = PasteToCp437(PasteRaw, Settings.utf8, &refused);
+  PasteRaw.clear();
+  if (!e.paste.empty()) Events.push_back(std::move(e));
   // One refusal for the whole paste, not one per character.
   if (refused) PushUnmappable(refused, 0);
 }

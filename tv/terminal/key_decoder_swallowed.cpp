@@ -11,13 +11,13 @@ namespace tv {
 // as Esc [ alone. Alt+X itself is Esc x and never waits.
 TKeyDecoder::Parse TKeyDecoder::DecodeStringStart(std::size_t& used, std::int64_t nowMs,
                                                   bool flush) {
-  if (pending_.size() == 2) {
+  if (Pending.size() == 2) {
     if (!flush) return Parse::NeedMore;
     return DecodeAltKey(used, flush);
   }
   used = 2;
-  inString_ = true;
-  lastSkippedByte_ = nowMs;
+  InString = true;
+  LastSkippedByte = nowMs;
   return Parse::Done;
 }
 
@@ -28,29 +28,29 @@ TKeyDecoder::Parse TKeyDecoder::DecodeStringStart(std::size_t& used, std::int64_
 // dropped with it rather than pressed.
 TKeyDecoder::Parse TKeyDecoder::SkipString(std::int64_t nowMs, bool flush) {
   std::size_t i = 0;
-  while (inString_) {
-    i = pending_.find_first_of("\a\x1b", i);
+  while (InString) {
+    i = Pending.find_first_of("\a\x1b", i);
     if (i == std::string::npos) {
-      i = pending_.size();
+      i = Pending.size();
       break;
     }
-    if (pending_[i] == '\a') {
-      inString_ = false;
+    if (Pending[i] == '\a') {
+      InString = false;
       ++i;
-    } else if (i + 1 < pending_.size()) {
-      inString_ = false;
-      if (pending_[i + 1] == '\\') i += 2;
+    } else if (i + 1 < Pending.size()) {
+      InString = false;
+      if (Pending[i + 1] == '\\') i += 2;
     } else if (flush) {
-      inString_ = false;
+      InString = false;
       ++i;
     } else {
       break;  // the byte after this Esc has not come yet
     }
   }
-  pending_.erase(0, i);
-  pendingSince_ = nowMs;
-  lastSkippedByte_ = nowMs;
-  return inString_ && !pending_.empty() && unread_.empty() ? Parse::NeedMore : Parse::Done;
+  Pending.erase(0, i);
+  PendingSince = nowMs;
+  LastSkippedByte = nowMs;
+  return InString && !Pending.empty() && Unread.empty() ? Parse::NeedMore : Parse::Done;
 }
 
 // A sequence longer than any real one is garbage: its bytes so far are
@@ -59,8 +59,8 @@ TKeyDecoder::Parse TKeyDecoder::SkipString(std::int64_t nowMs, bool flush) {
 TKeyDecoder::Parse TKeyDecoder::DropOverlong(std::size_t end, std::size_t& used, Overlong rest,
                                              std::int64_t nowMs) {
   used = end;
-  overlong_ = rest;
-  lastSkippedByte_ = nowMs;
+  OverlongRest = rest;
+  LastSkippedByte = nowMs;
   return Parse::Done;
 }
 
@@ -68,20 +68,20 @@ TKeyDecoder::Parse TKeyDecoder::DropOverlong(std::size_t end, std::size_t& used,
 // final byte; a byte that cannot belong to it ends it and is decoded.
 void TKeyDecoder::SkipOverlong(std::int64_t nowMs) {
   std::size_t i = 0;
-  while (overlong_ != Overlong::None && i < pending_.size()) {
-    const auto b = std::uint8_t(pending_[i]);
+  while (OverlongRest != Overlong::None && i < Pending.size()) {
+    const auto b = std::uint8_t(Pending[i]);
     const bool param = b >= 0x30 && b <= 0x3F;
     const bool intermediate = b >= 0x20 && b <= 0x2F;
     const bool final = b >= 0x40 && b <= 0x7E;
-    switch (overlong_) {
+    switch (OverlongRest) {
       case Overlong::Ss3Digits:
-        if (b < '0' || b > '9') overlong_ = Overlong::None;  // any other byte ends it
+        if (b < '0' || b > '9') OverlongRest = Overlong::None;  // any other byte ends it
         ++i;
         continue;
       case Overlong::CsiParams:
         // rxvt's Shift marker: a final byte here (see ScanCsi).
         if (b == '$') {
-          overlong_ = Overlong::None;
+          OverlongRest = Overlong::None;
           ++i;
           continue;
         }
@@ -94,19 +94,19 @@ void TKeyDecoder::SkipOverlong(std::int64_t nowMs) {
         [[fallthrough]];
       case Overlong::CsiIntermediates:
         if (intermediate) {
-          overlong_ = Overlong::CsiIntermediates;
+          OverlongRest = Overlong::CsiIntermediates;
           ++i;
           continue;
         }
-        overlong_ = Overlong::None;
+        OverlongRest = Overlong::None;
         if (final) ++i;
         continue;
       case Overlong::None: break;
     }
   }
-  pending_.erase(0, i);
-  pendingSince_ = nowMs;
-  lastSkippedByte_ = nowMs;
+  Pending.erase(0, i);
+  PendingSince = nowMs;
+  LastSkippedByte = nowMs;
 }
 
 }  // namespace tv

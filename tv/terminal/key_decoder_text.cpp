@@ -19,13 +19,13 @@ std::size_t Utf8Length(std::uint8_t lead) {
 }  // namespace
 
 TKeyDecoder::Parse TKeyDecoder::DecodeText(std::size_t& used, bool flush) {
-  const auto first = std::uint8_t(pending_[0]);
+  const auto first = std::uint8_t(Pending[0]);
   if (first < 0x80) {
     PushCharacter(first, 0);
     used = 1;
     return Parse::Done;
   }
-  if (!options_.utf8) {
+  if (!Settings.utf8) {
     PushCharacter(char32_t(first), 0);  // Latin-1: the byte is the code point
     used = 1;
     return Parse::Done;
@@ -35,13 +35,13 @@ TKeyDecoder::Parse TKeyDecoder::DecodeText(std::size_t& used, bool flush) {
     used = 1;
     return Parse::Done;
   }  // stray continuation byte
-  if (pending_.size() < len) {
+  if (Pending.size() < len) {
     if (!flush) return Parse::NeedMore;
-    used = pending_.size();  // cut short: dropped
+    used = Pending.size();  // cut short: dropped
     return Parse::Done;
   }
   std::size_t pos = 0;
-  const std::optional<char32_t> ch = dos::DecodeUtf8(pending_, pos);
+  const std::optional<char32_t> ch = dos::DecodeUtf8(Pending, pos);
   used = pos == 0 ? 1 : pos;
   if (ch) PushCharacter(*ch, 0);
   return Parse::Done;
@@ -49,13 +49,13 @@ TKeyDecoder::Parse TKeyDecoder::DecodeText(std::size_t& used, bool flush) {
 
 // Alt as an Esc prefix: Esc and the key arrive together.
 TKeyDecoder::Parse TKeyDecoder::DecodeAltKey(std::size_t& used, bool flush) {
-  const auto byte = std::uint8_t(pending_[1]);
+  const auto byte = std::uint8_t(Pending[1]);
   if (byte < 0x20 || byte == 0x7F) {
     PushControl(byte, kbAltShift);
     used = 2;
     return Parse::Done;
   }
-  if (byte < 0x80 || !options_.utf8) {
+  if (byte < 0x80 || !Settings.utf8) {
     PushCharacter(char32_t(byte), kbAltShift);
     used = 2;
     return Parse::Done;
@@ -65,13 +65,13 @@ TKeyDecoder::Parse TKeyDecoder::DecodeAltKey(std::size_t& used, bool flush) {
     used = 2;
     return Parse::Done;
   }
-  if (pending_.size() < 1 + len) {
+  if (Pending.size() < 1 + len) {
     if (!flush) return Parse::NeedMore;
-    used = pending_.size();
+    used = Pending.size();
     return Parse::Done;
   }
   std::size_t pos = 1;
-  const std::optional<char32_t> ch = dos::DecodeUtf8(pending_, pos);
+  const std::optional<char32_t> ch = dos::DecodeUtf8(Pending, pos);
   used = pos;
   if (ch) PushCharacter(*ch, kbAltShift);
   return Parse::Done;

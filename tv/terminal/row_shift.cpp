@@ -7,7 +7,7 @@
 namespace tv {
 namespace {
 
-constexpr int kWidestShift = 4;
+constexpr int WidestShift = 4;
 
 bool RowsEqual(const TScreenBuffer& a, int ya, const TScreenBuffer& b, int yb) {
   return std::memcmp(&a.at(0, ya), &b.at(0, yb), std::size_t(a.width) * sizeof(TScreenCell)) == 0;
@@ -90,7 +90,7 @@ TRowShift FindRowShift(const TScreenBuffer& shown, const TScreenBuffer& wanted, 
   if (differing <= overhead + 1) return {};
   TRowShift best;
   int bestSaving = 0;
-  for (int by = -kWidestShift; by <= kWidestShift; ++by) {
+  for (int by = -WidestShift; by <= WidestShift; ++by) {
     if (by == 0 || std::abs(by) >= h) continue;
     int saving = 0;
     const TRowShift s = BestRunFor(shown, wanted, unshifted, by, saving);

@@ -10,7 +10,7 @@
 namespace tv {
 
 // The primary device attributes request.
-inline constexpr std::string_view kAskDeviceAttributes = "\x1b[c";
+inline constexpr std::string_view AskDeviceAttributes = "\x1b[c";
 
 // Bytes from the terminal: its answer "ESC [ ? 62 ; 4 ; 22 c" and what
 // came around it (keys typed meanwhile).

@@ -31,8 +31,8 @@ namespace {
 
 // Mouse reports (button events, drags, SGR coordinates) and bracketed
 // paste; switched off in the reverse order.
-constexpr std::string_view kModesOn = "\x1b[?1000h\x1b[?1002h\x1b[?1006h\x1b[?2004h";
-constexpr std::string_view kModesOff = "\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l";
+constexpr std::string_view ModesOn = "\x1b[?1000h\x1b[?1002h\x1b[?1006h\x1b[?2004h";
+constexpr std::string_view ModesOff = "\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l";
 
 // The terminal that atexit and the fatal-error report must put back:
 // process-wide because those hooks take no argument.
@@ -78,44 +78,44 @@ void TTerminalBackend::RegisterRestore() {
 
 TTerminalBackend::~TTerminalBackend() {
   Restore();
-  if (screen_ != nullptr) delscreen(screen_);
-  if (out_ != nullptr) std::fclose(out_);
-  if (in_ != nullptr) std::fclose(in_);
-  signals_.reset();
-  if (ttyFd_ >= 0) ::close(ttyFd_);
+  if (Screen != nullptr) delscreen(Screen);
+  if (Out != nullptr) std::fclose(Out);
+  if (In != nullptr) std::fclose(In);
+  Signals.reset();
+  if (TtyFd >= 0) ::close(TtyFd);
 }
 
 void TTerminalBackend::Restore() {
-  if (restored_) return;
-  restored_ = true;
+  if (Restored) return;
+  Restored = true;
   if (gActive == this) {
     gActive = nullptr;
     dos::SetFatalRestoreHook(nullptr);
   }
-  if (active_) LeaveModes();
-  active_ = false;
+  if (Active) LeaveModes();
+  Active = false;
 }
 
 void TTerminalBackend::TakeProfile() {
-  profile_.colors = colors_;
-  profile_.glyph = MakeGlyphTable(utf8_, Columns);
-  profile_.lastCellScrolls = tigetflag("am") > 0 && tigetflag("xenl") <= 0;
-  profile_.resetAttrs = WithoutPadding(Capability("sgr0"));
-  if (!profile_.resetAttrs.empty()) {
+  Profile.colors = Colors;
+  Profile.glyph = MakeGlyphTable(Utf8, Columns);
+  Profile.lastCellScrolls = tigetflag("am") > 0 && tigetflag("xenl") <= 0;
+  Profile.resetAttrs = WithoutPadding(Capability("sgr0"));
+  if (!Profile.resetAttrs.empty()) {
     // Attributes that could not be switched off again stay unused.
-    profile_.bold = WithoutPadding(Capability("bold"));
-    profile_.reverse = WithoutPadding(Capability("rev"));
-    profile_.underline = WithoutPadding(Capability("smul"));
+    Profile.bold = WithoutPadding(Capability("bold"));
+    Profile.reverse = WithoutPadding(Capability("rev"));
+    Profile.underline = WithoutPadding(Capability("smul"));
   }
-  profile_.hideCursor = WithoutPadding(Capability("civis"));
-  profile_.showCursor = WithoutPadding(Capability("cnorm"));
-  profile_.veryVisibleCursor = WithoutPadding(Capability("cvvis"));
-  profile_.scrollRegions = Capability("csr") == "\x1b[%i%p1%d;%p2%dr" &&
-                           Capability("ind") == "\n" && Capability("ri") == "\x1bM";
-  profile_.backColorErase = tigetflag("bce") > 0;
-  profile_.repeatChar = Capability("rep") == "%p1%c\x1b[%p2%{1}%-%db";
-  profile_.eraseChars = Capability("ech") == "\x1b[%p1%dX";
-  profile_.eraseLine = Capability("el") == "\x1b[K";
+  Profile.hideCursor = WithoutPadding(Capability("civis"));
+  Profile.showCursor = WithoutPadding(Capability("cnorm"));
+  Profile.veryVisibleCursor = WithoutPadding(Capability("cvvis"));
+  Profile.scrollRegions = Capability("csr") == "\x1b[%i%p1%d;%p2%dr" && Capability("ind") == "\n" &&
+                          Capability("ri") == "\x1bM";
+  Profile.backColorErase = tigetflag("bce") > 0;
+  Profile.repeatChar = Capability("rep") == "%p1%c\x1b[%p2%{1}%-%db";
+  Profile.eraseChars = Capability("ech") == "\x1b[%p1%dX";
+  Profile.eraseLine = Capability("el") == "\x1b[K";
   // Only the DEC pair brings the attributes back with the place.
   if (Capability("sc") ==
           "\x1b"
@@ -123,10 +123,10 @@ void TTerminalBackend::TakeProfile() {
       Capability("rc") ==
           "\x1b"
           "8") {
-    profile_.saveCursor =
+    Profile.saveCursor =
         "\x1b"
         "7";
-    profile_.restoreCursor =
+    Profile.restoreCursor =
         "\x1b"
         "8";
   }
@@ -134,25 +134,25 @@ void TTerminalBackend::TakeProfile() {
   if (!ss.empty()) {
     // Steady block for overwrite; otherwise the shape the user chose for
     // the terminal (DECSCUSR 0), which the terminfo reset may not be.
-    if (const char* block = tiparm(ss.c_str(), 2)) profile_.blockShape = block;
-    if (const char* normal = tiparm(ss.c_str(), 0)) profile_.normalShape = normal;
-    if (const char* underline = tiparm(ss.c_str(), 3)) profile_.underlineShape = underline;
+    if (const char* block = tiparm(ss.c_str(), 2)) Profile.blockShape = block;
+    if (const char* normal = tiparm(ss.c_str(), 0)) Profile.normalShape = normal;
+    if (const char* underline = tiparm(ss.c_str(), 3)) Profile.underlineShape = underline;
   }
 }
 
 void TTerminalBackend::WriteFrame(std::string_view bytes) {
   // Straight to the terminal in one write; anything ncurses still holds
   // goes first.
-  std::fflush(out_);
+  std::fflush(Out);
   while (!bytes.empty()) {
-    const ssize_t n = ::write(ttyFd_, bytes.data(), bytes.size());
+    const ssize_t n = ::write(TtyFd, bytes.data(), bytes.size());
     if (n > 0) {
       bytes.remove_prefix(std::size_t(n));
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && errno == EAGAIN) {
-      pollfd fd{ttyFd_, POLLOUT, 0};
+      pollfd fd{TtyFd, POLLOUT, 0};
       ::poll(&fd, 1, 100);
       continue;
     }
@@ -162,12 +162,12 @@ void TTerminalBackend::WriteFrame(std::string_view bytes) {
 
 void TTerminalBackend::SendNow(std::string_view bytes) {
   // Through ncurses' stream, so that nothing it holds overtakes them.
-  std::fwrite(bytes.data(), 1, bytes.size(), out_);
-  std::fflush(out_);
+  std::fwrite(bytes.data(), 1, bytes.size(), Out);
+  std::fflush(Out);
 }
 
 void TTerminalBackend::EnterModes() {
-  SendNow(kModesOn);
+  SendNow(ModesOn);
   CaptureStderr();
   ArmEmergency();
 }
@@ -175,7 +175,7 @@ void TTerminalBackend::EnterModes() {
 void TTerminalBackend::CaptureStderr() {
   // Messages on a terminal's standard error would scribble over the
   // screen; they are kept and shown once the terminal is given back.
-  if (stderrSaved_ >= 0 || !::isatty(STDERR_FILENO)) return;
+  if (StderrSaved >= 0 || !::isatty(STDERR_FILENO)) return;
   const int capture = ::memfd_create("captured-stderr", MFD_CLOEXEC);
   if (capture < 0) return;
   const int saved = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
@@ -185,161 +185,161 @@ void TTerminalBackend::CaptureStderr() {
   }
   std::fflush(stderr);
   ::dup2(capture, STDERR_FILENO);
-  stderrCapture_ = capture;
-  stderrSaved_ = saved;
+  StderrCapture = capture;
+  StderrSaved = saved;
 }
 
 void TTerminalBackend::ReleaseStderr() {
-  if (stderrSaved_ < 0) return;
+  if (StderrSaved < 0) return;
   std::fflush(stderr);
-  ::dup2(stderrSaved_, STDERR_FILENO);
+  ::dup2(StderrSaved, STDERR_FILENO);
   char buf[4096];
   off_t at = 0;
   for (;;) {
-    const ssize_t n = ::pread(stderrCapture_, buf, sizeof buf, at);
+    const ssize_t n = ::pread(StderrCapture, buf, sizeof buf, at);
     if (n <= 0) break;
     if (::write(STDERR_FILENO, buf, std::size_t(n)) != n) break;
     at += n;
   }
-  ::close(stderrCapture_);
-  ::close(stderrSaved_);
-  stderrCapture_ = -1;
-  stderrSaved_ = -1;
+  ::close(StderrCapture);
+  ::close(StderrSaved);
+  StderrCapture = -1;
+  StderrSaved = -1;
 }
 
 void TTerminalBackend::LeaveModes() {
-  if (signals_) signals_->DisarmEmergencyRestore();
-  SendNow(kModesOff);
+  if (Signals) Signals->DisarmEmergencyRestore();
+  SendNow(ModesOff);
   DrainInput();
   // Frames never end with a reset: the shell gets one now, with the
   // cursor in its usual shape and shown.
   std::string bytes;
-  if (shown_.shape != 0) bytes += profile_.normalShape;
-  bytes += profile_.resetAttrs;
-  bytes += profile_.showCursor;
+  if (Shown.shape != 0) bytes += Profile.normalShape;
+  bytes += Profile.resetAttrs;
+  bytes += Profile.showCursor;
   SendNow(bytes);
-  shown_.Forget();
+  Shown.Forget();
   endwin();  // the shell's modes, the normal screen; flushes
   ReleaseStderr();
 }
 
 void TTerminalBackend::ArmEmergency() {
-  if (!signals_) return;
-  std::string bytes(kModesOff);
-  bytes += profile_.normalShape;
-  bytes += profile_.resetAttrs;
-  bytes += profile_.showCursor;
+  if (!Signals) return;
+  std::string bytes(ModesOff);
+  bytes += Profile.normalShape;
+  bytes += Profile.resetAttrs;
+  bytes += Profile.showCursor;
   bytes += WithoutPadding(Capability("rmcup"));
-  signals_->ArmEmergencyRestore(ttyFd_, shellModes_, bytes, stderrCapture_, stderrSaved_);
+  Signals->ArmEmergencyRestore(TtyFd, ShellModes, bytes, StderrCapture, StderrSaved);
 }
 
 void TTerminalBackend::DrainInput() {
   // Reports already on their way when tracking went off must not reach
   // the shell: wait until the line is quiet a moment, then discard.
-  if (hungUp_) return;
+  if (HungUp) return;
   const std::int64_t until = NowMs() + 200;
   for (;;) {
-    pollfd fd{ttyFd_, POLLIN, 0};
+    pollfd fd{TtyFd, POLLIN, 0};
     if (::poll(&fd, 1, 25) <= 0 || !(fd.revents & POLLIN)) break;
     char buf[256];
-    if (::read(ttyFd_, buf, sizeof buf) <= 0) break;
+    if (::read(TtyFd, buf, sizeof buf) <= 0) break;
     if (NowMs() > until) break;
   }
-  ::tcflush(ttyFd_, TCIFLUSH);
+  ::tcflush(TtyFd, TCIFLUSH);
 }
 
 TPoint TTerminalBackend::ScreenSize() const { return {COLS, LINES}; }
 
 void TTerminalBackend::TakeSize() {
   winsize ws{};
-  if (::ioctl(ttyFd_, TIOCGWINSZ, &ws) != 0 || ws.ws_row == 0 || ws.ws_col == 0) return;
+  if (::ioctl(TtyFd, TIOCGWINSZ, &ws) != 0 || ws.ws_row == 0 || ws.ws_col == 0) return;
   if (ws.ws_row != LINES || ws.ws_col != COLS) resizeterm(ws.ws_row, ws.ws_col);
 }
 
-void TTerminalBackend::ForceFullRedraw() { shown_.Forget(); }
+void TTerminalBackend::ForceFullRedraw() { Shown.Forget(); }
 
 void TTerminalBackend::Flush(const TScreenBuffer& screen, const TCursorState& cursor) {
-  if (!active_ || hungUp_) return;
+  if (!Active || HungUp) return;
   // A frame of every cell has painted over the picture.
-  const bool whole = !shown_.cellsKnown;
-  std::string bytes = EncodeFrame(shown_, screen, cursor, COLS, LINES, profile_);
-  if (!picture_.empty() && (whole || pictureDue_)) {
-    bytes += PictureAt(pictureCell_, picture_);
-    pictureDue_ = false;
+  const bool whole = !Shown.cellsKnown;
+  std::string bytes = EncodeFrame(Shown, screen, cursor, COLS, LINES, Profile);
+  if (!Picture.empty() && (whole || PictureDue)) {
+    bytes += PictureAt(PictureCell, Picture);
+    PictureDue = false;
   }
   if (!bytes.empty()) WriteFrame(bytes);
 }
 
 void TTerminalBackend::ShowSixels(TPoint cell, std::string sixel) {
-  if (sixel == picture_ && cell == pictureCell_) return;
+  if (sixel == Picture && cell == PictureCell) return;
   // The cells under the old picture are sent again.
-  if (!picture_.empty()) ForceFullRedraw();
-  picture_ = std::move(sixel);
-  pictureCell_ = cell;
-  pictureDue_ = !picture_.empty();
+  if (!Picture.empty()) ForceFullRedraw();
+  Picture = std::move(sixel);
+  PictureCell = cell;
+  PictureDue = !Picture.empty();
 }
 
 bool TTerminalBackend::DrawsSixels() {
-  if (drawsSixels_ >= 0) return drawsSixels_ == 1;
-  drawsSixels_ = 0;
-  if (!active_ || hungUp_) return false;
-  WriteFrame(kAskDeviceAttributes);
+  if (SixelAnswer >= 0) return SixelAnswer == 1;
+  SixelAnswer = 0;
+  if (!Active || HungUp) return false;
+  WriteFrame(AskDeviceAttributes);
   // A terminal that does not answer is given this long.
-  constexpr int kAnswerWaitMs = 500;
+  constexpr int AnswerWaitMs = 500;
   const std::int64_t start = NowMs();
   std::string bytes;
   TDeviceAnswer answer;
   for (;;) {
-    const int left = int(kAnswerWaitMs - (NowMs() - start));
-    pollfd fd{ttyFd_, POLLIN, 0};
+    const int left = int(AnswerWaitMs - (NowMs() - start));
+    pollfd fd{TtyFd, POLLIN, 0};
     if (left <= 0 || ::poll(&fd, 1, left) <= 0) break;
     char buf[256];
-    const ssize_t n = ::read(ttyFd_, buf, sizeof buf);
+    const ssize_t n = ::read(TtyFd, buf, sizeof buf);
     if (n <= 0) break;
     bytes.append(buf, std::size_t(n));
     answer = FindDeviceAnswer(bytes);
     if (answer.Complete) break;
   }
   if (!answer.Complete) answer.Around = bytes;
-  if (!answer.Around.empty()) decoder_.Feed(answer.Around, NowMs());
-  drawsSixels_ = answer.Sixels ? 1 : 0;
+  if (!answer.Around.empty()) Decoder.Feed(answer.Around, NowMs());
+  SixelAnswer = answer.Sixels ? 1 : 0;
   return answer.Sixels;
 }
 
 void TTerminalBackend::Beep() {
-  if (active_ && !hungUp_) beep();
+  if (Active && !HungUp) beep();
 }
 
 void TTerminalBackend::LeaveTerminal() {
-  if (!active_ || restored_) return;
+  if (!Active || Restored) return;
   LeaveModes();
-  active_ = false;
+  Active = false;
 }
 
 void TTerminalBackend::TakeTerminal() {
-  if (active_ || restored_) return;
-  active_ = true;
+  if (Active || Restored) return;
+  Active = true;
   reset_prog_mode();
   TakeSize();
   ForceFullRedraw();
   refresh();  // back on the program's screen
   EnterModes();
-  decoder_.Reset();
-  pendingResize_ = 1;
+  Decoder.Reset();
+  PendingResize = 1;
 }
 
 void TTerminalBackend::Suspend() {
-  if (!active_ || restored_) return;
+  if (!Active || Restored) return;
   LeaveTerminal();
   // The command interpreter gets the PC's underline cursor.
-  SendNow(profile_.underlineShape);
+  SendNow(Profile.underlineShape);
 }
 
 void TTerminalBackend::Resume() {
-  if (active_ || restored_) return;
+  if (Active || Restored) return;
   // In the foreground first: a background process that sets the modes stops.
   TakeForeground();
-  SendNow(profile_.normalShape);
+  SendNow(Profile.normalShape);
   TakeTerminal();
 }
 
@@ -347,85 +347,85 @@ void TTerminalBackend::TakeForeground() {
   // A shell with job control may leave the terminal to a process group of
   // its own; reading would then stop the program.
   const pid_t group = ::getpgrp();
-  if (hungUp_ || ::tcgetpgrp(ttyFd_) == group) return;
-  dos::PutGroupInFront(ttyFd_, group);
+  if (HungUp || ::tcgetpgrp(TtyFd) == group) return;
+  dos::PutGroupInFront(TtyFd, group);
 }
 
 void TTerminalBackend::HandleSignal(int sig) {
   switch (sig) {
     case SIGWINCH:
-      if (!active_) return;  // noticed on resume
+      if (!Active) return;  // noticed on resume
       TakeSize();
       ForceFullRedraw();
-      pendingResize_ = 1;
+      PendingResize = 1;
       return;
     case SIGTSTP:
-      if (active_) {
+      if (Active) {
         LeaveTerminal();
-        signals_->StopSelf();
+        Signals->StopSelf();
         TakeTerminal();
         // The SIGCONT that woke us is still in the pipe; Resume has done
         // what it would do.
-        resumedFromStop_ = true;
+        ResumedFromStop = true;
       } else {
-        signals_->StopSelf();
+        Signals->StopSelf();
       }
       return;
     case SIGCONT:
-      if (resumedFromStop_) {
-        resumedFromStop_ = false;
+      if (ResumedFromStop) {
+        ResumedFromStop = false;
         return;
       }
       // Stopped from outside (SIGSTOP): the shell may have changed the
       // modes and the screen meanwhile.
-      if (!active_) return;
+      if (!Active) return;
       reset_prog_mode();
-      SendNow(kModesOn);
+      SendNow(ModesOn);
       TakeSize();
       ForceFullRedraw();
-      pendingResize_ = 1;
+      PendingResize = 1;
       return;
     default:
-      if (IsTerminatingSignal(sig)) pendingTerminate_.push_back(sig);
+      if (IsTerminatingSignal(sig)) PendingTerminate.push_back(sig);
       return;
   }
 }
 
 void TTerminalBackend::ReadTerminal() {
   char buf[4096];
-  const ssize_t n = ::read(ttyFd_, buf, sizeof buf);
+  const ssize_t n = ::read(TtyFd, buf, sizeof buf);
   if (n > 0) {
-    decoder_.Feed(std::string_view(buf, std::size_t(n)), NowMs());
+    Decoder.Feed(std::string_view(buf, std::size_t(n)), NowMs());
     return;
   }
   if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
   // The terminal is gone: the program saves and ends as after SIGHUP.
-  hungUp_ = true;
-  pendingTerminate_.push_back(SIGHUP);
+  HungUp = true;
+  PendingTerminate.push_back(SIGHUP);
 }
 
 void TTerminalBackend::WatchDescriptor(int fd, std::function<void()> readable) {
-  watchedFd_ = fd;
-  watchedReadable_ = std::move(readable);
+  WatchedFd = fd;
+  WatchedReadable = std::move(readable);
 }
 
 bool TTerminalBackend::WaitEvent(TEvent& event, int timeoutMs) {
   const std::int64_t start = NowMs();
   for (;;) {
-    if (!pendingTerminate_.empty()) {
+    if (!PendingTerminate.empty()) {
       event = TEvent{};
       event.what = evTerminate;
-      event.message.infoInt = pendingTerminate_.front();
-      pendingTerminate_.erase(pendingTerminate_.begin());
+      event.message.infoInt = PendingTerminate.front();
+      PendingTerminate.erase(PendingTerminate.begin());
       return true;
     }
-    if (pendingResize_ != 0) {
-      pendingResize_ = 0;
+    if (PendingResize != 0) {
+      PendingResize = 0;
       event = TEvent{};
       event.what = evResize;
       return true;
     }
-    if (decoder_.Pop(event)) {
+    if (Decoder.Pop(event)) {
       if (event.what & evMouse) {
         event.mouse.where.x = std::clamp(event.mouse.where.x, 0, std::max(COLS - 1, 0));
         event.mouse.where.y = std::clamp(event.mouse.where.y, 0, std::max(LINES - 1, 0));
@@ -435,28 +435,28 @@ bool TTerminalBackend::WaitEvent(TEvent& event, int timeoutMs) {
     std::int64_t now = NowMs();
     int wait = -1;
     if (timeoutMs >= 0) wait = int(std::max<std::int64_t>(0, timeoutMs - (now - start)));
-    const int pending = decoder_.PendingTimeoutMs(now);
+    const int pending = Decoder.PendingTimeoutMs(now);
     if (pending >= 0 && (wait < 0 || pending < wait)) wait = pending;
 
-    pollfd fds[3] = {{signals_->Fd(), POLLIN, 0},
-                     {hungUp_ || !active_ ? -1 : ttyFd_, POLLIN, 0},
-                     {watchedFd_, POLLIN, 0}};
+    pollfd fds[3] = {{Signals->Fd(), POLLIN, 0},
+                     {HungUp || !Active ? -1 : TtyFd, POLLIN, 0},
+                     {WatchedFd, POLLIN, 0}};
     const int ready = ::poll(fds, 3, wait);
     if (ready < 0 && errno != EINTR) return false;
     if (ready > 0 && (fds[0].revents & POLLIN)) {
-      for (int sig : signals_->Drain()) HandleSignal(sig);
+      for (int sig : Signals->Drain()) HandleSignal(sig);
     }
     if (ready > 0 && (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) ReadTerminal();
-    if (ready > 0 && (fds[2].revents & POLLIN) && watchedReadable_) {
-      watchedReadable_();
-      if (pendingTerminate_.empty() && pendingResize_ == 0 && !decoder_.HasEvents()) {
+    if (ready > 0 && (fds[2].revents & POLLIN) && WatchedReadable) {
+      WatchedReadable();
+      if (PendingTerminate.empty() && PendingResize == 0 && !Decoder.HasEvents()) {
         event = TEvent{};
         return true;
       }
     }
     now = NowMs();
-    decoder_.Tick(now);
-    if (!pendingTerminate_.empty() || pendingResize_ != 0 || decoder_.HasEvents()) continue;
+    Decoder.Tick(now);
+    if (!PendingTerminate.empty() || PendingResize != 0 || Decoder.HasEvents()) continue;
     if (timeoutMs >= 0 && now - start >= timeoutMs) return false;
   }
 }

@@ -30,7 +30,7 @@ class TTerminalBackend final : public TBackend {
   TTerminalBackend& operator=(const TTerminalBackend&) = delete;
 
   TPoint ScreenSize() const override;
-  TColorMode ColorMode() const override { return colorMode_; }
+  TColorMode ColorMode() const override { return ColorModeInUse; }
   void Flush(const TScreenBuffer& screen, const TCursorState& cursor) override;
   bool WaitEvent(TEvent& event, int timeoutMs) override;
   void WatchDescriptor(int fd, std::function<void()> readable) override;
@@ -73,34 +73,34 @@ class TTerminalBackend final : public TBackend {
   void TakeTerminal();
   void TakeForeground();
 
-  int ttyFd_ = -1;
-  std::FILE* out_ = nullptr;
-  std::FILE* in_ = nullptr;
-  std::vector<char> outBuffer_;
-  screen* screen_ = nullptr;
-  termios shellModes_{};
-  std::unique_ptr<TSignalRelay> signals_;
-  TKeyDecoder decoder_;
+  int TtyFd = -1;
+  std::FILE* Out = nullptr;
+  std::FILE* In = nullptr;
+  std::vector<char> OutBuffer;
+  screen* Screen = nullptr;
+  termios ShellModes{};
+  std::unique_ptr<TSignalRelay> Signals;
+  TKeyDecoder Decoder;
 
-  bool active_ = false;           // our modes are on the terminal
-  bool restored_ = false;         // given back for good
-  bool resumedFromStop_ = false;  // a SIGCONT already dealt with
-  bool hungUp_ = false;           // the terminal went away
-  bool utf8_ = false;
-  int colors_ = 0;
-  TColorMode colorMode_ = TColorMode::Monochrome;
-  TOutputProfile profile_;
-  TShownScreen shown_;     // what the terminal shows
-  int pendingResize_ = 0;  // evResize events owed to the program
-  std::vector<int> pendingTerminate_;
-  int watchedFd_ = -1;
-  std::function<void()> watchedReadable_;
-  int stderrCapture_ = -1;  // standard error while the screen is ours
-  int stderrSaved_ = -1;
-  int drawsSixels_ = -1;  // -1 not asked yet
-  std::string picture_;   // the sixel picture over the cells ...
-  TPoint pictureCell_;    // ... from here on
-  bool pictureDue_ = false;
+  bool Active = false;           // our modes are on the terminal
+  bool Restored = false;         // given back for good
+  bool ResumedFromStop = false;  // a SIGCONT already dealt with
+  bool HungUp = false;           // the terminal went away
+  bool Utf8 = false;
+  int Colors = 0;
+  TColorMode ColorModeInUse = TColorMode::Monochrome;
+  TOutputProfile Profile;
+  TShownScreen Shown;     // what the terminal shows
+  int PendingResize = 0;  // evResize events owed to the program
+  std::vector<int> PendingTerminate;
+  int WatchedFd = -1;
+  std::function<void()> WatchedReadable;
+  int StderrCapture = -1;  // standard error while the screen is ours
+  int StderrSaved = -1;
+  int SixelAnswer = -1;  // -1 not asked yet
+  std::string Picture;   // the sixel picture over the cells ...
+  TPoint PictureCell;    // ... from here on
+  bool PictureDue = false;
 };
 
 }  // namespace tv

@@ -23,7 +23,7 @@
 namespace tv {
 namespace {
 
-constexpr const char* kNoTty = " needs a terminal: cannot open /dev/tty";
+constexpr const char* NoTty = " needs a terminal: cannot open /dev/tty";
 
 }  // namespace
 
@@ -45,10 +45,10 @@ bool TTerminalBackend::Open(std::string_view programName, std::string& error) {
   SetRawModes();
   // Colours are sent as plain ANSI sequences by the frame encoder;
   // ncurses' colour machinery stays off, so it never sends any of its own.
-  if (has_colors()) colors_ = std::max(tigetnum("colors"), 0);
-  colorMode_ = colors_ >= 8 ? TColorMode::Color : TColorMode::Monochrome;
+  if (has_colors()) Colors = std::max(tigetnum("colors"), 0);
+  ColorModeInUse = Colors >= 8 ? TColorMode::Color : TColorMode::Monochrome;
   TakeProfile();
-  decoder_ = TKeyDecoder({utf8_, std::string_view(term).starts_with("rxvt")});
+  Decoder = TKeyDecoder({Utf8, std::string_view(term).starts_with("rxvt")});
   ShowProgramScreen();
   RegisterRestore();
   return true;
@@ -58,10 +58,10 @@ bool TTerminalBackend::Open(std::string_view programName, std::string& error) {
 bool TTerminalBackend::OpenTty(const char*& term, std::string& error) {
   // ncursesw writes UTF-8 only under a UTF-8 character type.
   std::setlocale(LC_CTYPE, "");
-  utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-  ttyFd_ = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
-  if (ttyFd_ < 0 || ::tcgetattr(ttyFd_, &shellModes_) != 0) {
-    error = kNoTty;
+  Utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  TtyFd = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (TtyFd < 0 || ::tcgetattr(TtyFd, &ShellModes) != 0) {
+    error = NoTty;
     return false;
   }
   term = std::getenv("TERM");
@@ -74,27 +74,27 @@ bool TTerminalBackend::OpenTty(const char*& term, std::string& error) {
 
 bool TTerminalBackend::InstallSignals(std::string& error) {
   // Handlers go in before ncurses starts, so it leaves them to us.
-  signals_ = TSignalRelay::Install(error);
-  if (signals_) return true;
+  Signals = TSignalRelay::Install(error);
+  if (Signals) return true;
   error = " cannot use the terminal: " + error;
   return false;
 }
 
 bool TTerminalBackend::OpenStreams(std::string& error) {
-  const int outFd = ::fcntl(ttyFd_, F_DUPFD_CLOEXEC, 0);
-  const int inFd = ::fcntl(ttyFd_, F_DUPFD_CLOEXEC, 0);
-  out_ = outFd >= 0 ? ::fdopen(outFd, "w") : nullptr;
-  in_ = inFd >= 0 ? ::fdopen(inFd, "r") : nullptr;
-  if (out_ == nullptr || in_ == nullptr) {
-    if (out_ == nullptr && outFd >= 0) ::close(outFd);
-    if (in_ == nullptr && inFd >= 0) ::close(inFd);
-    error = kNoTty;
+  const int outFd = ::fcntl(TtyFd, F_DUPFD_CLOEXEC, 0);
+  const int inFd = ::fcntl(TtyFd, F_DUPFD_CLOEXEC, 0);
+  Out = outFd >= 0 ? ::fdopen(outFd, "w") : nullptr;
+  In = inFd >= 0 ? ::fdopen(inFd, "r") : nullptr;
+  if (Out == nullptr || In == nullptr) {
+    if (Out == nullptr && outFd >= 0) ::close(outFd);
+    if (In == nullptr && inFd >= 0) ::close(inFd);
+    error = NoTty;
     return false;
   }
   // Fully buffered, so that a frame leaves in one write (stdio would
   // flush a terminal line by line).
-  outBuffer_.resize(64 * 1024);
-  std::setvbuf(out_, outBuffer_.data(), _IOFBF, outBuffer_.size());
+  OutBuffer.resize(64 * 1024);
+  std::setvbuf(Out, OutBuffer.data(), _IOFBF, OutBuffer.size());
   return true;
 }
 
@@ -102,7 +102,7 @@ bool TTerminalBackend::OpenStreams(std::string& error) {
 // that would show the frames' escape codes as text.
 bool TTerminalBackend::CanAddressCursor(const char* term) const {
   int status = 0;
-  if (setupterm(term, ttyFd_, &status) != OK) return true;  // newterm names the unknown type
+  if (setupterm(term, TtyFd, &status) != OK) return true;  // newterm names the unknown type
   const bool addressing = !Capability("cup").empty();
   del_curterm(set_curterm(nullptr));
   return addressing;
@@ -113,13 +113,13 @@ bool TTerminalBackend::StartCurses(const char* term, std::string& error) {
     error = std::string(" needs a terminal with cursor addressing (TERM=") + term + ")";
     return false;
   }
-  screen_ = newterm(nullptr, out_, in_);
-  if (screen_ == nullptr) {
+  Screen = newterm(nullptr, Out, In);
+  if (Screen == nullptr) {
     error = std::string(" cannot use the terminal type \"") + term + "\"";
     return false;
   }
-  set_term(screen_);
-  active_ = true;
+  set_term(Screen);
+  Active = true;
   raw();
   noecho();
   nonl();
@@ -135,12 +135,12 @@ void TTerminalBackend::SetRawModes() {
   // Every key a key, no flow control, no signals from the keyboard; kept
   // as the program's mode so ncurses puts it back after a suspension.
   termios modes{};
-  if (::tcgetattr(ttyFd_, &modes) == 0) {
+  if (::tcgetattr(TtyFd, &modes) == 0) {
     modes.c_iflag &= ~tcflag_t(IXON | IXOFF | ICRNL | INLCR | IGNCR | ISTRIP | BRKINT | PARMRK);
     modes.c_lflag &= ~tcflag_t(ICANON | ISIG | IEXTEN | ECHO);
     modes.c_cc[VMIN] = 1;
     modes.c_cc[VTIME] = 0;
-    ::tcsetattr(ttyFd_, TCSANOW, &modes);
+    ::tcsetattr(TtyFd, TCSANOW, &modes);
   }
   def_prog_mode();
 }

@@ -27,16 +27,16 @@ int gStderrCapture = -1;
 int gStderrSaved = -1;
 
 // Resizes and job control, handled by the loop.
-constexpr std::array<int, 3> kControl{SIGWINCH, SIGTSTP, SIGCONT};
+constexpr std::array<int, 3> Control{SIGWINCH, SIGTSTP, SIGCONT};
 // Every signal whose default action ends the process, but for the crashes
 // below, SIGKILL and SIGXFSZ (the real-time signals too): the program
 // rescues the text and then ends by it. SIGXFSZ is left as the program set
 // it: ignored, a write past the file size limit fails and is reported.
-constexpr std::array<int, 14> kTerminating{SIGHUP,  SIGINT,    SIGQUIT, SIGTERM,   SIGUSR1,
-                                           SIGUSR2, SIGALRM,   SIGPIPE, SIGVTALRM, SIGPROF,
-                                           SIGXCPU, SIGSTKFLT, SIGIO,   SIGPWR};
+constexpr std::array<int, 14> Terminating{SIGHUP,  SIGINT,    SIGQUIT, SIGTERM,   SIGUSR1,
+                                          SIGUSR2, SIGALRM,   SIGPIPE, SIGVTALRM, SIGPROF,
+                                          SIGXCPU, SIGSTKFLT, SIGIO,   SIGPWR};
 // Crashes: nothing may run but the terminal's restore.
-constexpr std::array<int, 7> kFatal{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
+constexpr std::array<int, 7> Fatal{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
 // The actions ours replaced, by signal number.
 std::array<struct sigaction, NSIG> gOld{};
 
@@ -46,15 +46,15 @@ bool IsRealTime(int sig) { return sig >= SIGRTMIN && sig <= SIGRTMAX; }
 // order they are installed.
 template <typename F>
 void ForEachSignal(F&& f) {
-  for (int sig : kControl) f(sig, false);
-  for (int sig : kTerminating) f(sig, false);
+  for (int sig : Control) f(sig, false);
+  for (int sig : Terminating) f(sig, false);
   for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) f(sig, false);
-  for (int sig : kFatal) f(sig, true);
+  for (int sig : Fatal) f(sig, true);
 }
 
 // Enough ignored terminate requests: the program is stuck, so the user's
 // kill must still work.
-constexpr int kTerminateGiveUp = 3;
+constexpr int TerminateGiveUp = 3;
 
 void EmergencyRestore() {
   if (!gArmed.exchange(false)) return;
@@ -89,7 +89,7 @@ void DieOf(int sig, const struct sigaction& old) {
 void OnRelayed(int sig) {
   const int saved = errno;
   if (IsTerminatingSignal(sig)) {
-    if (gTerminateCount.fetch_add(1) + 1 >= kTerminateGiveUp) {
+    if (gTerminateCount.fetch_add(1) + 1 >= TerminateGiveUp) {
       struct sigaction dfl {};
       dfl.sa_handler = SIG_DFL;
       DieOf(sig, dfl);
@@ -120,7 +120,7 @@ void SetHandler(int sig, void (*handler)(int), struct sigaction* old) {
 
 bool IsTerminatingSignal(int sig) {
   return IsRealTime(sig) ||
-         std::find(kTerminating.begin(), kTerminating.end(), sig) != kTerminating.end();
+         std::find(Terminating.begin(), Terminating.end(), sig) != Terminating.end();
 }
 
 void EndBySignal(int sig) {
@@ -160,15 +160,15 @@ TSignalRelay::~TSignalRelay() {
   DisarmEmergencyRestore();
   ForEachSignal([](int sig, bool) { ::sigaction(sig, &gOld[std::size_t(sig)], nullptr); });
   gWriteFd = -1;
-  ::close(writeFd_);
-  ::close(readFd_);
+  ::close(WriteFd);
+  ::close(ReadFd);
 }
 
 std::vector<int> TSignalRelay::Drain() {
   std::vector<int> signals;
   std::array<unsigned char, 64> buf{};
   for (;;) {
-    const ssize_t n = ::read(readFd_, buf.data(), buf.size());
+    const ssize_t n = ::read(ReadFd, buf.data(), buf.size());
     if (n <= 0) break;
     for (ssize_t i = 0; i < n; ++i) signals.push_back(buf[std::size_t(i)]);
   }

@@ -34,7 +34,7 @@ class TSignalRelay {
   TSignalRelay& operator=(const TSignalRelay&) = delete;
 
   // Readable when a signal arrived.
-  int Fd() const { return readFd_; }
+  int Fd() const { return ReadFd; }
   // The signals that arrived since the last call, oldest first.
   std::vector<int> Drain();
 
@@ -52,9 +52,9 @@ class TSignalRelay {
   void StopSelf();
 
  private:
-  TSignalRelay(int readFd, int writeFd) : readFd_(readFd), writeFd_(writeFd) {}
-  int readFd_;
-  int writeFd_;
+  TSignalRelay(int readFd, int writeFd) : ReadFd(readFd), WriteFd(writeFd) {}
+  int ReadFd;
+  int WriteFd;
 };
 
 }  // namespace tv

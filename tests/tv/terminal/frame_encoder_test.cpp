@@ -41,14 +41,14 @@ void Put(TScreenBuffer& s, int x, int y, std::string_view text, std::uint8_t att
   for (char c : text) s.at(x++, y) = {std::uint8_t(c), attr};
 }
 
-const TCursorState kHidden{};
+const TCursorState Hidden{};
 
 TCursorState At(int x, int y, bool block = false) { return {{x, y}, true, block}; }
 
 // The terminal after a first full frame of `screen` with a hidden cursor.
 TShownScreen Shown(const TScreenBuffer& screen, const TOutputProfile& p) {
   TShownScreen shown;
-  EncodeFrame(shown, screen, kHidden, screen.width, screen.height, p);
+  EncodeFrame(shown, screen, Hidden, screen.width, screen.height, p);
   return shown;
 }
 
@@ -58,7 +58,7 @@ TEST(FrameEncoder, FirstFrameSendsEveryCellWithOneFullAttribute) {
   Put(s, 0, 0, "ab");
   TShownScreen shown;
   // After the last column the place of the cursor is unknown: an absolute move.
-  EXPECT_EQ(EncodeFrame(shown, s, kHidden, 4, 2, p), "\x1b[?25l\x1b[H\x1b[0;37;40mab  \x1b[2H    ");
+  EXPECT_EQ(EncodeFrame(shown, s, Hidden, 4, 2, p), "\x1b[?25l\x1b[H\x1b[0;37;40mab  \x1b[2H    ");
 }
 
 struct ChangeCase {
@@ -88,9 +88,9 @@ TEST(FrameEncoder, OnlyChangedCellsWithTheShortestAttributeChange) {
     TShownScreen shown = Shown(before, p);
     TScreenBuffer after = before;
     Put(after, c.x, c.y, c.text, c.attr);
-    EXPECT_EQ(EncodeFrame(shown, after, kHidden, 10, 3, p), c.expected) << c.name;
+    EXPECT_EQ(EncodeFrame(shown, after, Hidden, 10, 3, p), c.expected) << c.name;
     // Sent once: the same screen again costs nothing.
-    EXPECT_EQ(EncodeFrame(shown, after, kHidden, 10, 3, p), "") << c.name;
+    EXPECT_EQ(EncodeFrame(shown, after, Hidden, 10, 3, p), "") << c.name;
   }
 }
 
@@ -118,7 +118,7 @@ TEST(FrameEncoder, ShortGapsAreBridgedWhenCheaperThanAMove) {
     TScreenBuffer after = before;
     Put(after, 2, 0, "a");
     Put(after, 3 + c.gap, 0, "b");
-    EXPECT_EQ(EncodeFrame(shown, after, kHidden, 20, 2, p), "\x1b[1;3Ha" + c.between + "b")
+    EXPECT_EQ(EncodeFrame(shown, after, Hidden, 20, 2, p), "\x1b[1;3Ha" + c.between + "b")
         << c.name;
   }
 }
@@ -325,8 +325,8 @@ TEST(FrameEncoder, RowsThatMovedTogetherAreScrolled) {
     TShownScreen shown = Shown(before, p);
     TScreenBuffer after = Screen(20, 6);
     for (int y = 0; y < 6; ++y) Put(after, 0, y, c.after[std::size_t(y)]);
-    EXPECT_EQ(EncodeFrame(shown, after, kHidden, 20, 6, p), c.expected) << c.name;
-    EXPECT_EQ(EncodeFrame(shown, after, kHidden, 20, 6, p), "") << c.name;
+    EXPECT_EQ(EncodeFrame(shown, after, Hidden, 20, 6, p), c.expected) << c.name;
+    EXPECT_EQ(EncodeFrame(shown, after, Hidden, 20, 6, p), "") << c.name;
   }
 }
 
@@ -344,23 +344,23 @@ TEST(FrameEncoder, ForgetSendsEverythingAgain) {
   const TOutputProfile p = ColourProfile();
   TScreenBuffer s = Screen(3, 2, 0x1F);
   TShownScreen shown = Shown(s, p);
-  EXPECT_EQ(EncodeFrame(shown, s, kHidden, 3, 2, p), "");
+  EXPECT_EQ(EncodeFrame(shown, s, Hidden, 3, 2, p), "");
   shown.Forget();
-  EXPECT_EQ(EncodeFrame(shown, s, kHidden, 3, 2, p), "\x1b[?25l\x1b[H\x1b[0;97;44m   \x1b[2H   ");
+  EXPECT_EQ(EncodeFrame(shown, s, Hidden, 3, 2, p), "\x1b[?25l\x1b[H\x1b[0;97;44m   \x1b[2H   ");
 }
 
 TEST(FrameEncoder, AnotherTerminalSizeSendsEverythingWithBlanksBeyondTheScreen) {
   const TOutputProfile p = ColourProfile();
   TScreenBuffer s = Screen(2, 1, 0x1F);
   TShownScreen shown = Shown(s, p);
-  EXPECT_EQ(EncodeFrame(shown, s, kHidden, 3, 2, p), "\x1b[H  \x1b[37;40m \x1b[2H   ");
+  EXPECT_EQ(EncodeFrame(shown, s, Hidden, 3, 2, p), "\x1b[H  \x1b[37;40m \x1b[2H   ");
 }
 
 TEST(FrameEncoder, BottomRightCellLeftAloneWhereItWouldScroll) {
   TOutputProfile p = ColourProfile();
   p.lastCellScrolls = true;
   TShownScreen shown;
-  EXPECT_EQ(EncodeFrame(shown, Screen(2, 2), kHidden, 2, 2, p),
+  EXPECT_EQ(EncodeFrame(shown, Screen(2, 2), Hidden, 2, 2, p),
             "\x1b[?25l\x1b[H\x1b[0;37;40m  \x1b[2H ");
 }
 
@@ -401,9 +401,9 @@ TEST(FrameEncoder, RunsOfOneCharacterAreRepeatedAndBlanksErasedWhereTheTerminalC
     TScreenBuffer after = before;
     Put(after, 0, 0, c.row);
     if (c.blanksFrom >= 0) Put(after, c.blanksFrom, 0, std::string(16 - c.blanksFrom, ' '), 0x17);
-    EXPECT_EQ(EncodeFrame(shown, after, kHidden, 16, 2, p), c.expected) << c.name;
+    EXPECT_EQ(EncodeFrame(shown, after, Hidden, 16, 2, p), c.expected) << c.name;
     // What the terminal was sent is what it is taken to show.
-    EXPECT_EQ(EncodeFrame(shown, after, kHidden, 16, 2, p), "") << c.name;
+    EXPECT_EQ(EncodeFrame(shown, after, Hidden, 16, 2, p), "") << c.name;
   }
 }
 
@@ -417,7 +417,7 @@ struct CursorCase {
 TEST(FrameEncoder, CursorVisibilityAndShapeOnlyWhenTheyChange) {
   const std::vector<CursorCase> cases = {
       {"shown, then moved", At(1, 1), At(3, 0), "", "\x1b[2;2H\x1b[?25h", "\x1b[1;4H"},
-      {"shown, then hidden", At(1, 1), kHidden, "", "\x1b[2;2H\x1b[?25h", "\x1b[?25l"},
+      {"shown, then hidden", At(1, 1), Hidden, "", "\x1b[2;2H\x1b[?25h", "\x1b[?25l"},
       {"outside the screen is hidden", At(9, 1), At(1, 9), "", "\x1b[?25l", ""},
       {"block with shapes", At(0, 0, true), At(0, 0, false), "yes", "\x1b[H\x1b[2 q\x1b[?25h",
        "\x1b[0 q"},
@@ -432,7 +432,7 @@ TEST(FrameEncoder, CursorVisibilityAndShapeOnlyWhenTheyChange) {
     }
     const TScreenBuffer s = Screen(4, 2);
     TShownScreen shown;
-    EncodeFrame(shown, s, kHidden, 4, 2, p);
+    EncodeFrame(shown, s, Hidden, 4, 2, p);
     shown.visibility = -1;  // as after a reset
     EXPECT_EQ(EncodeFrame(shown, s, c.first, 4, 2, p), c.firstBytes) << c.name;
     EXPECT_EQ(EncodeFrame(shown, s, c.second, 4, 2, p), c.secondBytes) << c.name;
@@ -517,11 +517,11 @@ TEST(FrameEncoder, MonochromeSendsNoColours) {
   TScreenBuffer s = Screen(4, 1, 0x1E);
   Put(s, 1, 0, "ab", 0x70);
   TShownScreen shown;
-  EXPECT_EQ(EncodeFrame(shown, s, kHidden, 4, 1, p),
+  EXPECT_EQ(EncodeFrame(shown, s, Hidden, 4, 1, p),
             "\x1b[?25l\x1b[H\x1b[m\x1b[1m \x1b[m\x1b[7mab\x1b[m\x1b[1m ");
   // Another colour of the same look shows nothing new.
   s.at(0, 0).attr = 0x2E;
-  EXPECT_EQ(EncodeFrame(shown, s, kHidden, 4, 1, p), "");
+  EXPECT_EQ(EncodeFrame(shown, s, Hidden, 4, 1, p), "");
 }
 
 TEST(FrameEncoder, GlyphTable) {

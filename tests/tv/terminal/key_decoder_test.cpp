@@ -39,7 +39,7 @@ std::ostream& operator<<(std::ostream& os, const Key& k) {
 std::vector<Key> Decode(std::string_view bytes, TKeyDecoder::Options options = {}) {
   TKeyDecoder decoder(options);
   decoder.Feed(bytes, 1000);
-  decoder.Tick(1000 + TKeyDecoder::kEscDelayMs);
+  decoder.Tick(1000 + TKeyDecoder::EscDelayMs);
   std::vector<Key> keys;
   TEvent e;
   while (decoder.Pop(e)) {
@@ -178,11 +178,11 @@ TEST(KeyDecoder, EscAloneAfterTheDelay) {
   decoder.Feed("\x1b", 100);
   TEvent e;
   EXPECT_FALSE(decoder.Pop(e));
-  EXPECT_EQ(decoder.PendingTimeoutMs(100), TKeyDecoder::kEscDelayMs);
-  EXPECT_EQ(decoder.PendingTimeoutMs(110), TKeyDecoder::kEscDelayMs - 10);
-  decoder.Tick(100 + TKeyDecoder::kEscDelayMs - 1);
+  EXPECT_EQ(decoder.PendingTimeoutMs(100), TKeyDecoder::EscDelayMs);
+  EXPECT_EQ(decoder.PendingTimeoutMs(110), TKeyDecoder::EscDelayMs - 10);
+  decoder.Tick(100 + TKeyDecoder::EscDelayMs - 1);
   EXPECT_FALSE(decoder.Pop(e));
-  decoder.Tick(100 + TKeyDecoder::kEscDelayMs);
+  decoder.Tick(100 + TKeyDecoder::EscDelayMs);
   ASSERT_TRUE(decoder.Pop(e));
   EXPECT_EQ(e.keyDown.keyCode, kbEsc);
   EXPECT_EQ(e.keyDown.charCode, 27);
@@ -192,7 +192,7 @@ TEST(KeyDecoder, EscAloneAfterTheDelay) {
 TEST(KeyDecoder, EscThenLetterTypedLaterAreTwoKeys) {
   TKeyDecoder decoder;
   decoder.Feed("\x1b", 100);
-  decoder.Feed("x", 100 + TKeyDecoder::kEscDelayMs + 5);  // no Tick in between
+  decoder.Feed("x", 100 + TKeyDecoder::EscDelayMs + 5);  // no Tick in between
   TEvent e;
   ASSERT_TRUE(decoder.Pop(e));
   EXPECT_EQ(e.keyDown.keyCode, kbEsc);
@@ -353,7 +353,7 @@ TEST(KeyDecoder, EndlessSequenceDoesNotHoldInput) {
   decoder.Feed("\x1b[" + std::string(100, '1'), 0);
   EXPECT_EQ(decoder.PendingTimeoutMs(0), -1);  // nothing is held back
   // After a pause the sequence is given up: the next byte is typed.
-  decoder.Feed("a", TKeyDecoder::kEscDelayMs);
+  decoder.Feed("a", TKeyDecoder::EscDelayMs);
   TEvent e;
   ASSERT_TRUE(decoder.Pop(e));
   EXPECT_EQ(e.keyDown.keyCode, 'a');
@@ -396,7 +396,7 @@ std::vector<Key> KeysOf(TKeyDecoder& decoder) {
 std::vector<Key> DecodeBytewise(std::string_view bytes) {
   TKeyDecoder decoder;
   for (char c : bytes) decoder.Feed(std::string_view(&c, 1), 1000);
-  decoder.Tick(1000 + TKeyDecoder::kEscDelayMs);
+  decoder.Tick(1000 + TKeyDecoder::EscDelayMs);
   return KeysOf(decoder);
 }
 
@@ -405,7 +405,7 @@ std::vector<Key> DecodeCutAt(std::string_view bytes, std::size_t at) {
   TKeyDecoder decoder;
   decoder.Feed(bytes.substr(0, at), 1000);
   decoder.Feed(bytes.substr(at), 1001);
-  decoder.Tick(1001 + TKeyDecoder::kEscDelayMs);
+  decoder.Tick(1001 + TKeyDecoder::EscDelayMs);
   return KeysOf(decoder);
 }
 
@@ -500,7 +500,7 @@ struct ReadsCase {
 // never comes is given up at the first pause, an Esc that was to start
 // its terminator with it.
 TEST(KeyDecoder, IntroducerAloneIsAnAltKeyAndAPauseEndsAString) {
-  constexpr std::int64_t D = TKeyDecoder::kEscDelayMs;
+  constexpr std::int64_t D = TKeyDecoder::EscDelayMs;
   const std::vector<ReadsCase> cases = {
       {{{"\x1bX", 0}}, {{kbAltX, 0, A}}},  // Alt+Shift+X: Exit all the same
       {{{"\x1bX", 0}, {"y", D}}, {{kbAltX, 0, A}, {'y', 'y', 0}}},
@@ -555,7 +555,7 @@ namespace {
 std::vector<TEvent> DecodeInChunks(const std::string& bytes, std::size_t chunk) {
   TKeyDecoder decoder;
   for (std::size_t at = 0; at < bytes.size(); at += chunk) decoder.Feed(bytes.substr(at, chunk), 0);
-  decoder.Tick(TKeyDecoder::kPasteGiveUpMs);
+  decoder.Tick(TKeyDecoder::PasteGiveUpMs);
   std::vector<TEvent> out;
   TEvent e;
   while (decoder.Pop(e)) out.push_back(e);
@@ -604,8 +604,8 @@ TEST(KeyDecoder, RandomBytesAreHandled) {
     }
     TKeyDecoder decoder;
     decoder.Feed(bytes, 0);
-    decoder.Tick(TKeyDecoder::kPasteGiveUpMs);
-    EXPECT_EQ(decoder.PendingTimeoutMs(TKeyDecoder::kPasteGiveUpMs), -1) << Hex(bytes);
+    decoder.Tick(TKeyDecoder::PasteGiveUpMs);
+    EXPECT_EQ(decoder.PendingTimeoutMs(TKeyDecoder::PasteGiveUpMs), -1) << Hex(bytes);
     TEvent e;
     while (decoder.Pop(e)) {
       if (e.what != evKeyDown) continue;

@@ -101,7 +101,7 @@ TEST(MouseDecoder, DoubleClickByTimeAndPlace) {
   };
   const std::vector<std::vector<Click>> scripts = {
       {{0, 5, 5, 0, false}, {200, 5, 5, 0, true}},
-      {{0, 5, 5, 0, false}, {TKeyDecoder::kDoubleClickMs + 1, 5, 5, 0, false}},
+      {{0, 5, 5, 0, false}, {TKeyDecoder::DoubleClickMs + 1, 5, 5, 0, false}},
       {{0, 5, 5, 0, false}, {100, 6, 5, 0, false}},  // another cell
       {{0, 5, 5, 0, false}, {100, 5, 5, 2, false}},  // another button
       {{0, 5, 5, 0, false},
@@ -230,14 +230,14 @@ TEST(PasteDecoder, ControlStringInsideIsTextOutsideIsSwallowed) {
 TEST(PasteDecoder, MissingEndIsGivenUp) {
   TKeyDecoder decoder;
   decoder.Feed("\x1b[200~abc", 0);
-  decoder.Tick(TKeyDecoder::kEscDelayMs);
+  decoder.Tick(TKeyDecoder::EscDelayMs);
   EXPECT_FALSE(decoder.HasEvents());
-  EXPECT_EQ(decoder.PendingTimeoutMs(0), TKeyDecoder::kPasteGiveUpMs);
-  decoder.Tick(TKeyDecoder::kPasteGiveUpMs);
+  EXPECT_EQ(decoder.PendingTimeoutMs(0), TKeyDecoder::PasteGiveUpMs);
+  decoder.Tick(TKeyDecoder::PasteGiveUpMs);
   std::vector<TEvent> got = All(decoder);
   ASSERT_EQ(got.size(), 1u);
   EXPECT_EQ(got[0].paste, "abc");
-  decoder.Feed("q", TKeyDecoder::kPasteGiveUpMs + 1);
+  decoder.Feed("q", TKeyDecoder::PasteGiveUpMs + 1);
   got = All(decoder);
   ASSERT_EQ(got.size(), 1u);
   EXPECT_EQ(got[0].keyDown.keyCode, 'q');
