@@ -101,8 +101,8 @@ void TRipTextBuilder::Write(int x, int y, std::string text, std::uint8_t colour,
 }
 
 void TRipTextBuilder::Take(const rip::TRipCommand& command, int textLine) {
-  if (command.kind == rip::TRipCommand::Kind::RawText) {
-    if (WindowShown) WindowText.push_back({command.text, textLine});
+  if (command.ItemKind == rip::TRipCommand::Kind::RawText) {
+    if (WindowShown) WindowText.push_back({command.Text, textLine});
   } else {
     EndWindowText();
     TakeCommand(command, textLine);
@@ -111,8 +111,8 @@ void TRipTextBuilder::Take(const rip::TRipCommand& command, int textLine) {
 }
 
 void TRipTextBuilder::TakeCommand(const rip::TRipCommand& command, int textLine) {
-  const std::string& name = command.name;
-  const std::vector<int>& n = command.numbers;
+  const std::string& name = command.Name;
+  const std::vector<int>& n = command.Numbers;
   if (name == "*") {
     EndScreen();
     Colour = 15;
@@ -128,20 +128,20 @@ void TRipTextBuilder::TakeCommand(const rip::TRipCommand& command, int textLine)
     rip::TButtonStyle style;
     if (rip::ButtonStyleFrom(n, style)) ButtonStyle = style;
   } else if (name == "@" && n.size() >= 2) {
-    if (HasPause(command.text)) {
+    if (HasPause(command.Text)) {
       EndScreen();
       Rows.push_back({view::TCallerRow{{}, true}, -1});
       return;
     }
-    Write(n[0], n[1], command.text, Colour, textLine);
+    Write(n[0], n[1], command.Text, Colour, textLine);
   } else if (name == "1U" && n.size() >= 4) {
     // The label in the middle of the button, in the button's colours.
-    const std::string label = rip::SplitButtonText(command.text).label;
+    const std::string label = rip::SplitButtonText(command.Text).Label;
     const int shown = static_cast<int>(ShownCells(label).size());
     const int x = (n[0] + n[2]) / 2 - shown * CellWidth / 2;
     Write(std::max(x, 0), (n[1] + n[3]) / 2 - RowHeight / 2, label,
-          static_cast<std::uint8_t>(ButtonStyle.labelColour), -1);
-    Screen.back().Background.fill(static_cast<std::uint8_t>(ButtonStyle.surface));
+          static_cast<std::uint8_t>(ButtonStyle.LabelColour), -1);
+    Screen.back().Background.fill(static_cast<std::uint8_t>(ButtonStyle.Surface));
   }
 }
 

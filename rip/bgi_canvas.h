@@ -12,31 +12,31 @@
 namespace rip {
 
 struct TRect {
-  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // inclusive
+  int X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;  // inclusive
   friend bool operator==(const TRect&, const TRect&) = default;
 };
 
 struct TPoint {
-  int x = 0, y = 0;
+  int X = 0, Y = 0;
   friend bool operator==(const TPoint&, const TPoint&) = default;
 };
 
 enum class TWriteMode { Copy, Xor };
 
 struct TLineStyle {
-  std::uint16_t pattern = 0xFFFF;  // most significant bit first
-  int thickness = 1;               // 1 or 3
+  std::uint16_t Pattern = 0xFFFF;  // most significant bit first
+  int Thickness = 1;               // 1 or 3
 };
 
 struct TFillStyle {
-  TFillPattern pattern = BuiltInFillPattern(1);
-  int colour = 15;
+  TFillPattern Pattern = BuiltInFillPattern(1);
+  int Colour = 15;
 };
 
 struct TOutline {
-  int colour = 15;
-  TLineStyle style;
-  TWriteMode mode = TWriteMode::Copy;
+  int Colour = 15;
+  TLineStyle Style;
+  TWriteMode Mode = TWriteMode::Copy;
 };
 
 class TBgiCanvas {

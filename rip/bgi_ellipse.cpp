@@ -77,8 +77,8 @@ bool InSpan(double angle, int from, int length) {
 
 TPoint TBgiCanvas::EllipsePoint(TPoint centre, int rx, int ry, int angle) {
   const double radians = angle * std::numbers::pi / 180.0;
-  return {centre.x + static_cast<int>(std::lround(rx * std::cos(radians))),
-          centre.y - static_cast<int>(std::lround(ry * std::sin(radians)))};
+  return {centre.X + static_cast<int>(std::lround(rx * std::cos(radians))),
+          centre.Y - static_cast<int>(std::lround(ry * std::sin(radians)))};
 }
 
 void TBgiCanvas::ThinArc(TPoint centre, int rx, int ry, int start, int end,
@@ -87,20 +87,20 @@ void TBgiCanvas::ThinArc(TPoint centre, int rx, int ry, int start, int end,
   int length = 0;
   if (rx < 0 || ry < 0 || !ArcSpan(start, end, from, length)) return;
   for (const TPoint& q : QuadrantPoints(rx, ry)) {
-    const TPoint mirrors[4] = {{q.x, q.y}, {-q.x, q.y}, {q.x, -q.y}, {-q.x, -q.y}};
+    const TPoint mirrors[4] = {{q.X, q.Y}, {-q.X, q.Y}, {q.X, -q.Y}, {-q.X, -q.Y}};
     for (int m = 0; m < 4; ++m) {
       // Points on an axis would be drawn twice (and vanish in XOR).
-      if ((m & 1) && q.x == 0) continue;
-      if ((m & 2) && q.y == 0) continue;
+      if ((m & 1) && q.X == 0) continue;
+      if ((m & 2) && q.Y == 0) continue;
       const TPoint p = mirrors[m];
-      if (InSpan(PointAngle(p.x, p.y, rx, ry), from, length))
-        Plot(centre.x + p.x, centre.y + p.y, outline.colour, outline.mode);
+      if (InSpan(PointAngle(p.X, p.Y, rx, ry), from, length))
+        Plot(centre.X + p.X, centre.Y + p.Y, outline.Colour, outline.Mode);
     }
   }
 }
 
 void TBgiCanvas::Arc(TPoint centre, int rx, int ry, int start, int end, const TOutline& outline) {
-  if (outline.style.thickness < 3) {
+  if (outline.Style.Thickness < 3) {
     ThinArc(centre, rx, ry, start, end, outline);
     return;
   }
@@ -114,7 +114,7 @@ void TBgiCanvas::FillEllipse(TPoint centre, int rx, int ry, const TFillStyle& fi
     const double share = ry == 0 ? 0.0 : double(dy) / ry;
     const int half =
         static_cast<int>(std::lround(rx * std::sqrt(std::max(0.0, 1 - share * share))));
-    HorizontalSpan(centre.y + dy, centre.x - half, centre.x + half, fill);
+    HorizontalSpan(centre.Y + dy, centre.X - half, centre.X + half, fill);
   }
 }
 
@@ -124,16 +124,16 @@ void TBgiCanvas::FillPie(TPoint centre, int rx, int ry, int start, int end,
   int length = 0;
   if (rx < 0 || ry < 0 || !ArcSpan(start, end, from, length)) return;
   // Only the part inside the viewport is looked at.
-  const int left = std::max(centre.x - rx, -1);
-  const int right = std::min(centre.x + rx, ViewportArea.x1 - ViewportArea.x0 + 1);
-  const int top = std::max(centre.y - ry, -1);
-  const int bottom = std::min(centre.y + ry, ViewportArea.y1 - ViewportArea.y0 + 1);
+  const int left = std::max(centre.X - rx, -1);
+  const int right = std::min(centre.X + rx, ViewportArea.X1 - ViewportArea.X0 + 1);
+  const int top = std::max(centre.Y - ry, -1);
+  const int bottom = std::min(centre.Y + ry, ViewportArea.Y1 - ViewportArea.Y0 + 1);
   const double a2 = std::max(1.0, double(rx) * rx);
   const double b2 = std::max(1.0, double(ry) * ry);
   for (int y = top; y <= bottom; ++y) {
     for (int x = left; x <= right; ++x) {
-      const int dx = x - centre.x;
-      const int dy = y - centre.y;
+      const int dx = x - centre.X;
+      const int dy = y - centre.Y;
       if (dx * double(dx) / a2 + dy * double(dy) / b2 > 1.0) continue;
       if (dx == 0 && dy == 0) {
         FillPixel(x, y, fill);

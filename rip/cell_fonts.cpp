@@ -18,12 +18,12 @@ std::uint16_t Doubled(std::uint8_t bits) {
 
 TCellFont BuiltIn(int size) {
   TCellFont font{Widths[size], Heights[size], {}};
-  font.rows.resize(256u * static_cast<std::size_t>(font.height));
+  font.Rows.resize(256u * static_cast<std::size_t>(font.Height));
   for (int c = 0; c < 256; ++c)
-    for (int row = 0; row < font.height; ++row) {
-      const std::uint8_t bits = GlyphRow(static_cast<unsigned char>(c), row, font.height);
-      font.rows[static_cast<std::size_t>(c * font.height + row)] =
-          font.width == 16 ? Doubled(bits) : static_cast<std::uint16_t>(bits << 8);
+    for (int row = 0; row < font.Height; ++row) {
+      const std::uint8_t bits = GlyphRow(static_cast<unsigned char>(c), row, font.Height);
+      font.Rows[static_cast<std::size_t>(c * font.Height + row)] =
+          font.Width == 16 ? Doubled(bits) : static_cast<std::uint16_t>(bits << 8);
     }
   return font;
 }
@@ -54,7 +54,7 @@ std::optional<TCellFont> ReadFont(std::string_view bytes, std::size_t entry, int
           start + static_cast<std::size_t>((c - 1) * glyphBytes + row * rowBytes);
       const auto high = static_cast<unsigned char>(bytes[at]);
       const unsigned low = rowBytes == 2 ? static_cast<unsigned char>(bytes[at + 1]) : 0u;
-      font.rows[static_cast<std::size_t>(c * height + row)] =
+      font.Rows[static_cast<std::size_t>(c * height + row)] =
           static_cast<std::uint16_t>(high << 8 | low);
     }
   return font;

@@ -12,11 +12,11 @@
 namespace rip {
 
 struct TCellFont {
-  int width = 8, height = 8;
-  std::vector<std::uint16_t> rows;  // 256 glyphs of `height` rows, leftmost pixel in bit 15
+  int Width = 8, Height = 8;
+  std::vector<std::uint16_t> Rows;  // 256 glyphs of `height` rows, leftmost pixel in bit 15
 
   bool On(unsigned char c, int row, int column) const {
-    return (rows[static_cast<std::size_t>(c) * height + row] >> (15 - column)) & 1;
+    return (Rows[static_cast<std::size_t>(c) * Height + row] >> (15 - column)) & 1;
   }
 };
 

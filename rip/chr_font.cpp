@@ -36,15 +36,15 @@ bool ReadStrokes(const TFields& f, std::size_t at, TChrGlyph& glyph) {
     const bool second = b & 0x80;
     if (!first && !second) return true;  // end of the glyph
     if (!first) continue;                // a fill mark: nothing to draw
-    glyph.strokes.push_back({second, Coordinate(a), Coordinate(b)});
+    glyph.Strokes.push_back({second, Coordinate(a), Coordinate(b)});
   }
 }
 
 }  // namespace
 
 const TChrGlyph* TChrFont::Glyph(unsigned char c) const {
-  if (c < first || static_cast<std::size_t>(c - first) >= glyphs.size()) return nullptr;
-  return &glyphs[c - first];
+  if (c < First || static_cast<std::size_t>(c - First) >= Glyphs.size()) return nullptr;
+  return &Glyphs[c - First];
 }
 
 std::optional<TChrFont> ParseChrFont(std::string_view bytes) {
@@ -61,13 +61,13 @@ std::optional<TChrFont> ParseChrFont(std::string_view bytes) {
   const std::size_t widths = offsets + 2 * static_cast<std::size_t>(count);
   if (!f.Has(widths, static_cast<std::size_t>(count))) return std::nullopt;
   TChrFont font;
-  font.first = f.Byte(header + 4);
-  font.capital = f.Signed(header + 8);
-  font.descender = f.Signed(header + 10);
-  font.glyphs.resize(static_cast<std::size_t>(count));
+  font.First = f.Byte(header + 4);
+  font.Capital = f.Signed(header + 8);
+  font.Descender = f.Signed(header + 10);
+  font.Glyphs.resize(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
-    TChrGlyph& glyph = font.glyphs[static_cast<std::size_t>(i)];
-    glyph.width = f.Byte(widths + static_cast<std::size_t>(i));
+    TChrGlyph& glyph = font.Glyphs[static_cast<std::size_t>(i)];
+    glyph.Width = f.Byte(widths + static_cast<std::size_t>(i));
     const std::size_t at = strokes + static_cast<std::size_t>(f.Word(offsets + 2 * i));
     if (!ReadStrokes(f, at, glyph)) return std::nullopt;
   }
@@ -76,12 +76,12 @@ std::optional<TChrFont> ParseChrFont(std::string_view bytes) {
 
 int ChrScaled(int units, int size) {
   struct TRatio {
-    int times, over;
+    int Times, Over;
   };
   static constexpr TRatio Scales[10] = {{3, 5}, {2, 3}, {3, 4}, {1, 1}, {4, 3},
                                         {5, 3}, {2, 1}, {5, 2}, {3, 1}, {4, 1}};
   const TRatio& r = Scales[std::clamp(size, 1, 10) - 1];
-  return units * r.times / r.over;  // truncates towards zero
+  return units * r.Times / r.Over;  // truncates towards zero
 }
 
 std::string ChrFileName(int font) {

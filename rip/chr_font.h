@@ -11,20 +11,20 @@
 namespace rip {
 
 struct TChrStroke {
-  bool draw;  // a stroke to (x, y); otherwise a move there
-  int x, y;
+  bool Draw;  // a stroke to (x, y); otherwise a move there
+  int X, Y;
 };
 
 struct TChrGlyph {
-  int width = 0;
-  std::vector<TChrStroke> strokes;
+  int Width = 0;
+  std::vector<TChrStroke> Strokes;
 };
 
 struct TChrFont {
-  int capital = 0;    // units from the baseline up to the top of capitals
-  int descender = 0;  // units from the baseline down to descenders (negative)
-  int first = 0;      // the first character the font has
-  std::vector<TChrGlyph> glyphs;
+  int Capital = 0;    // units from the baseline up to the top of capitals
+  int Descender = 0;  // units from the baseline down to descenders (negative)
+  int First = 0;      // the first character the font has
+  std::vector<TChrGlyph> Glyphs;
 
   // The glyph of a character; null for one the font lacks.
   const TChrGlyph* Glyph(unsigned char c) const;

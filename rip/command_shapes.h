@@ -6,9 +6,9 @@
 namespace rip {
 
 struct TCommandShape {
-  std::vector<int> widths;  // fixed-width numbers, in order
-  bool pointList = false;   // then a 2-digit count and that many x,y pairs
-  bool hasText = false;     // then a text argument to the end
+  std::vector<int> Widths;  // fixed-width numbers, in order
+  bool PointList = false;   // then a 2-digit count and that many x,y pairs
+  bool HasText = false;     // then a text argument to the end
 };
 
 // The shape of the command named by its level digits and character, or

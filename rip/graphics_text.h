@@ -11,16 +11,16 @@
 namespace rip {
 
 struct TTextStyle {
-  int font = 0;                      // 0 bitmap, 1..10 stroke
-  int direction = 0;                 // 0 horizontal, 1 vertical (upwards)
-  int size = 1;                      // 1..10
-  const TRipFonts* fonts = nullptr;  // the terminal's fonts; none: built-in
+  int Font = 0;                      // 0 bitmap, 1..10 stroke
+  int Direction = 0;                 // 0 horizontal, 1 vertical (upwards)
+  int Size = 1;                      // 1..10
+  const TRipFonts* Fonts = nullptr;  // the terminal's fonts; none: built-in
 };
 
 struct TTextMetric {
-  int top;   // pixels from the text position to the top of capitals
-  int base;  // to the baseline
-  int drop;  // to the lowest pixel of descenders
+  int Top;   // pixels from the text position to the top of capitals
+  int Base;  // to the baseline
+  int Drop;  // to the lowest pixel of descenders
 };
 
 TTextMetric MetricOf(const TTextStyle& style);

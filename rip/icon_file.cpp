@@ -14,9 +14,9 @@ std::optional<TClipboard> ParseIcon(std::string_view bytes) {
   if (width > ScreenWidth || height > ScreenHeight) return std::nullopt;
   if (bytes.size() - 4 < rowBytes * 4 * static_cast<std::size_t>(height)) return std::nullopt;
   TClipboard icon;
-  icon.width = width;
-  icon.height = height;
-  icon.pixels.assign(static_cast<std::size_t>(width) * height, 0);
+  icon.Width = width;
+  icon.Height = height;
+  icon.Pixels.assign(static_cast<std::size_t>(width) * height, 0);
   constexpr int Planes[4] = {8, 4, 2, 1};  // the order of the planes in a row
   for (int y = 0; y < height; ++y) {
     const std::size_t row = 4 + rowBytes * 4 * static_cast<std::size_t>(y);
@@ -26,7 +26,7 @@ std::optional<TClipboard> ParseIcon(std::string_view bytes) {
         const auto byte = static_cast<unsigned char>(bytes[row + rowBytes * p + x / 8]);
         if ((byte >> (7 - x % 8)) & 1) value |= static_cast<std::uint8_t>(Planes[p]);
       }
-      icon.pixels[static_cast<std::size_t>(y) * width + x] = value;
+      icon.Pixels[static_cast<std::size_t>(y) * width + x] = value;
     }
   }
   return icon;

@@ -9,26 +9,26 @@ namespace rip {
 namespace {
 
 struct TPngSink {
-  std::vector<std::uint8_t>* bytes;
+  std::vector<std::uint8_t>* Bytes;
 };
 
 void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
   auto* sink = static_cast<TPngSink*>(png_get_io_ptr(png));
-  sink->bytes->insert(sink->bytes->end(), data, data + length);
+  sink->Bytes->insert(sink->Bytes->end(), data, data + length);
 }
 
 void NoFlush(png_structp) {}
 
 struct TPngSource {
-  const std::vector<std::uint8_t>* bytes;
-  std::size_t at;
+  const std::vector<std::uint8_t>* Bytes;
+  std::size_t At;
 };
 
 void ReadBytes(png_structp png, png_bytep data, png_size_t length) {
   auto* source = static_cast<TPngSource*>(png_get_io_ptr(png));
-  if (source->bytes->size() - source->at < length) png_error(png, "short PNG");
-  std::memcpy(data, source->bytes->data() + source->at, length);
-  source->at += length;
+  if (source->Bytes->size() - source->At < length) png_error(png, "short PNG");
+  std::memcpy(data, source->Bytes->data() + source->At, length);
+  source->At += length;
 }
 
 // libpng reports errors by a long jump, so the functions below keep no
@@ -97,8 +97,8 @@ std::vector<std::uint8_t> EncodePng(const TRipImage& image) {
           static_cast<png_byte>((image.At(x, y) << 4) | (image.At(x + 1, y) & 15));
   png_color palette[16];
   for (int i = 0; i < 16; ++i) {
-    const TRgb rgb = EgaColour(image.palette[i]);
-    palette[i] = {rgb.r, rgb.g, rgb.b};
+    const TRgb rgb = EgaColour(image.Palette[i]);
+    palette[i] = {rgb.R, rgb.G, rgb.B};
   }
   std::vector<std::uint8_t> bytes;
   TPngSink sink{&bytes};

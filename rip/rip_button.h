@@ -29,15 +29,15 @@ struct TButtonStyle {
   enum Flag2 { HighlightHotKey = 2, LeftJustify = 8, RightJustify = 16 };
   enum Orientation { Above, Left, Centre, Right, Below };
 
-  int width = 0, height = 0;
-  int orientation = Centre;
-  int flags = Plain;
-  int bevel = 0;
-  int labelColour = 15, shadowColour = 0;
-  int bright = 15, dark = 8, surface = 7;
-  int group = 0;
-  int flags2 = 0;
-  int hotKeyColour = 15, cornerColour = 7;
+  int Width = 0, Height = 0;
+  int LabelOrientation = Centre;
+  int Flags = Plain;
+  int BevelWidth = 0;
+  int LabelColour = 15, ShadowColour = 0;
+  int Bright = 15, Dark = 8, Surface = 7;
+  int Group = 0;
+  int Flags2 = 0;
+  int HotKeyColour = 15, CornerColour = 7;
 };
 
 // The style of a button style command's 15 numbers; false when a colour is
@@ -46,23 +46,23 @@ bool ButtonStyleFrom(const std::vector<int>& numbers, TButtonStyle& style);
 
 // A button command's text: icon file, label and host command, split at "<>".
 struct TButtonText {
-  std::string icon, label, hostCommand;
+  std::string Icon, Label, HostCommand;
 };
 TButtonText SplitButtonText(std::string_view text);
 
 // The image kept by get-image, pasted by put-image and clipboard buttons.
 struct TClipboard {
-  int width = 0, height = 0;
-  std::vector<std::uint8_t> pixels;
-  bool Empty() const { return width == 0 || height == 0; }
+  int Width = 0, Height = 0;
+  std::vector<std::uint8_t> Pixels;
+  bool Empty() const { return Width == 0 || Height == 0; }
 };
 
 struct TButtonRequest {
-  TRect corners;  // from the button command (x1, y1 used for dynamic sizes)
-  int hotKey = 0;
-  bool selected = false;
-  std::string label;
-  const TClipboard* icon = nullptr;  // an icon button's image, when it was found
+  TRect Corners;  // from the button command (x1, y1 used for dynamic sizes)
+  int HotKey = 0;
+  bool Selected = false;
+  std::string Label;
+  const TClipboard* Icon = nullptr;  // an icon button's image, when it was found
 };
 
 // Draws a button and returns its screen area without the recess (the

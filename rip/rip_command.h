@@ -8,14 +8,14 @@ namespace rip {
 
 struct TRipCommand {
   enum class Kind { Command, RawText };
-  Kind kind = Kind::Command;
+  Kind ItemKind = Kind::Command;
   // Level digits and command character: "L", "1U", "1\x1B".
-  std::string name;
+  std::string Name;
   // The numeric arguments in order; for point lists the count first.
-  std::vector<int> numbers;
+  std::vector<int> Numbers;
   // The text argument with its escapes resolved, or the raw bytes (line
   // end included) of a line that is not a RIPscrip line.
-  std::string text;
+  std::string Text;
 
   friend bool operator==(const TRipCommand&, const TRipCommand&) = default;
 };

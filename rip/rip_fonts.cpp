@@ -5,12 +5,12 @@
 namespace rip {
 
 bool TRipFonts::Any() const {
-  return cells.has_value() ||
-         std::any_of(stroke.begin(), stroke.end(), [](const auto& f) { return f.has_value(); });
+  return Cells.has_value() || std::any_of(StrokeFonts.begin(), StrokeFonts.end(),
+                                          [](const auto& f) { return f.has_value(); });
 }
 
 const TCellFont& CellFont(const TRipFonts* fonts, int size) {
-  const TCellFonts& set = fonts != nullptr && fonts->cells ? *fonts->cells : BuiltInCellFonts();
+  const TCellFonts& set = fonts != nullptr && fonts->Cells ? *fonts->Cells : BuiltInCellFonts();
   return set[static_cast<std::size_t>(std::clamp(size, 0, 4))];
 }
 
@@ -18,9 +18,9 @@ TRipFonts LoadRipFonts(const TFontFileReader& read) {
   TRipFonts fonts;
   for (int font = 1; font <= 10; ++font)
     if (const std::optional<std::string> bytes = read(ChrFileName(font)))
-      fonts.stroke[static_cast<std::size_t>(font)] = ParseChrFont(*bytes);
+      fonts.StrokeFonts[static_cast<std::size_t>(font)] = ParseChrFont(*bytes);
   if (const std::optional<std::string> bytes = read(std::string(RipTermFontFile)))
-    fonts.cells = ParseRipTermFonts(*bytes);
+    fonts.Cells = ParseRipTermFonts(*bytes);
   return fonts;
 }
 

@@ -14,14 +14,14 @@ namespace rip {
 
 struct TRipFonts {
   // By font number: 1 triplex to 10 bold; slot 0 is unused.
-  std::array<std::optional<TChrFont>, 11> stroke;
+  std::array<std::optional<TChrFont>, 11> StrokeFonts;
 
   // The text window's fonts and graphics font 0.
-  std::optional<TCellFonts> cells;
+  std::optional<TCellFonts> Cells;
 
   const TChrFont* Stroke(int font) const {
-    if (font < 1 || font > 10 || !stroke[static_cast<std::size_t>(font)]) return nullptr;
-    return &*stroke[static_cast<std::size_t>(font)];
+    if (font < 1 || font > 10 || !StrokeFonts[static_cast<std::size_t>(font)]) return nullptr;
+    return &*StrokeFonts[static_cast<std::size_t>(font)];
   }
   // Whether any font was found.
   bool Any() const;

@@ -11,7 +11,7 @@ constexpr int ScreenWidth = 640;
 constexpr int ScreenHeight = 350;
 
 struct TRgb {
-  std::uint8_t r, g, b;
+  std::uint8_t R, G, B;
   friend bool operator==(const TRgb&, const TRgb&) = default;
 };
 
@@ -23,11 +23,11 @@ TRgb EgaColour(int ega);
 std::array<std::uint8_t, 16> DefaultPalette();
 
 struct TRipImage {
-  std::vector<std::uint8_t> pixels = std::vector<std::uint8_t>(ScreenWidth * ScreenHeight, 0);
-  std::array<std::uint8_t, 16> palette = DefaultPalette();
+  std::vector<std::uint8_t> Pixels = std::vector<std::uint8_t>(ScreenWidth * ScreenHeight, 0);
+  std::array<std::uint8_t, 16> Palette = DefaultPalette();
 
-  std::uint8_t At(int x, int y) const { return pixels[y * ScreenWidth + x]; }
-  TRgb RgbAt(int x, int y) const { return EgaColour(palette[At(x, y)]); }
+  std::uint8_t At(int x, int y) const { return Pixels[y * ScreenWidth + x]; }
+  TRgb RgbAt(int x, int y) const { return EgaColour(Palette[At(x, y)]); }
 };
 
 }  // namespace rip

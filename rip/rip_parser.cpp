@@ -78,9 +78,9 @@ std::optional<std::size_t> ReadNumbers(std::string_view args, const TCommandShap
     }
     return value;
   };
-  for (int width : shape.widths)
+  for (int width : shape.Widths)
     if (!read(width)) return std::nullopt;
-  if (shape.pointList) {
+  if (shape.PointList) {
     const auto count = read(2);
     if (!count || *count < 2 || *count > 512) return std::nullopt;
     for (int i = 0; i < *count * 2; ++i)
@@ -194,20 +194,20 @@ void TRipParser::DecodeCommand(std::string_view command) {
   if (shape == nullptr) return;
 
   TRipCommand out;
-  out.name = std::string(name);
+  out.Name = std::string(name);
   const std::string_view args = command.substr(at + 1);
-  const auto used = ReadNumbers(args, *shape, out.numbers);
+  const auto used = ReadNumbers(args, *shape, out.Numbers);
   if (!used) return;
   // Bytes after a complete command without text are ignored.
-  if (shape->hasText) out.text = UnescapeRipText(args.substr(*used));
+  if (shape->HasText) out.Text = UnescapeRipText(args.substr(*used));
   Commands.push_back(std::move(out));
 }
 
 void TRipParser::PushRawText(std::string_view text) {
   if (text.empty()) return;
   TRipCommand out;
-  out.kind = TRipCommand::Kind::RawText;
-  out.text = std::string(text);
+  out.ItemKind = TRipCommand::Kind::RawText;
+  out.Text = std::string(text);
   Commands.push_back(std::move(out));
 }
 

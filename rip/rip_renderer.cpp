@@ -41,14 +41,14 @@ bool UsesViewport(const std::string& name) {
 
 // A command made elsewhere than by the parser may lack numbers.
 bool HasItsNumbers(const TRipCommand& command) {
-  const TCommandShape* shape = FindCommandShape(command.name);
+  const TCommandShape* shape = FindCommandShape(command.Name);
   if (shape == nullptr) return false;
-  std::size_t needed = shape->widths.size();
-  if (shape->pointList) {
-    if (command.numbers.size() <= needed) return false;
-    needed += 1 + 2 * static_cast<std::size_t>(std::max(command.numbers[needed], 0));
+  std::size_t needed = shape->Widths.size();
+  if (shape->PointList) {
+    if (command.Numbers.size() <= needed) return false;
+    needed += 1 + 2 * static_cast<std::size_t>(std::max(command.Numbers[needed], 0));
   }
-  return command.numbers.size() == needed;
+  return command.Numbers.size() == needed;
 }
 
 // Copies rows y0..y1 of the screen (not the viewport) to start at row
@@ -57,22 +57,22 @@ bool HasItsNumbers(const TRipCommand& command) {
 // the column before it, or the one before that when x1 lies in the first
 // half of its column but not on its start).
 void CopyScreenRows(TRipImage& image, TRect area, int to) {
-  const int left = area.x0 & ~7;
-  const int offset = area.x1 & 7;
+  const int left = area.X0 & ~7;
+  const int offset = area.X1 & 7;
   const int end =
-      std::min(offset == 0 ? area.x1 : (area.x1 & ~7) - (offset < 4 ? 8 : 0), ScreenWidth);
-  if (end <= left || area.y0 > area.y1 || area.y0 < 0 || area.y1 >= ScreenHeight) return;
+      std::min(offset == 0 ? area.X1 : (area.X1 & ~7) - (offset < 4 ? 8 : 0), ScreenWidth);
+  if (end <= left || area.Y0 > area.Y1 || area.Y0 < 0 || area.Y1 >= ScreenHeight) return;
   if (to < 0) return;
-  const int rows = std::min(area.y1 - area.y0 + 1, ScreenHeight - to);
+  const int rows = std::min(area.Y1 - area.Y0 + 1, ScreenHeight - to);
   if (rows <= 0) return;
   std::vector<std::uint8_t> copy;
   for (int y = 0; y < rows; ++y) {
-    const auto from = image.pixels.begin() + (area.y0 + y) * ScreenWidth;
+    const auto from = image.Pixels.begin() + (area.Y0 + y) * ScreenWidth;
     copy.insert(copy.end(), from + left, from + end);
   }
   for (int y = 0; y < rows; ++y)
     std::copy_n(copy.begin() + y * (end - left), end - left,
-                image.pixels.begin() + (to + y) * ScreenWidth + left);
+                image.Pixels.begin() + (to + y) * ScreenWidth + left);
 }
 
 }  // namespace
@@ -92,18 +92,18 @@ void TRipRenderer::StartDrawing() {
   LineStyle = TLineStyle{};
   WriteMode = TWriteMode::Copy;
   TextStyle = TTextStyle{};
-  TextStyle.fonts = Fonts;
+  TextStyle.Fonts = Fonts;
   Position = {};
   ButtonStyle = TButtonStyle{};
-  ButtonStyle.flags = 0;
-  ButtonStyle.labelColour = ButtonStyle.bright = ButtonStyle.dark = ButtonStyle.surface = 0;
-  ButtonStyle.hotKeyColour = ButtonStyle.cornerColour = 0;
+  ButtonStyle.Flags = 0;
+  ButtonStyle.LabelColour = ButtonStyle.Bright = ButtonStyle.Dark = ButtonStyle.Surface = 0;
+  ButtonStyle.HotKeyColour = ButtonStyle.CornerColour = 0;
   InTextRegion = false;
 }
 
 void TRipRenderer::Reset() {
-  std::fill(Screen.pixels.begin(), Screen.pixels.end(), 0);
-  Screen.palette = DefaultPalette();
+  std::fill(Screen.Pixels.begin(), Screen.Pixels.end(), 0);
+  Screen.Palette = DefaultPalette();
   Canvas.SetViewport({0, 0, ScreenWidth - 1, ScreenHeight - 1});
   ViewportDefined = true;
   TextWindow.Reset();
@@ -113,19 +113,19 @@ void TRipRenderer::Reset() {
 }
 
 void TRipRenderer::Execute(const TRipCommand& command) {
-  if (command.kind == TRipCommand::Kind::RawText) {
-    TextWindow.Write(command.text, Screen);
+  if (command.ItemKind == TRipCommand::Kind::RawText) {
+    TextWindow.Write(command.Text, Screen);
     return;
   }
-  const std::string& name = command.name;
+  const std::string& name = command.Name;
   if (!HasItsNumbers(command) || (!ViewportDefined && UsesViewport(name))) return;
-  const std::vector<int>& n = command.numbers;
-  if (DrawWindow(name, n, command.text)) return;
+  const std::vector<int>& n = command.Numbers;
+  if (DrawWindow(name, n, command.Text)) return;
   if (DrawStyle(name, n)) return;
   if (DrawShape(name, n)) return;
   if (DrawCurve(name, n)) return;
-  if (DrawButtonsAndImages(name, n, command.text)) return;
-  if (DrawTextRegion(name, n, command.text)) return;
+  if (DrawButtonsAndImages(name, n, command.Text)) return;
+  if (DrawTextRegion(name, n, command.Text)) return;
   // Icons, scene files, file queries, variables and queries need files or
   // a host: nothing is drawn for them.
 }
@@ -152,7 +152,7 @@ bool TRipRenderer::DrawWindow(const std::string& name, const std::vector<int>& n
     TextWindow.Erase(Screen);
   } else if (name == "E") {
     // The whole screen is erased, whatever the viewport.
-    std::fill(Screen.pixels.begin(), Screen.pixels.end(), 0);
+    std::fill(Screen.Pixels.begin(), Screen.Pixels.end(), 0);
   } else if (name == "g") {
     TextWindow.GotoXY(n[0], n[1]);
   } else if (name == "H") {
@@ -176,21 +176,21 @@ bool TRipRenderer::DrawStyle(const std::string& name, const std::vector<int>& n)
     Colour = ColourOf(n[0]);
   } else if (name == "Q") {
     if (std::all_of(n.begin(), n.end(), [](int v) { return v <= 63; }))
-      for (int i = 0; i < 16; ++i) Screen.palette[i] = static_cast<std::uint8_t>(n[i]);
+      for (int i = 0; i < 16; ++i) Screen.Palette[i] = static_cast<std::uint8_t>(n[i]);
   } else if (name == "a") {
-    if (n[0] <= 15 && n[1] <= 63) Screen.palette[n[0]] = static_cast<std::uint8_t>(n[1]);
+    if (n[0] <= 15 && n[1] <= 63) Screen.Palette[n[0]] = static_cast<std::uint8_t>(n[1]);
   } else if (name == "W") {
     if (n[0] <= 1) WriteMode = n[0] == 1 ? TWriteMode::Xor : TWriteMode::Copy;
   } else if (name == "=") {
     if (n[0] > 4) return true;
-    LineStyle.pattern = n[0] == 4 ? Reversed(n[1]) : LinePatterns[n[0]];
-    LineStyle.thickness = n[2] >= 3 ? 3 : 1;
+    LineStyle.Pattern = n[0] == 4 ? Reversed(n[1]) : LinePatterns[n[0]];
+    LineStyle.Thickness = n[2] >= 3 ? 3 : 1;
   } else if (name == "S") {
     // A pattern number past the last fills with nothing but colour 0.
     Fill = {BuiltInFillPattern(n[0] < FillPatternCount ? n[0] : 0), ColourOf(n[1])};
   } else if (name == "s") {
-    for (int i = 0; i < 8; ++i) Fill.pattern[i] = static_cast<std::uint8_t>(n[i]);
-    Fill.colour = ColourOf(n[8]);
+    for (int i = 0; i < 8; ++i) Fill.Pattern[i] = static_cast<std::uint8_t>(n[i]);
+    Fill.Colour = ColourOf(n[8]);
   } else if (name == "Y") {
     if (n[0] > 10 || n[1] > 1) return true;
     TextStyle = {n[0], n[1], std::clamp(n[2], 1, 10), Fonts};
@@ -234,7 +234,7 @@ bool TRipRenderer::DrawShape(const std::string& name, const std::vector<int>& n)
 TOutline TRipRenderer::CurveOutline() const {
   // Curves take the thickness but neither the pattern nor the write mode.
   TOutline outline{Colour, {}, TWriteMode::Copy};
-  outline.style.thickness = LineStyle.thickness;
+  outline.Style.Thickness = LineStyle.Thickness;
   return outline;
 }
 
@@ -301,7 +301,7 @@ void TRipRenderer::AddMouseField(TRect area, std::string hostCommand) {
   if (Fields.size() >= MaxMouseFields) return;
   const TRect& v = Canvas.Viewport();
   Fields.push_back(
-      {{area.x0 + v.x0, area.y0 + v.y0, area.x1 + v.x0, area.y1 + v.y0}, std::move(hostCommand)});
+      {{area.X0 + v.X0, area.Y0 + v.Y0, area.X1 + v.X0, area.Y1 + v.Y0}, std::move(hostCommand)});
 }
 
 bool TRipRenderer::DrawButtonsAndImages(const std::string& name, const std::vector<int>& n,
@@ -328,12 +328,12 @@ bool TRipRenderer::DrawButtonsAndImages(const std::string& name, const std::vect
     }
   } else if (name == "1U") {
     const TButtonText parts = SplitButtonText(text);
-    TButtonRequest request{{n[0], n[1], n[2], n[3]}, n[4], (n[5] & 1) != 0, parts.label};
-    if (ButtonStyle.flags & TButtonStyle::Icon) request.icon = Icon(parts.icon);
+    TButtonRequest request{{n[0], n[1], n[2], n[3]}, n[4], (n[5] & 1) != 0, parts.Label};
+    if (ButtonStyle.Flags & TButtonStyle::Icon) request.Icon = Icon(parts.Icon);
     TRect area;
     if (DrawButton(Canvas, ButtonStyle, TextStyle, Clipboard, request, area) &&
-        (ButtonStyle.flags & TButtonStyle::Mouse))
-      AddMouseField(area, parts.hostCommand);
+        (ButtonStyle.Flags & TButtonStyle::Mouse))
+      AddMouseField(area, parts.HostCommand);
   } else {
     return false;
   }
@@ -350,8 +350,8 @@ bool TRipRenderer::DrawTextRegion(const std::string& name, const std::vector<int
     if (!InTextRegion) return true;
     // Lines follow each other three pixels below the text's height, on
     // past the region's bottom (where only the screen's edge stops them).
-    const TTextStyle style{TextStyle.font, 0, TextStyle.size, Fonts};
-    const int height = style.font == 0 ? 8 * style.size : MetricOf(style).base;
+    const TTextStyle style{TextStyle.Font, 0, TextStyle.Size, Fonts};
+    const int height = style.Font == 0 ? 8 * style.Size : MetricOf(style).Base;
     DrawRegionLine(n[0] == 1, text);
     TextRegionY += height + 3;
   } else if (name == "1E") {
@@ -364,8 +364,8 @@ bool TRipRenderer::DrawTextRegion(const std::string& name, const std::vector<int
 
 void TRipRenderer::DrawRegionLine(bool justify, std::string_view text) {
   // Region text is always horizontal.
-  const TTextStyle style{TextStyle.font, 0, TextStyle.size, Fonts};
-  const int room = TextRegion.x1 - TextRegion.x0 + 1;
+  const TTextStyle style{TextStyle.Font, 0, TextStyle.Size, Fonts};
+  const int room = TextRegion.X1 - TextRegion.X0 + 1;
   std::vector<std::string_view> words;
   for (std::size_t at = 0; at < text.size();) {
     const std::size_t end = std::min(text.find(' ', at), text.size());
@@ -373,7 +373,7 @@ void TRipRenderer::DrawRegionLine(bool justify, std::string_view text) {
     at = end + 1;
   }
   if (!justify || words.size() < 2 || TextWidth(style, text) >= room) {
-    DrawText(Canvas, style, {TextRegion.x0, TextRegionY}, text, Colour, WriteMode);
+    DrawText(Canvas, style, {TextRegion.X0, TextRegionY}, text, Colour, WriteMode);
     return;
   }
   // The spaces between words grow evenly until the line meets both edges.
@@ -381,7 +381,7 @@ void TRipRenderer::DrawRegionLine(bool justify, std::string_view text) {
   for (std::string_view word : words) wordsWidth += TextWidth(style, word);
   const int gaps = static_cast<int>(words.size()) - 1;
   const int spare = room - wordsWidth;
-  int x = TextRegion.x0;
+  int x = TextRegion.X0;
   for (int i = 0; i <= gaps; ++i) {
     DrawText(Canvas, style, {x, TextRegionY}, words[i], Colour, WriteMode);
     x += TextWidth(style, words[i]) + spare / gaps + (i < spare % gaps ? 1 : 0);

@@ -25,8 +25,8 @@ namespace rip {
 using TIconReader = std::function<std::optional<std::string>(const std::string& name)>;
 
 struct TMouseField {
-  TRect area;  // screen coordinates
-  std::string hostCommand;
+  TRect Area;  // screen coordinates
+  std::string HostCommand;
 };
 
 class TRipRenderer {

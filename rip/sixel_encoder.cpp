@@ -75,14 +75,14 @@ std::string EncodeSixel(const TRipImage& image, std::string& why) {
   }
   unsigned char palette[16 * 3];
   for (int i = 0; i < 16; ++i) {
-    const TRgb rgb = EgaColour(image.palette[i]);
-    palette[i * 3] = rgb.r;
-    palette[i * 3 + 1] = rgb.g;
-    palette[i * 3 + 2] = rgb.b;
+    const TRgb rgb = EgaColour(image.Palette[i]);
+    palette[i * 3] = rgb.R;
+    palette[i * 3 + 1] = rgb.G;
+    palette[i * 3 + 2] = rgb.B;
   }
   sixel->SetPalette(dither, palette);
   sixel->SetPixelFormat(dither, SIXEL_PIXELFORMAT_PAL8);
-  std::vector<unsigned char> pixels(image.pixels.begin(), image.pixels.end());
+  std::vector<unsigned char> pixels(image.Pixels.begin(), image.Pixels.end());
   const SIXELSTATUS status =
       sixel->Encode(pixels.data(), ScreenWidth, ScreenHeight, 8, dither, output);
   sixel->DitherUnref(dither);

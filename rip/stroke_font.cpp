@@ -137,15 +137,15 @@ TStrokeFont::TStrokeFont(const char* jhf) {
     while (at < end && (*at == '\n' || *at == '\r')) ++at;
     if (data.size() < 2) break;
     TStrokeGlyph glyph;
-    glyph.left = Coordinate(data[0]);
-    glyph.right = Coordinate(data[1]);
-    glyph.strokes.emplace_back();
+    glyph.Left = Coordinate(data[0]);
+    glyph.Right = Coordinate(data[1]);
+    glyph.Strokes.emplace_back();
     for (std::size_t i = 2; i + 1 < data.size(); i += 2) {
       if (data[i] == ' ' && data[i + 1] == 'R') {
-        glyph.strokes.emplace_back();
+        glyph.Strokes.emplace_back();
         continue;
       }
-      glyph.strokes.back().push_back({Coordinate(data[i]), Coordinate(data[i + 1])});
+      glyph.Strokes.back().push_back({Coordinate(data[i]), Coordinate(data[i + 1])});
     }
     Glyphs.push_back(std::move(glyph));
   }

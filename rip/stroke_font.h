@@ -17,12 +17,12 @@ extern const char HersheyRowmand[];
 extern const char HersheyTimesrb[];
 
 struct TStrokePoint {
-  int x, y;  // glyph units: x from the glyph's centre, y down, baseline at 9
+  int X, Y;  // glyph units: x from the glyph's centre, y down, baseline at 9
 };
 
 struct TStrokeGlyph {
-  int left = 0, right = 0;                         // extent in glyph units
-  std::vector<std::vector<TStrokePoint>> strokes;  // each a polyline
+  int Left = 0, Right = 0;                         // extent in glyph units
+  std::vector<std::vector<TStrokePoint>> Strokes;  // each a polyline
 };
 
 class TStrokeFont {
@@ -39,7 +39,7 @@ class TStrokeFont {
 // Pixels from the top of the text to the top of capitals and to the
 // baseline, for font 1..10 at size 1..10.
 struct TFontMetric {
-  int top, base;
+  int Top, Base;
 };
 TFontMetric StrokeFontMetric(int font, int size);
 

@@ -8,7 +8,7 @@ namespace rip {
 namespace {
 
 struct TCellSize {
-  int width, height, maxColumn, maxRow;
+  int Width, Height, MaxColumn, MaxRow;
 };
 
 constexpr TCellSize CellSizes[5] = {
@@ -20,7 +20,7 @@ void FillScreenRect(TRipImage& image, int x0, int y0, int x1, int y1, std::uint8
   x1 = std::min(x1, ScreenWidth - 1);
   y1 = std::min(y1, ScreenHeight - 1);
   for (int y = y0; y <= y1; ++y)
-    for (int x = x0; x <= x1; ++x) image.pixels[y * ScreenWidth + x] = colour;
+    for (int x = x0; x <= x1; ++x) image.Pixels[y * ScreenWidth + x] = colour;
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ void TTextWindow::Define(int x0, int y0, int x1, int y1, bool wrap, int size) {
   const TCellSize& cells = CellSizes[size];
   // A window that starts outside its cell grid is refused; one that only
   // ends outside it is kept as it is, drawn where the screen is.
-  if (x0 > x1 || y0 > y1 || x0 > cells.maxColumn || y0 > cells.maxRow) return;
+  if (x0 > x1 || y0 > y1 || x0 > cells.MaxColumn || y0 > cells.MaxRow) return;
   const bool same = Showing && x0 == X0 && y0 == Y0 && x1 == X1 && y1 == Y1 && size == Size;
   Showing = true;
   X0 = x0;
@@ -49,8 +49,8 @@ void TTextWindow::Define(int x0, int y0, int x1, int y1, bool wrap, int size) {
   Y1 = y1;
   Wrap = wrap;
   Size = size;
-  CellWidth = cells.width;
-  CellHeight = cells.height;
+  CellWidth = cells.Width;
+  CellHeight = cells.Height;
   if (!same) CursorColumn = CursorRow = 0;
 }
 
@@ -100,7 +100,7 @@ void TTextWindow::DrawGlyph(TRipImage& image, unsigned char c) {
     for (int col = 0; col < CellWidth; ++col) {
       const int x = left + col;
       if (x >= ScreenWidth) break;
-      image.pixels[y * ScreenWidth + x] = font.On(c, row, col) ? foreground : background;
+      image.Pixels[y * ScreenWidth + x] = font.On(c, row, col) ? foreground : background;
     }
   }
 }
@@ -111,8 +111,8 @@ void TTextWindow::Scroll(TRipImage& image) {
   const int top = Y0 * CellHeight;
   const int bottom = std::min((Y1 + 1) * CellHeight, ScreenHeight) - 1;
   for (int y = top; y + CellHeight <= bottom; ++y)
-    std::copy_n(&image.pixels[(y + CellHeight) * ScreenWidth + left], right - left + 1,
-                &image.pixels[y * ScreenWidth + left]);
+    std::copy_n(&image.Pixels[(y + CellHeight) * ScreenWidth + left], right - left + 1,
+                &image.Pixels[y * ScreenWidth + left]);
   ClearCells(image, 0, Rows() - 1, Columns() - 1, Rows() - 1, 0);
 }
 

@@ -11,8 +11,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   rip::TRipFonts fonts;
-  fonts.stroke[1] = rip::ParseChrFont(bytes);
-  fonts.cells = rip::ParseRipTermFonts(bytes);
+  fonts.StrokeFonts[1] = rip::ParseChrFont(bytes);
+  fonts.Cells = rip::ParseRipTermFonts(bytes);
   if (fonts.Any())
     rip::RenderRip("!|c0F|Y01000300|@0000AZaz09|Y01010A00|@HR9PUp\r\nText\r\n", &fonts);
   return 0;

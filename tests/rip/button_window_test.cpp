@@ -82,16 +82,16 @@ TEST(Button, MouseButtonsAndRegionsDrawNothingButAreKept) {
   for (const TRipCommand& c :
        {TRipCommand{TRipCommand::Kind::Command, "1M", {0, 10, 10, 50, 50, 1, 0, 0}, "HELLO^M"}})
     renderer.Execute(c);
-  for (std::uint8_t p : renderer.Image().pixels) ASSERT_EQ(p, 0);
+  for (std::uint8_t p : renderer.Image().Pixels) ASSERT_EQ(p, 0);
   ASSERT_EQ(renderer.MouseFields().size(), 1u);
-  EXPECT_EQ(renderer.MouseFields()[0].hostCommand, "HELLO^M");
-  EXPECT_EQ(renderer.MouseFields()[0].area, (TRect{10, 10, 50, 50}));
+  EXPECT_EQ(renderer.MouseFields()[0].HostCommand, "HELLO^M");
+  EXPECT_EQ(renderer.MouseFields()[0].Area, (TRect{10, 10, 50, 50}));
   renderer.Execute({TRipCommand::Kind::Command, "1K", {}, ""});
   EXPECT_TRUE(renderer.MouseFields().empty());
   // Commands without their numbers are refused, not read past their end.
   renderer.Execute({TRipCommand::Kind::Command, "L", {1, 2}, ""});
   renderer.Execute({TRipCommand::Kind::Command, "p", {3, 0, 0}, ""});
-  for (std::uint8_t p : renderer.Image().pixels) ASSERT_EQ(p, 0);
+  for (std::uint8_t p : renderer.Image().Pixels) ASSERT_EQ(p, 0);
 }
 
 TEST(TextWindow, RawLinesAreWrittenInCells) {

@@ -23,7 +23,7 @@ void ExpectPixels(const std::string& scene, const std::vector<Pixel>& pixels) {
 
 int CountColour(const TRipImage& image, int colour) {
   int count = 0;
-  for (std::uint8_t p : image.pixels) count += p == colour;
+  for (std::uint8_t p : image.Pixels) count += p == colour;
   return count;
 }
 
@@ -42,7 +42,7 @@ TEST(Draw, RectangleHasInclusiveCornersAndNoFill) {
                                          {10, 16, 0},
                                          {10, 9, 0}});
   // Corners given the other way round draw the same rectangle.
-  EXPECT_EQ(RenderRip("!|*|c0E|R0K0F0A0A").pixels, RenderRip("!|*|c0E|R0A0A0K0F").pixels);
+  EXPECT_EQ(RenderRip("!|*|c0E|R0K0F0A0A").Pixels, RenderRip("!|*|c0E|R0A0A0K0F").Pixels);
 }
 
 TEST(Draw, BarCoversBothCornersInItsPattern) {
@@ -249,9 +249,9 @@ TEST(Draw, PaletteChangesShowAtOnce) {
   EXPECT_EQ(image.RgbAt(0, 0), (TRgb{0xAA, 0, 0}));
   // Reset brings the default palette back: colour 6 is brown.
   const TRipImage reset = RenderRip("!|Q00000000000000000000000000000000|*\r\n");
-  EXPECT_EQ(EgaColour(reset.palette[6]), (TRgb{0xAA, 0x55, 0}));
-  EXPECT_EQ(EgaColour(reset.palette[7]), (TRgb{0xAA, 0xAA, 0xAA}));
-  EXPECT_EQ(EgaColour(reset.palette[8]), (TRgb{0x55, 0x55, 0x55}));
+  EXPECT_EQ(EgaColour(reset.Palette[6]), (TRgb{0xAA, 0x55, 0}));
+  EXPECT_EQ(EgaColour(reset.Palette[7]), (TRgb{0xAA, 0xAA, 0xAA}));
+  EXPECT_EQ(EgaColour(reset.Palette[8]), (TRgb{0x55, 0x55, 0x55}));
 }
 
 TEST(Draw, BitmapTextAtAPosition) {

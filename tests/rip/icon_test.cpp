@@ -24,9 +24,9 @@ std::string SmallIcon() {
 TEST(Icon, ReadsItsPlanes) {
   const auto icon = ParseIcon(SmallIcon());
   ASSERT_TRUE(icon);
-  EXPECT_EQ(icon->width, 3);
-  EXPECT_EQ(icon->height, 2);
-  EXPECT_EQ(icon->pixels, (std::vector<std::uint8_t>{14, 15, 1, 0, 12, 3}));
+  EXPECT_EQ(icon->Width, 3);
+  EXPECT_EQ(icon->Height, 2);
+  EXPECT_EQ(icon->Pixels, (std::vector<std::uint8_t>{14, 15, 1, 0, 12, 3}));
   EXPECT_FALSE(ParseIcon(SmallIcon().substr(0, 9)));
   EXPECT_FALSE(ParseIcon(std::string("\xFF\x7F\x01\x00", 4) + std::string(100, '\0')));
   EXPECT_EQ(IconFileName("BATTERY"), "BATTERY.ICN");

@@ -29,13 +29,13 @@ std::string Shown(std::string_view bytes) {
 
 // One command as a line: "L 0,0,36,36", "@ 74,111 'text'", "raw 'text'".
 std::string Describe(const TRipCommand& c) {
-  if (c.kind == TRipCommand::Kind::RawText) return "raw '" + Shown(c.text) + "'";
-  std::string out = Shown(c.name);
-  for (std::size_t i = 0; i < c.numbers.size(); ++i) {
+  if (c.ItemKind == TRipCommand::Kind::RawText) return "raw '" + Shown(c.Text) + "'";
+  std::string out = Shown(c.Name);
+  for (std::size_t i = 0; i < c.Numbers.size(); ++i) {
     out += i == 0 ? ' ' : ',';
-    out += std::to_string(c.numbers[i]);
+    out += std::to_string(c.Numbers[i]);
   }
-  if (!c.text.empty()) out += " '" + Shown(c.text) + "'";
+  if (!c.Text.empty()) out += " '" + Shown(c.Text) + "'";
   return out;
 }
 
@@ -147,7 +147,7 @@ TEST(RipParser, LongLinesAreCutNotKept) {
   const std::string line = "!|@0000" + std::string(200000, 'x') + "\r\n!|c01\r\n";
   const auto commands = ParseRip(line);
   ASSERT_EQ(commands.size(), 2u);
-  EXPECT_LE(commands[0].text.size(), TRipParser::MaxLine);
+  EXPECT_LE(commands[0].Text.size(), TRipParser::MaxLine);
   EXPECT_EQ(Describe(commands[1]), "c 1");
 }
 

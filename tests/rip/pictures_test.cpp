@@ -86,7 +86,7 @@ TEST(Output, SixelDecodesToTheSamePicture) {
       const TRgb expected = image.RgbAt(x, y);
       // Sixel colours are percentages: 0xAA comes back as 171, say.
       auto near = [](int a, int b) { return a >= b - 3 && a <= b + 3; };
-      wrong += !near(rgb[0], expected.r) || !near(rgb[1], expected.g) || !near(rgb[2], expected.b);
+      wrong += !near(rgb[0], expected.R) || !near(rgb[1], expected.G) || !near(rgb[2], expected.B);
     }
   EXPECT_EQ(wrong, 0);
   free(pixels);

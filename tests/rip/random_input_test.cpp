@@ -58,8 +58,8 @@ TEST(RandomInput, ScenesNeverBreakTheRenderer) {
   for (int round = 0; round < 400; ++round) {
     const std::string scene = RandomScene(random);
     const TRipImage image = RenderRip(scene);
-    ASSERT_EQ(image.pixels.size(), std::size_t(ScreenWidth * ScreenHeight));
-    for (std::uint8_t p : image.pixels) ASSERT_LT(p, 16) << "round " << round;
+    ASSERT_EQ(image.Pixels.size(), std::size_t(ScreenWidth * ScreenHeight));
+    for (std::uint8_t p : image.Pixels) ASSERT_LT(p, 16) << "round " << round;
   }
 }
 

@@ -27,7 +27,7 @@ double MedianDrawMs(const std::string& scene, const rip::TRipFonts* fonts,
     times.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
             .count());
-    if (image.pixels.empty()) break;
+    if (image.Pixels.empty()) break;
   }
   std::sort(times.begin(), times.end());
   return times[times.size() / 2];

@@ -21,7 +21,7 @@ int main() {
       const auto start = std::chrono::steady_clock::now();
       const rip::TRipImage image = rip::RenderRip(scene);
       const auto end = std::chrono::steady_clock::now();
-      if (image.pixels.empty()) return 1;
+      if (image.Pixels.empty()) return 1;
       times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     }
     std::sort(times.begin(), times.end());

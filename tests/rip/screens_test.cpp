@@ -19,7 +19,7 @@ TEST(Screens, OneAtEachPauseAndOneAtTheEnd) {
   EXPECT_EQ(screens[0].At(5, 5), 1);
   EXPECT_EQ(screens[1].At(5, 5), 4);
   EXPECT_EQ(screens[2].At(5, 5), 2);
-  EXPECT_EQ(screens[2].pixels, RenderRip(first + second + third).pixels);
+  EXPECT_EQ(screens[2].Pixels, RenderRip(first + second + third).Pixels);
 }
 
 TEST(Screens, ALineNotEndedAtThePauseWaits) {

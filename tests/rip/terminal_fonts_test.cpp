@@ -56,15 +56,15 @@ std::string TwoGlyphFont() {
 TEST(ChrFont, ReadsWidthsStrokesAndMetrics) {
   const auto font = ParseChrFont(TwoGlyphFont());
   ASSERT_TRUE(font);
-  EXPECT_EQ(font->capital, 6);
-  EXPECT_EQ(font->descender, -2);
+  EXPECT_EQ(font->Capital, 6);
+  EXPECT_EQ(font->Descender, -2);
   ASSERT_NE(font->Glyph('A'), nullptr);
-  EXPECT_EQ(font->Glyph('A')->width, 5);
-  ASSERT_EQ(font->Glyph('A')->strokes.size(), 3u);
-  EXPECT_FALSE(font->Glyph('A')->strokes[0].draw);
-  EXPECT_TRUE(font->Glyph('A')->strokes[2].draw);
-  EXPECT_EQ(font->Glyph('A')->strokes[2].y, -2);
-  EXPECT_EQ(font->Glyph('B')->width, 3);
+  EXPECT_EQ(font->Glyph('A')->Width, 5);
+  ASSERT_EQ(font->Glyph('A')->Strokes.size(), 3u);
+  EXPECT_FALSE(font->Glyph('A')->Strokes[0].Draw);
+  EXPECT_TRUE(font->Glyph('A')->Strokes[2].Draw);
+  EXPECT_EQ(font->Glyph('A')->Strokes[2].Y, -2);
+  EXPECT_EQ(font->Glyph('B')->Width, 3);
   EXPECT_EQ(font->Glyph('C'), nullptr);
   EXPECT_EQ(font->Glyph('@'), nullptr);
 }
@@ -93,7 +93,7 @@ TEST(ChrFont, ScalesAsBorlandsGraphicsDoes) {
 
 TEST(ChrFont, DrawsInPlaceOfHersheys) {
   TRipFonts fonts;
-  fonts.stroke[1] = ParseChrFont(TwoGlyphFont());
+  fonts.StrokeFonts[1] = ParseChrFont(TwoGlyphFont());
   // Size 4 is the font's own size: the baseline lies 6 + 2 = 8 below the
   // position (10,10); "A" draws (10,18)-(14,18) and (14,18)-(14,20).
   // "A" then "B" move the pen 5 + 3: the next text starts at x 18.
@@ -133,15 +133,15 @@ TEST(CellFonts, ReadsRipTermsFontFile) {
   EXPECT_FALSE((*fonts)[0].On(1, 0, 2));
   EXPECT_FALSE((*fonts)[0].On(1, 1, 0));
   EXPECT_FALSE((*fonts)[0].On('A', 0, 0));
-  EXPECT_EQ((*fonts)[4].width, 16);
-  EXPECT_EQ((*fonts)[3].height, 14);
+  EXPECT_EQ((*fonts)[4].Width, 16);
+  EXPECT_EQ((*fonts)[3].Height, 14);
   EXPECT_FALSE(ParseRipTermFonts(CellFontFile().substr(0, 3000)));
   EXPECT_FALSE(ParseRipTermFonts("RIPterm"));
 }
 
 TEST(CellFonts, TextWindowAndFontZeroDrawTheTerminalsGlyphs) {
   TRipFonts fonts;
-  fonts.cells = ParseRipTermFonts(CellFontFile());
+  fonts.Cells = ParseRipTermFonts(CellFontFile());
   const TRipImage image = RenderRip(
       "\x01"
       "A\r\n!|c0E|@0010\x01\r\n",
@@ -162,13 +162,13 @@ TEST(TerminalFonts, DamagedFilesAreSafe) {
       std::string file = original.substr(0, original.size() - (round % 4 == 0 ? random() % 40 : 0));
       for (int i = 0; i < 3; ++i) file[random() % file.size()] = static_cast<char>(random() % 256);
       TRipFonts fonts;
-      fonts.stroke[1] = ParseChrFont(file);
-      fonts.cells = ParseRipTermFonts(file);
+      fonts.StrokeFonts[1] = ParseChrFont(file);
+      fonts.Cells = ParseRipTermFonts(file);
       if (!fonts.Any()) continue;
       const TRipImage image =
           RenderRip("!|c0F|Y01000A00|@HR9PAB\x01|Y01010600|@0000BA\r\nA\x01\r\n", &fonts);
-      ASSERT_EQ(image.pixels.size(), std::size_t{ScreenWidth * ScreenHeight});
-      for (std::uint8_t p : image.pixels) ASSERT_LT(p, 16);
+      ASSERT_EQ(image.Pixels.size(), std::size_t{ScreenWidth * ScreenHeight});
+      for (std::uint8_t p : image.Pixels) ASSERT_LT(p, 16);
       ++drawn;
     }
   }
