@@ -19,13 +19,13 @@ using testutil::StagedBackend;
 ::testing::AssertionResult SameScreen(const tv::TScreenBuffer& after,
                                       const tv::TScreenBuffer& before) {
   std::string differences;
-  if (after.width != before.width || after.height != before.height)
+  if (after.Width != before.Width || after.Height != before.Height)
     return ::testing::AssertionFailure() << "not the same size";
-  for (int y = 0; y < after.height; ++y) {
+  for (int y = 0; y < after.Height; ++y) {
     bool same = true;
-    for (int x = 0; x < after.width; ++x)
-      same = same && after.at(x, y).ch == before.at(x, y).ch &&
-             after.at(x, y).attr == before.at(x, y).attr;
+    for (int x = 0; x < after.Width; ++x)
+      same = same && after.at(x, y).Ch == before.at(x, y).Ch &&
+             after.at(x, y).Attr == before.at(x, y).Attr;
     if (!same)
       differences += "row " + std::to_string(y) + "\n  is  \"" + testutil::RowText(after, y) +
                      "\"\n  was \"" + testutil::RowText(before, y) + "\"\n";
@@ -68,7 +68,7 @@ class ResizeRoundTrip : public testutil::AppTest {
     Run({[&] { c.Open(Backend); },
          [&] {
            before = Backend.Screen();
-           cursorBefore = Backend.Cursor().where;
+           cursorBefore = Backend.Cursor().Where;
            Backend.PushResize(40, 12);
            Backend.PushTimeout();
          },
@@ -79,7 +79,7 @@ class ResizeRoundTrip : public testutil::AppTest {
          },
          [&] {
            after = Backend.Screen();
-           cursorAfter = Backend.Cursor().where;
+           cursorAfter = Backend.Cursor().Where;
            for (int i = 0; i < 3; ++i) Backend.PushKey(tv::kbEsc, 27);
          }});
     EXPECT_TRUE(SameScreen(after, before));

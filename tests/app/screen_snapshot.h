@@ -26,14 +26,14 @@ struct TScreenShot {
 
 // The whole screen as a region.
 inline tv::TRect WholeOf(const tv::TScreenBuffer& screen) {
-  return {0, 0, screen.width, screen.height};
+  return {0, 0, screen.Width, screen.Height};
 }
 
 // The characters of row y between the columns of `region`.
 inline std::string RowText(const tv::TScreenBuffer& screen, int y, const tv::TRect& region) {
   std::string row;
   for (int x = region.a.x; x < region.b.x; ++x)
-    dos::AppendUtf8(row, dos::Cp437ToUnicode(screen.at(x, y).ch));
+    dos::AppendUtf8(row, dos::Cp437ToUnicode(screen.at(x, y).Ch));
   return row;
 }
 
@@ -50,7 +50,7 @@ inline std::string RowColours(const tv::TScreenBuffer& screen, int y, const tv::
   for (int x = region.a.x; x < region.b.x; ++x) {
     char letter = '?';
     for (const auto& [l, attr] : legend)
-      if (attr == screen.at(x, y).attr) letter = l;
+      if (attr == screen.at(x, y).Attr) letter = l;
     row += letter;
   }
   return row;
@@ -88,7 +88,7 @@ inline ::testing::AssertionResult RegionIs(const tv::TScreenBuffer& screen, cons
   tv::TRect onScreen = region;
   if (region.empty() || onScreen.intersect(WholeOf(screen)) != region)
     return ::testing::AssertionFailure() << "the region, " << Describe(region) << ", is not on the "
-                                         << screen.width << "x" << screen.height << " screen";
+                                         << screen.Width << "x" << screen.Height << " screen";
   std::ostringstream out;
   const std::size_t rows = std::size_t(region.height());
   bool same = expected.Text.size() == rows && expected.Colours.size() == rows;

@@ -59,7 +59,7 @@ TEST_F(ClusterTest, RadioValueOutsideTheItemsMarksNoneAndComesBack) {
     EXPECT_EQ(Text(3, 4, 12), " ( ) Blue   ");
     EXPECT_EQ(Text(3, 5, 12), " ( ) Green  ");
     EXPECT_EQ(Text(3, 6, 12), " ( ) Cyan   ");
-    EXPECT_EQ(Backend.Cursor().where, (TPoint{5, 4}));  // on the first item
+    EXPECT_EQ(Backend.Cursor().Where, (TPoint{5, 4}));  // on the first item
     std::uint16_t out = 0;
     Cluster->GetData(&out);
     EXPECT_EQ(out, word);

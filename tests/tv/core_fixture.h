@@ -101,8 +101,8 @@ class CoreTest : public ::testing::Test {
   std::string Text(int x, int y, int len) const { return CellText(Backend.Screen(), x, y, len); }
   static std::string CellText(const TScreenBuffer& s, int x, int y, int len) {
     std::string out;
-    for (int i = x; i < x + len && i < s.width; ++i)
-      dos::AppendUtf8(out, dos::Cp437ToUnicode(s.at(i, y).ch));
+    for (int i = x; i < x + len && i < s.Width; ++i)
+      dos::AppendUtf8(out, dos::Cp437ToUnicode(s.at(i, y).Ch));
     return out;
   }
 

@@ -9,14 +9,14 @@ namespace {
 
 std::string Chars(const TDrawBuffer& b) {
   std::string s;
-  for (int i = 0; i < b.Width(); ++i) s.push_back(static_cast<char>(b[i].ch));
+  for (int i = 0; i < b.Width(); ++i) s.push_back(static_cast<char>(b[i].Ch));
   return s;
 }
 
 std::string Attrs(const TDrawBuffer& b) {
   std::string s;
   for (int i = 0; i < b.Width(); ++i)
-    s.push_back(b[i].attr == 0x70 ? 'n' : b[i].attr == 0x74 ? 'h' : '.');
+    s.push_back(b[i].Attr == 0x70 ? 'n' : b[i].Attr == 0x74 ? 'h' : '.');
   return s;
 }
 
@@ -53,18 +53,18 @@ TEST(DrawBufferTest, MoveCharZeroKeepsCharacterOrAttribute) {
   b.MoveChar(1, 0, 0x70, 2);
   b.MoveChar(3, 'z', 0, 5);
   EXPECT_EQ(Chars(b), "abcz");
-  EXPECT_EQ(b[1].attr, 0x70);
-  EXPECT_EQ(b[2].attr, 0x70);
-  EXPECT_EQ(b[3].attr, 0x1F);
-  EXPECT_EQ(b[0].attr, 0x1F);
+  EXPECT_EQ(b[1].Attr, 0x70);
+  EXPECT_EQ(b[2].Attr, 0x70);
+  EXPECT_EQ(b[3].Attr, 0x1F);
+  EXPECT_EQ(b[0].Attr, 0x1F);
 }
 
 TEST(DrawBufferTest, MoveStrKeepsCp437BytesAndCountsColumns) {
   TDrawBuffer b(5);
   EXPECT_EQ(b.MoveStr(1, "\xB0\xDB\x82\x10\x01\x02", 0x17), 4);
-  EXPECT_EQ(b[1].ch, 0xB0);
-  EXPECT_EQ(b[3].ch, 0x82);
-  EXPECT_EQ(b[4].ch, 0x10);
+  EXPECT_EQ(b[1].Ch, 0xB0);
+  EXPECT_EQ(b[3].Ch, 0x82);
+  EXPECT_EQ(b[4].Ch, 0x10);
 }
 
 TEST(DrawBufferTest, MoveBufCopiesCellsClipped) {

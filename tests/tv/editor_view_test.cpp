@@ -36,8 +36,8 @@ TEST_F(EditorViewTest, TypedTextIsStoredAndShown) {
   EXPECT_TRUE(Ed->Modified);
   EXPECT_EQ(Row(0, 7), "Hello  ");
   const TPoint cursor = Ed->MakeGlobal({5, 0});
-  EXPECT_EQ(Backend.Cursor().where, cursor);
-  EXPECT_TRUE(Backend.Cursor().visible);
+  EXPECT_EQ(Backend.Cursor().Where, cursor);
+  EXPECT_TRUE(Backend.Cursor().Visible);
 }
 
 // Each edit tells the owner once; moving the cursor and loading do not.
@@ -205,11 +205,11 @@ TEST_F(EditorViewTest, InsTogglesOverwriteWithABlockCursor) {
   Type("abc");
   Key(kbHome);
   Key(kbIns);
-  EXPECT_TRUE(Backend.Cursor().block);
+  EXPECT_TRUE(Backend.Cursor().Block);
   Type("XY");
   EXPECT_EQ(Ed->GetText(), "XYc");
   Key(kbIns);
-  EXPECT_FALSE(Backend.Cursor().block);
+  EXPECT_FALSE(Backend.Cursor().Block);
 }
 
 TEST_F(EditorViewTest, TheViewFollowsTheCursorAndScrolls) {
@@ -217,7 +217,7 @@ TEST_F(EditorViewTest, TheViewFollowsTheCursorAndScrolls) {
   for (int i = 1; i <= rows + 5; ++i) Type("line " + std::to_string(i) + "\n");
   EXPECT_EQ(Ed->Delta.y, 6);
   EXPECT_EQ(Row(rows - 2, 8), "line " + std::to_string(rows + 5) + " ");
-  EXPECT_EQ(Backend.Cursor().where, Ed->MakeGlobal({0, rows - 1}));
+  EXPECT_EQ(Backend.Cursor().Where, Ed->MakeGlobal({0, rows - 1}));
   Key(kbCtrlHome);
   EXPECT_EQ(Ed->Delta.y, 0);
   EXPECT_EQ(Row(0, 7), "line 1 ");

@@ -144,7 +144,7 @@ TEST_F(InputLineTest, FocusSelectsAllAndShowsIt) {
   Show();
   EXPECT_TRUE(RowAttr(4, 4, 2, 0x2F));  // the selection
   EXPECT_TRUE(RowAttr(6, 4, 9, 0x1F));
-  EXPECT_EQ(Backend.Cursor().where, (TPoint{6, 4}));
+  EXPECT_EQ(Backend.Cursor().Where, (TPoint{6, 4}));
 }
 
 // Shift with a cursor key selects from where the cursor was; typing then
@@ -202,7 +202,7 @@ TEST_F(InputLineTest, ShiftSelectionShows) {
   EXPECT_TRUE(RowAttr(4, 4, 3, 0x1F));  // "abc"
   EXPECT_TRUE(RowAttr(7, 4, 2, 0x2F));  // "de" selected
   EXPECT_TRUE(RowAttr(9, 4, 6, 0x1F));
-  EXPECT_EQ(Backend.Cursor().where, (TPoint{7, 4}));
+  EXPECT_EQ(Backend.Cursor().Where, (TPoint{7, 4}));
 }
 
 TEST_F(InputLineTest, RefusedCharactersBeep) {

@@ -19,7 +19,7 @@ class MenuTest : public CoreTest {
     return CellText(Backend.Snapshots.at(snap), x, y, len);
   }
   std::uint8_t SnapAttr(std::size_t snap, int x, int y) const {
-    return Backend.Snapshots.at(snap).at(x, y).attr;
+    return Backend.Snapshots.at(snap).at(x, y).Attr;
   }
   static constexpr const char* Pattern = "\xE2\x96\x92";  // CP437 0xB1
 };
@@ -231,7 +231,7 @@ TEST(MenuTinyTest, MenusOnTinyScreensStayInside) {
     app.Run();
     EXPECT_EQ(app.ModalView, nullptr);
     ASSERT_EQ(backend.Snapshots.size(), 1u);
-    EXPECT_EQ(backend.Snapshots[0].width, s.x);
+    EXPECT_EQ(backend.Snapshots[0].Width, s.x);
   }
 }
 

@@ -86,7 +86,7 @@ TEST_F(CoreTest, ResizeRelaysOutEveryView) {
   EXPECT_EQ(App.DeskTop->GetBounds(), TRect(0, 1, 100, 29));
   EXPECT_EQ(App.DeskTop->Background->GetBounds(), TRect(0, 0, 100, 28));
   EXPECT_EQ(App.StatusLine->GetBounds(), TRect(0, 29, 100, 30));
-  EXPECT_EQ(Backend.Screen().width, 100);
+  EXPECT_EQ(Backend.Screen().Width, 100);
   EXPECT_EQ(Backend.Line(29).substr(0, 11), " F1 Help  A");
   EXPECT_EQ(Backend.Char(99, 28), 0xB1);
 }
@@ -96,8 +96,8 @@ TEST_F(CoreTest, TinyAndEmptyScreensDoNotBreak) {
     Backend.PushResize(s.x, s.y);
     Drain();
     Show();
-    EXPECT_EQ(Backend.Screen().width, s.x);
-    EXPECT_EQ(Backend.Screen().height, s.y);
+    EXPECT_EQ(Backend.Screen().Width, s.x);
+    EXPECT_EQ(Backend.Screen().Height, s.y);
   }
   EXPECT_EQ(App.StatusLine->GetBounds(), TRect(0, 24, 80, 25));
   EXPECT_EQ(App.DeskTop->GetBounds(), TRect(0, 1, 80, 24));
@@ -174,19 +174,19 @@ TEST_F(CoreTest, CursorOfTheFocusedViewReachesTheBackend) {
   v->Select();
   v->SetCursor(3, 1);
   Show();
-  EXPECT_FALSE(Backend.Cursor().visible);
+  EXPECT_FALSE(Backend.Cursor().Visible);
   v->ShowCursor();
   Show();
-  EXPECT_TRUE(Backend.Cursor().visible);
-  EXPECT_EQ(Backend.Cursor().where, (TPoint{8, 7}));
-  EXPECT_FALSE(Backend.Cursor().block);
+  EXPECT_TRUE(Backend.Cursor().Visible);
+  EXPECT_EQ(Backend.Cursor().Where, (TPoint{8, 7}));
+  EXPECT_FALSE(Backend.Cursor().Block);
   v->BlockCursor();
   Show();
-  EXPECT_TRUE(Backend.Cursor().block);
+  EXPECT_TRUE(Backend.Cursor().Block);
   // Covered by a view in front: hidden.
   App.DeskTop->Insert(std::make_unique<TView>(TRect(7, 6, 9, 7)));
   Show();
-  EXPECT_FALSE(Backend.Cursor().visible);
+  EXPECT_FALSE(Backend.Cursor().Visible);
 }
 
 TEST_F(CoreTest, AltDigitSelectsAWindowByNumber) {

@@ -25,8 +25,8 @@ constexpr std::uint8_t ShadowBottom = 0xDF;  // upper half block under the face
 // its hot letter.
 enum class TButtonLook { Plain, Default, Focused, Disabled };
 struct TTitleEntries {
-  std::uint8_t text;
-  std::uint8_t letter;
+  std::uint8_t Text;
+  std::uint8_t Letter;
 };
 constexpr std::array<TTitleEntries, 4> TitleEntries{{{1, 5}, {2, 6}, {3, 7}, {4, 4}}};
 constexpr std::uint8_t ShadowEntry = 8;
@@ -42,24 +42,24 @@ TButtonLook LookOf(const TButton& button) {
 
 // The attributes a button is drawn in.
 struct TButtonInk {
-  std::uint8_t face;    // the face and its title
-  std::uint16_t title;  // the title's text and its hot letter, for MoveCStr
-  std::uint8_t shadow;
+  std::uint8_t Face;    // the face and its title
+  std::uint16_t Title;  // the title's text and its hot letter, for MoveCStr
+  std::uint8_t Shadow;
 };
 
 TButtonInk InkOf(const TButton& button) {
   const TTitleEntries entries = TitleEntries[std::size_t(LookOf(button))];
-  const std::uint8_t face = button.MapColor(entries.text);
-  const std::uint8_t letter = button.MapColor(entries.letter);
+  const std::uint8_t face = button.MapColor(entries.Text);
+  const std::uint8_t letter = button.MapColor(entries.Letter);
   return {face, std::uint16_t(face | letter << 8), button.MapColor(ShadowEntry)};
 }
 
 // Where a button's face lies: its width and rows (the view less the
 // shadow's column and row) and its first column.
 struct TFace {
-  int width;
-  int rows;
-  int left;
+  int Width;
+  int Rows;
+  int Left;
 };
 
 // One row of the face, with the shadow's column beside it: a half or a
@@ -67,11 +67,11 @@ struct TFace {
 // pressed one.
 void PaintFaceRow(TDrawBuffer& line, const TFace& face, const TButtonInk& ink,
                   std::uint8_t shadowGlyph) {
-  line.MoveChar(face.left, ' ', ink.face, face.width);
-  if (face.left == 0)
-    line.MoveChar(face.width, shadowGlyph, ink.shadow, 1);
+  line.MoveChar(face.Left, ' ', ink.Face, face.Width);
+  if (face.Left == 0)
+    line.MoveChar(face.Width, shadowGlyph, ink.Shadow, 1);
   else
-    line.MoveChar(0, ' ', ink.shadow, 1);
+    line.MoveChar(0, ' ', ink.Shadow, 1);
 }
 
 }  // namespace
@@ -112,23 +112,23 @@ void TButton::DrawState(bool down) {
   const TButtonInk ink = InkOf(*this);
   const TFace face{Size.x - 1, std::max(Size.y - 1, 1), down ? 1 : 0};
   TDrawBuffer line(std::max(Size.x, 1));
-  for (int row = 0; row < face.rows; ++row) {
+  for (int row = 0; row < face.Rows; ++row) {
     PaintFaceRow(line, face, ink, row == 0 ? ShadowRight : ShadowMiddle);
-    if (row == (face.rows - 1) / 2) {
+    if (row == (face.Rows - 1) / 2) {
       const int width = CStrLen(Title);
-      const int centred = std::max((face.width - width) / 2, 1);
-      line.MoveCStr(face.left + ((Flags & bfLeftJust) ? 1 : centred), Title, ink.title);
+      const int centred = std::max((face.Width - width) / 2, 1);
+      line.MoveCStr(face.Left + ((Flags & bfLeftJust) ? 1 : centred), Title, ink.Title);
       // Without colours the focused button shows by markers round its face.
-      if (ShowsMarkers() && GetState(sfSelected) && face.width >= 4) {
-        line.MoveChar(face.left, MarkerLeft, ink.face, 1);
-        line.MoveChar(face.left + face.width - 1, MarkerRight, ink.face, 1);
+      if (ShowsMarkers() && GetState(sfSelected) && face.Width >= 4) {
+        line.MoveChar(face.Left, MarkerLeft, ink.Face, 1);
+        line.MoveChar(face.Left + face.Width - 1, MarkerRight, ink.Face, 1);
       }
     }
     WriteLine(0, row, Size.x, 1, line);
   }
   if (Size.y > 1) {
-    line.MoveChar(0, ' ', ink.shadow, Size.x);
-    if (!down) line.MoveChar(1, ShadowBottom, ink.shadow, face.width);
+    line.MoveChar(0, ' ', ink.Shadow, Size.x);
+    if (!down) line.MoveChar(1, ShadowBottom, ink.Shadow, face.Width);
     WriteLine(0, Size.y - 1, Size.x, 1, line);
   }
 }

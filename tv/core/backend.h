@@ -14,36 +14,36 @@ namespace tv {
 // A screen cell: a code page 437 character byte and a PC text attribute
 // (background high nibble, foreground low nibble).
 struct TScreenCell {
-  std::uint8_t ch = ' ';
-  std::uint8_t attr = 0x07;
+  std::uint8_t Ch = ' ';
+  std::uint8_t Attr = 0x07;
   friend bool operator==(const TScreenCell&, const TScreenCell&) = default;
 };
 
 // The whole screen as the program last composed it.
 struct TScreenBuffer {
-  int width = 0;
-  int height = 0;
-  std::vector<TScreenCell> cells;  // row-major, width * height
+  int Width = 0;
+  int Height = 0;
+  std::vector<TScreenCell> Cells;  // row-major, width * height
 
   void Resize(int w, int h) {
-    width = w;
-    height = h;
-    cells.assign(std::size_t(w) * std::size_t(h), TScreenCell{});
+    Width = w;
+    Height = h;
+    Cells.assign(std::size_t(w) * std::size_t(h), TScreenCell{});
   }
   TScreenCell& at(int x, int y) {
-    return cells[std::size_t(y) * std::size_t(width) + std::size_t(x)];
+    return Cells[std::size_t(y) * std::size_t(Width) + std::size_t(x)];
   }
   const TScreenCell& at(int x, int y) const {
-    return cells[std::size_t(y) * std::size_t(width) + std::size_t(x)];
+    return Cells[std::size_t(y) * std::size_t(Width) + std::size_t(x)];
   }
 };
 
 enum class TColorMode { Color, BlackWhite, Monochrome };
 
 struct TCursorState {
-  TPoint where;  // screen cell
-  bool visible = false;
-  bool block = false;  // overwrite mode shows a block cursor
+  TPoint Where;  // screen cell
+  bool Visible = false;
+  bool Block = false;  // overwrite mode shows a block cursor
 };
 
 class TBackend {

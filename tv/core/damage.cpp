@@ -15,11 +15,11 @@ void TDamage::Add(TRect r) {
   if (r.empty()) return;
   for (int y = r.a.y; y < r.b.y; ++y) {
     TSpan& s = Rows[std::size_t(y)];
-    if (s.from >= s.to) {
+    if (s.From >= s.To) {
       s = {r.a.x, r.b.x};
     } else {
-      s.from = std::min(s.from, r.a.x);
-      s.to = std::max(s.to, r.b.x);
+      s.From = std::min(s.From, r.a.x);
+      s.To = std::max(s.To, r.b.x);
     }
   }
   Any = true;
@@ -37,14 +37,14 @@ std::vector<TRect> TDamage::Bands() const {
   bool open = false;
   for (int y = 0; y < static_cast<int>(Rows.size()); ++y) {
     const TSpan& s = Rows[std::size_t(y)];
-    if (s.from >= s.to) {
+    if (s.From >= s.To) {
       open = false;
       continue;
     }
     if (open) {
-      bands.back().Union(TRect(s.from, y, s.to, y + 1));
+      bands.back().Union(TRect(s.From, y, s.To, y + 1));
     } else {
-      bands.emplace_back(s.from, y, s.to, y + 1);
+      bands.emplace_back(s.From, y, s.To, y + 1);
       open = true;
     }
   }

@@ -18,7 +18,7 @@ class TDamage {
 
  private:
   struct TSpan {
-    int from = 0, to = 0;  // [from, to); empty when from >= to
+    int From = 0, To = 0;  // [from, to); empty when from >= to
   };
   int Width = 0;
   std::vector<TSpan> Rows;

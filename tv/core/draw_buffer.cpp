@@ -13,9 +13,9 @@ int TDrawBuffer::MoveChar(int indent, std::uint8_t c, std::uint8_t attr, int cou
   if (to <= from) return 0;
   // Each part is set apart, so that the loops are plain fills.
   if (c != 0)
-    for (int i = from; i < to; ++i) Cells[std::size_t(i)].ch = c;
+    for (int i = from; i < to; ++i) Cells[std::size_t(i)].Ch = c;
   if (attr != 0)
-    for (int i = from; i < to; ++i) Cells[std::size_t(i)].attr = attr;
+    for (int i = from; i < to; ++i) Cells[std::size_t(i)].Attr = attr;
   return to - from;
 }
 
@@ -25,8 +25,8 @@ int TDrawBuffer::MoveStr(int indent, std::string_view cp437, std::uint8_t attr) 
   for (char ch : cp437) {
     if (col >= Width()) break;
     if (col >= 0) {
-      Cells[std::size_t(col)].ch = static_cast<std::uint8_t>(ch);
-      if (attr != 0) Cells[std::size_t(col)].attr = attr;
+      Cells[std::size_t(col)].Ch = static_cast<std::uint8_t>(ch);
+      if (attr != 0) Cells[std::size_t(col)].Attr = attr;
       ++written;
     }
     ++col;
@@ -47,9 +47,9 @@ int TDrawBuffer::MoveCStr(int indent, std::string_view cp437, std::uint16_t attr
     }
     if (col >= Width()) break;
     if (col >= 0) {
-      Cells[std::size_t(col)].ch = static_cast<std::uint8_t>(ch);
+      Cells[std::size_t(col)].Ch = static_cast<std::uint8_t>(ch);
       const std::uint8_t a = high ? highlight : normal;
-      if (a != 0) Cells[std::size_t(col)].attr = a;
+      if (a != 0) Cells[std::size_t(col)].Attr = a;
       ++written;
     }
     ++col;
@@ -68,11 +68,11 @@ int TDrawBuffer::MoveBuf(int indent, const TScreenCell* cells, int count) {
 }
 
 void TDrawBuffer::PutChar(int indent, std::uint8_t c) {
-  if (indent >= 0 && indent < Width()) Cells[std::size_t(indent)].ch = c;
+  if (indent >= 0 && indent < Width()) Cells[std::size_t(indent)].Ch = c;
 }
 
 void TDrawBuffer::PutAttribute(int indent, std::uint8_t attr) {
-  if (indent >= 0 && indent < Width()) Cells[std::size_t(indent)].attr = attr;
+  if (indent >= 0 && indent < Width()) Cells[std::size_t(indent)].Attr = attr;
 }
 
 int CStrLen(std::string_view text) {

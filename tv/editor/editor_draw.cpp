@@ -36,8 +36,8 @@ void TEditor::DrawLines(int firstRow, int rows) {
   // One cell of the row, as MoveChar would put it; the column is on the row.
   auto put = [&](int x, std::uint8_t c, std::uint8_t attr) {
     TScreenCell& cell = b[x];
-    if (c != 0) cell.ch = c;
-    if (attr != 0) cell.attr = attr;
+    if (c != 0) cell.Ch = c;
+    if (attr != 0) cell.Attr = attr;
   };
 
   long line = Delta.y + firstRow;

@@ -179,10 +179,10 @@ void THeadlessBackend::PushTerminate(int signal) {
 
 std::string THeadlessBackend::LineOf(const TScreenBuffer& screen, int y) {
   std::string row;
-  if (y < 0 || y >= screen.height) return row;
+  if (y < 0 || y >= screen.Height) return row;
   // Cells show glyphs for every byte, control range included.
-  for (int x = 0; x < screen.width; ++x)
-    dos::AppendUtf8(row, dos::Cp437ToUnicode(screen.at(x, y).ch));
+  for (int x = 0; x < screen.Width; ++x)
+    dos::AppendUtf8(row, dos::Cp437ToUnicode(screen.at(x, y).Ch));
   return row;
 }
 
@@ -190,7 +190,7 @@ std::string THeadlessBackend::Line(int y) const { return LineOf(Last, y); }
 
 std::string THeadlessBackend::ScreenText() const {
   std::string out;
-  for (int y = 0; y < Last.height; ++y) {
+  for (int y = 0; y < Last.Height; ++y) {
     if (y) out.push_back('\n');
     out += Line(y);
   }
@@ -198,19 +198,19 @@ std::string THeadlessBackend::ScreenText() const {
 }
 
 std::uint8_t THeadlessBackend::Char(int x, int y) const {
-  return x >= 0 && y >= 0 && x < Last.width && y < Last.height ? Last.at(x, y).ch : 0;
+  return x >= 0 && y >= 0 && x < Last.Width && y < Last.Height ? Last.at(x, y).Ch : 0;
 }
 
 std::uint8_t THeadlessBackend::Attr(int x, int y) const {
-  return x >= 0 && y >= 0 && x < Last.width && y < Last.height ? Last.at(x, y).attr : 0;
+  return x >= 0 && y >= 0 && x < Last.Width && y < Last.Height ? Last.at(x, y).Attr : 0;
 }
 
 std::string THeadlessBackend::AttrLine(int y) const {
   std::string out;
-  if (y < 0 || y >= Last.height) return out;
+  if (y < 0 || y >= Last.Height) return out;
   char hex[3];
-  for (int x = 0; x < Last.width; ++x) {
-    std::snprintf(hex, sizeof hex, "%02X", Last.at(x, y).attr);
+  for (int x = 0; x < Last.Width; ++x) {
+    std::snprintf(hex, sizeof hex, "%02X", Last.at(x, y).Attr);
     out += hex;
   }
   return out;

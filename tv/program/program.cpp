@@ -306,7 +306,7 @@ void TProgram::Resume() {
 
 void TProgram::FlushScreen() {
   if (ScreenDirty) {
-    Compose(TRect(0, 0, Screen.width, Screen.height));
+    Compose(TRect(0, 0, Screen.Width, Screen.Height));
   } else {
     for (const TRect& band : Damage.Bands()) Compose(band);
     if (CheckDamage) VerifyComposition();
@@ -322,7 +322,7 @@ void TProgram::FlushScreen() {
 // composition of the whole screen would give.
 void TProgram::Compose(const TRect& screenRect) {
   Clip = screenRect;
-  Clip.intersect(TRect(0, 0, Screen.width, Screen.height));
+  Clip.intersect(TRect(0, 0, Screen.Width, Screen.Height));
   for (int y = Clip.a.y; y < Clip.b.y; ++y)
     for (int x = Clip.a.x; x < Clip.b.x; ++x) Screen.at(x, y) = TScreenCell{};
   Composing = true;
@@ -331,9 +331,9 @@ void TProgram::Compose(const TRect& screenRect) {
 }
 
 void TProgram::VerifyComposition() {
-  const std::vector<TScreenCell> partial = Screen.cells;
-  Compose(TRect(0, 0, Screen.width, Screen.height));
-  if (partial == Screen.cells) return;
+  const std::vector<TScreenCell> partial = Screen.Cells;
+  Compose(TRect(0, 0, Screen.Width, Screen.Height));
+  if (partial == Screen.Cells) return;
   const std::string report = DescribeMismatch(partial);
   if (OnDamageMismatch) {
     OnDamageMismatch(report);
@@ -345,9 +345,9 @@ void TProgram::VerifyComposition() {
 
 std::string TProgram::DescribeMismatch(const std::vector<TScreenCell>& partial) {
   std::size_t at = 0;
-  while (partial[at] == Screen.cells[at]) ++at;
-  const TPoint p{static_cast<int>(at % std::size_t(Screen.width)),
-                 static_cast<int>(at / std::size_t(Screen.width))};
+  while (partial[at] == Screen.Cells[at]) ++at;
+  const TPoint p{static_cast<int>(at % std::size_t(Screen.Width)),
+                 static_cast<int>(at / std::size_t(Screen.Width))};
   // The front-most view at that cell, the one most likely to have changed.
   TView* v = this;
   while (auto* g = dynamic_cast<TGroup*>(v)) {
@@ -361,8 +361,8 @@ std::string TProgram::DescribeMismatch(const std::vector<TScreenCell>& partial) 
   std::snprintf(text, sizeof text,
                 "screen composed from damage differs at column %d, row %d: %02X/%02X where a "
                 "full composition gives %02X/%02X, under a %s",
-                p.x, p.y, partial[at].ch, partial[at].attr, Screen.cells[at].ch,
-                Screen.cells[at].attr, typeid(*v).name());
+                p.x, p.y, partial[at].Ch, partial[at].Attr, Screen.Cells[at].Ch,
+                Screen.Cells[at].Attr, typeid(*v).name());
   return text;
 }
 
@@ -406,9 +406,9 @@ TCursorState TProgram::CursorState() {
     for (TView* f = g->NextOf(c); f; f = g->NextOf(f))
       if ((f->State & sfVisible) && f->GetBounds().contains(p)) return cs;
   }
-  cs.where = p;
-  cs.visible = Screen.width > 0 && TRect(0, 0, Screen.width, Screen.height).contains(p);
-  cs.block = (v->State & sfCursorIns) != 0;
+  cs.Where = p;
+  cs.Visible = Screen.Width > 0 && TRect(0, 0, Screen.Width, Screen.Height).contains(p);
+  cs.Block = (v->State & sfCursorIns) != 0;
   return cs;
 }
 

@@ -32,7 +32,7 @@ bool ClipToScreen(TView* v, TRect& r, TPoint& offset, TScreenBuffer*& screen) {
   if (root == nullptr) return false;
   screen = const_cast<TView*>(root)->ScreenBuffer();
   if (screen == nullptr) return false;
-  r.intersect(TRect(0, 0, screen->width, screen->height));
+  r.intersect(TRect(0, 0, screen->Width, screen->Height));
   if (const TRect* clip = root->ComposeClip()) r.intersect(*clip);
   return !r.empty();
 }
@@ -138,7 +138,7 @@ void TView::WriteAttr(int x, int y, int w, int h, std::uint8_t attr) {
   TScreenBuffer* screen = nullptr;
   if (!ClipToScreen(this, r, off, screen)) return;
   for (int gy = r.a.y; gy < r.b.y; ++gy)
-    for (int gx = r.a.x; gx < r.b.x; ++gx) screen->at(gx, gy).attr = attr;
+    for (int gx = r.a.x; gx < r.b.x; ++gx) screen->at(gx, gy).Attr = attr;
 }
 
 const TPalette& TView::GetPalette() const {
@@ -390,15 +390,15 @@ void TView::CalcBounds(TRect& bounds, TPoint delta) const {
     delta = owner - RelativeHome->OwnerSize;
   }
   struct Edge {
-    std::uint8_t flag;
-    int& at;
-    int ownerSize, delta;
+    std::uint8_t Flag;
+    int& At;
+    int OwnerSize, Delta;
   } edges[] = {{gfGrowLoX, bounds.a.x, owner.x, delta.x},
                {gfGrowHiX, bounds.b.x, owner.x, delta.x},
                {gfGrowLoY, bounds.a.y, owner.y, delta.y},
                {gfGrowHiY, bounds.b.y, owner.y, delta.y}};
   for (Edge& e : edges)
-    if (GrowMode & e.flag) e.at = FollowOwner(e.at, e.ownerSize, e.delta, proportional);
+    if (GrowMode & e.Flag) e.At = FollowOwner(e.At, e.OwnerSize, e.Delta, proportional);
   // Then within the view's size limits, keeping the top left corner. A
   // view that moves with the owner along an axis keeps its size there: cut
   // on a small screen, it would stay cut when the screen grows.

@@ -18,26 +18,26 @@ TCellLook LookOfAttribute(std::uint8_t attr, int colors) {
   if (colors < 8) {
     // No colours: a light background reads as reverse video, bright
     // text as bold, blue text (the mono adapter's underline) underlined.
-    look.fg = 7;
-    look.bg = 0;
-    look.reverse = (bg & 7) == 7 || ((bg & 7) != 0 && (fg & 7) == 0);
-    look.bold = (fg & 8) != 0;
-    look.underline = !look.reverse && (fg & 7) == 1;
+    look.Fg = 7;
+    look.Bg = 0;
+    look.Reverse = (bg & 7) == 7 || ((bg & 7) != 0 && (fg & 7) == 0);
+    look.Bold = (fg & 8) != 0;
+    look.Underline = !look.Reverse && (fg & 7) == 1;
     return look;
   }
   if (colors >= 16) {
-    look.fg = CursesColorOfPc(fg);
-    look.bg = CursesColorOfPc(bg);
+    look.Fg = CursesColorOfPc(fg);
+    look.Bg = CursesColorOfPc(bg);
     return look;
   }
-  look.fg = CursesColorOfPc(fg & 7);
-  look.bg = CursesColorOfPc(bg & 7);  // no bright backgrounds with 8 colours
-  look.bold = (fg & 8) != 0;
+  look.Fg = CursesColorOfPc(fg & 7);
+  look.Bg = CursesColorOfPc(bg & 7);  // no bright backgrounds with 8 colours
+  look.Bold = (fg & 8) != 0;
   // Dark grey on black (a shadow) would be bold black on black, which
   // terminals that do not brighten bold text show as nothing at all.
   if (fg == 8 && (bg & 7) == 0) {
-    look.fg = CursesColorOfPc(7);
-    look.bold = false;
+    look.Fg = CursesColorOfPc(7);
+    look.Bold = false;
   }
   return look;
 }

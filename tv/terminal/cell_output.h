@@ -10,11 +10,11 @@ namespace tv {
 int CursesColorOfPc(int pcColor);
 
 struct TCellLook {
-  int fg = 7;  // curses colour number
-  int bg = 0;
-  bool bold = false;     // stands in for a bright foreground
-  bool reverse = false;  // monochrome: a light background
-  bool underline = false;
+  int Fg = 7;  // curses colour number
+  int Bg = 0;
+  bool Bold = false;     // stands in for a bright foreground
+  bool Reverse = false;  // monochrome: a light background
+  bool Underline = false;
   friend bool operator==(const TCellLook&, const TCellLook&) = default;
 };
 

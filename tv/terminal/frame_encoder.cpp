@@ -11,12 +11,12 @@
 namespace tv {
 
 void TShownScreen::Forget() {
-  cellsKnown = false;
-  cursorX = -1;
-  cursorY = -1;
-  lookKnown = false;
-  visibility = -1;
-  shape = -1;
+  CellsKnown = false;
+  CursorX = -1;
+  CursorY = -1;
+  LookKnown = false;
+  Visibility = -1;
+  Shape = -1;
 }
 
 namespace {
@@ -30,24 +30,24 @@ enum class TReturn {
 
 // What a frame changes in the terminal besides its cells.
 struct TPen {
-  int x = -1, y = -1;
-  bool lookKnown = false;
-  TCellLook look;
-  int visibility = -1;
-  int shape = -1;
+  int X = -1, Y = -1;
+  bool LookKnown = false;
+  TCellLook Look;
+  int Visibility = -1;
+  int Shape = -1;
 };
 
 TPen PenOf(const TShownScreen& shown) {
-  return {shown.cursorX, shown.cursorY, shown.lookKnown, shown.look, shown.visibility, shown.shape};
+  return {shown.CursorX, shown.CursorY, shown.LookKnown, shown.Look, shown.Visibility, shown.Shape};
 }
 
 void KeepPen(TShownScreen& shown, const TPen& pen) {
-  shown.cursorX = pen.x;
-  shown.cursorY = pen.y;
-  shown.lookKnown = pen.lookKnown;
-  shown.look = pen.look;
-  shown.visibility = pen.visibility;
-  shown.shape = pen.shape;
+  shown.CursorX = pen.X;
+  shown.CursorY = pen.Y;
+  shown.LookKnown = pen.LookKnown;
+  shown.Look = pen.Look;
+  shown.Visibility = pen.Visibility;
+  shown.Shape = pen.Shape;
 }
 
 // The screen the terminal is to show: `screen`, blank beyond its edges.
@@ -57,12 +57,12 @@ class TWanted {
   const TScreenCell& At(int index) const { return At(index % Columns, index / Columns); }
   const TScreenCell& At(int x, int y) const {
     static const TScreenCell Blank{};
-    return x < Screen.width && y < Screen.height ? Screen.at(x, y) : Blank;
+    return x < Screen.Width && y < Screen.Height ? Screen.at(x, y) : Blank;
   }
   int Width() const { return Columns; }
   // Whether row y is `cells` (Width() of them), in one comparison.
   bool SameRow(int y, const TScreenCell* cells) const {
-    return Screen.width == Columns && y < Screen.height &&
+    return Screen.Width == Columns && y < Screen.Height &&
            std::memcmp(&Screen.at(0, y), cells, std::size_t(Columns) * sizeof(TScreenCell)) == 0;
   }
 
@@ -74,9 +74,9 @@ class TWanted {
 // Two cells that the terminal shows alike (a colour of the same look in
 // monochrome); the glyphs are compared only where the bytes differ.
 bool LooksAlike(const TScreenCell& a, const TScreenCell& b, const TOutputProfile& profile) {
-  if (a.ch != b.ch && profile.glyph[a.ch] != profile.glyph[b.ch]) return false;
-  return a.attr == b.attr ||
-         LookOfAttribute(a.attr, profile.colors) == LookOfAttribute(b.attr, profile.colors);
+  if (a.Ch != b.Ch && profile.Glyph[a.Ch] != profile.Glyph[b.Ch]) return false;
+  return a.Attr == b.Attr ||
+         LookOfAttribute(a.Attr, profile.Colors) == LookOfAttribute(b.Attr, profile.Colors);
 }
 
 // The cells to send, as row-major indexes. A change the terminal cannot
@@ -84,20 +84,20 @@ bool LooksAlike(const TScreenCell& a, const TScreenCell& b, const TOutputProfile
 std::vector<int> CellsToSend(TShownScreen& shown, const TWanted& wanted, int height,
                              const TOutputProfile& profile, const std::vector<bool>& unknownRows) {
   const int width = wanted.Width();
-  const bool all = !shown.cellsKnown || shown.cells.width != width || shown.cells.height != height;
-  if (all) shown.cells.Resize(width, height);
-  shown.cellsKnown = true;
+  const bool all = !shown.CellsKnown || shown.Cells.Width != width || shown.Cells.Height != height;
+  if (all) shown.Cells.Resize(width, height);
+  shown.CellsKnown = true;
   std::vector<int> send;
   for (int y = 0; y < height; ++y) {
-    const TScreenCell* old = &shown.cells.at(0, y);
+    const TScreenCell* old = &shown.Cells.at(0, y);
     const bool whole = all || unknownRows[std::size_t(y)];
     if (!whole && wanted.SameRow(y, old)) continue;
     for (int x = 0; x < width; ++x) {
-      if (profile.lastCellScrolls && x == width - 1 && y == height - 1) continue;
+      if (profile.LastCellScrolls && x == width - 1 && y == height - 1) continue;
       const TScreenCell& cell = wanted.At(x, y);
       if (!whole && old[x] == cell) continue;
       if (!whole && LooksAlike(old[x], cell, profile)) {
-        shown.cells.at(x, y) = cell;
+        shown.Cells.at(x, y) = cell;
         continue;
       }
       send.push_back(y * width + x);
@@ -112,19 +112,19 @@ std::string EraseRow(TShownScreen& shown, const TScreenBuffer& screen, int y,
                      const TOutputProfile& profile, std::vector<bool>& unknownRows) {
   std::array<int, 256> count{};
   std::uint8_t attr = 0;
-  for (int x = 0; x < screen.width; ++x) {
-    const std::uint8_t a = screen.at(x, y).attr;
+  for (int x = 0; x < screen.Width; ++x) {
+    const std::uint8_t a = screen.at(x, y).Attr;
     if (++count[a] > count[attr]) attr = a;
   }
-  const TCellLook look = LookOfAttribute(attr, profile.colors);
-  std::string out = CursorMotion(shown.cursorX, shown.cursorY, 0, y);
-  out += AttributeChange(shown.lookKnown ? &shown.look : nullptr, look, profile);
+  const TCellLook look = LookOfAttribute(attr, profile.Colors);
+  std::string out = CursorMotion(shown.CursorX, shown.CursorY, 0, y);
+  out += AttributeChange(shown.LookKnown ? &shown.Look : nullptr, look, profile);
   out += "\x1b[2K";
-  shown.cursorX = 0;
-  shown.cursorY = y;
-  shown.look = look;
-  shown.lookKnown = true;
-  for (int x = 0; x < shown.cells.width; ++x) shown.cells.at(x, y) = TScreenCell{' ', attr};
+  shown.CursorX = 0;
+  shown.CursorY = y;
+  shown.Look = look;
+  shown.LookKnown = true;
+  for (int x = 0; x < shown.Cells.Width; ++x) shown.Cells.at(x, y) = TScreenCell{' ', attr};
   unknownRows[std::size_t(y)] = false;
   return out;
 }
@@ -136,26 +136,26 @@ std::string ScrollShiftedRows(TShownScreen& shown, const TScreenBuffer& screen, 
                               std::vector<bool>& unknownRows) {
   // The region, the move to its edge, the reset: about this many cells.
   constexpr int ScrollCost = 20;
-  if (!profile.scrollRegions || !shown.cellsKnown || screen.width != width ||
-      screen.height != height || shown.cells.width != width || shown.cells.height != height)
+  if (!profile.ScrollRegions || !shown.CellsKnown || screen.Width != width ||
+      screen.Height != height || shown.Cells.Width != width || shown.Cells.Height != height)
     return {};
-  const TRowShift shift = FindRowShift(shown.cells, screen, ScrollCost);
-  if (shift.by == 0) return {};
+  const TRowShift shift = FindRowShift(shown.Cells, screen, ScrollCost);
+  if (shift.By == 0) return {};
   std::string out =
-      "\x1b[" + std::to_string(shift.top + 1) + ';' + std::to_string(shift.bottom + 1) + 'r';
-  if (shift.by > 0) {
-    out += CursorMotion(-1, -1, 0, shift.bottom);
-    out.append(std::size_t(shift.by), '\n');
+      "\x1b[" + std::to_string(shift.Top + 1) + ';' + std::to_string(shift.Bottom + 1) + 'r';
+  if (shift.By > 0) {
+    out += CursorMotion(-1, -1, 0, shift.Bottom);
+    out.append(std::size_t(shift.By), '\n');
   } else {
-    out += CursorMotion(-1, -1, 0, shift.top);
-    for (int i = 0; i < -shift.by; ++i) out += "\x1bM";
+    out += CursorMotion(-1, -1, 0, shift.Top);
+    for (int i = 0; i < -shift.By; ++i) out += "\x1bM";
   }
   // Resetting the region takes the cursor home.
   out += "\x1b[r";
-  ApplyRowShift(shown.cells, shift, unknownRows);
-  shown.cursorX = 0;
-  shown.cursorY = 0;
-  if (profile.backColorErase && profile.colors >= 8)
+  ApplyRowShift(shown.Cells, shift, unknownRows);
+  shown.CursorX = 0;
+  shown.CursorY = 0;
+  if (profile.BackColorErase && profile.Colors >= 8)
     for (int y = 0; y < height; ++y)
       if (unknownRows[std::size_t(y)]) out += EraseRow(shown, screen, y, profile, unknownRows);
   return out;
@@ -199,11 +199,11 @@ class TFrameWriter {
 // no attribute change.
 std::string TFrameWriter::Bridge(int x, std::size_t limit) const {
   std::string bridge;
-  if (!Pen.lookKnown || Pen.y < 0 || x <= Pen.x) return bridge;
-  for (int g = Pen.x; g < x; ++g) {
-    const TScreenCell& same = Wanted.At(g, Pen.y);
-    if (LookOfAttribute(same.attr, Profile.colors) != Pen.look) return {};
-    bridge += Profile.glyph[same.ch];
+  if (!Pen.LookKnown || Pen.Y < 0 || x <= Pen.X) return bridge;
+  for (int g = Pen.X; g < x; ++g) {
+    const TScreenCell& same = Wanted.At(g, Pen.Y);
+    if (LookOfAttribute(same.Attr, Profile.Colors) != Pen.Look) return {};
+    bridge += Profile.Glyph[same.Ch];
     if (bridge.size() >= limit) return {};
   }
   return bridge;
@@ -211,45 +211,45 @@ std::string TFrameWriter::Bridge(int x, std::size_t limit) const {
 
 // The cursor to (x, y) by the shorter of a motion and the cells between.
 void TFrameWriter::Travel(int x, int y) {
-  const std::string motion = CursorMotion(Pen.x, Pen.y, x, y);
-  const std::string bridge = Pen.y == y ? Bridge(x, motion.size()) : std::string();
+  const std::string motion = CursorMotion(Pen.X, Pen.Y, x, y);
+  const std::string bridge = Pen.Y == y ? Bridge(x, motion.size()) : std::string();
   Out += bridge.empty() ? motion : bridge;
-  Pen.x = x;
-  Pen.y = y;
+  Pen.X = x;
+  Pen.Y = y;
 }
 
 void TFrameWriter::MoveTo(int x, int y) {
   const bool first = !Moved;
   Moved = true;
-  if (Pen.x == x && Pen.y == y) return;
-  if (Target && !Saved && Pen.x >= 0) {
+  if (Pen.X == x && Pen.Y == y) return;
+  if (Target && !Saved && Pen.X >= 0) {
     if (first && How == TReturn::GoFirst) Travel(Where.x, Where.y);
-    if (How != TReturn::Move && Pen.x == Where.x && Pen.y == Where.y) Save();
-    if (Pen.x == x && Pen.y == y) return;
+    if (How != TReturn::Move && Pen.X == Where.x && Pen.Y == Where.y) Save();
+    if (Pen.X == x && Pen.Y == y) return;
   }
   Travel(x, y);
 }
 
 void TFrameWriter::Save() {
-  Out += Profile.saveCursor;
+  Out += Profile.SaveCursor;
   Saved = true;
   SavedPen = Pen;
 }
 
 void TFrameWriter::SetLook(const TCellLook& look) {
-  if (Pen.lookKnown && Pen.look == look) return;
-  Out += AttributeChange(Pen.lookKnown ? &Pen.look : nullptr, look, Profile);
-  Pen.look = look;
-  Pen.lookKnown = true;
+  if (Pen.LookKnown && Pen.Look == look) return;
+  Out += AttributeChange(Pen.LookKnown ? &Pen.Look : nullptr, look, Profile);
+  Pen.Look = look;
+  Pen.LookKnown = true;
 }
 
 // `count` cells of one row from (x, y), all alike.
 void TFrameWriter::Put(int x, int y, int count) {
   const TScreenCell& cell = Wanted.At(x, y);
   MoveTo(x, y);
-  const TCellLook look = LookOfAttribute(cell.attr, Profile.colors);
+  const TCellLook look = LookOfAttribute(cell.Attr, Profile.Colors);
   SetLook(look);
-  const std::string& glyph = Profile.glyph[cell.ch];
+  const std::string& glyph = Profile.Glyph[cell.Ch];
   if (glyph == " " && Erase(x, count, look)) return;
   if (!Repeat(glyph, count))
     for (int i = 0; i < count; ++i) Out += glyph;
@@ -259,14 +259,14 @@ void TFrameWriter::Put(int x, int y, int count) {
 // Blanks by an erase, where it fills with the colour of the look and is
 // shorter than the blanks; the cursor stays where it is.
 bool TFrameWriter::Erase(int x, int count, const TCellLook& look) {
-  if (count < 2 || !Profile.backColorErase || Profile.colors < 8 || look.underline || look.reverse)
+  if (count < 2 || !Profile.BackColorErase || Profile.Colors < 8 || look.Underline || look.Reverse)
     return false;
-  if (Profile.eraseLine && x + count == Wanted.Width()) {
+  if (Profile.EraseLine && x + count == Wanted.Width()) {
     Out += "\x1b[K";
     return true;
   }
   // Repeated blanks move the cursor on as well, for one byte more.
-  if (!Profile.eraseChars || Profile.repeatChar) return false;
+  if (!Profile.EraseChars || Profile.RepeatChar) return false;
   std::string erase = "\x1b[" + std::to_string(count) + "X";
   // The cursor is then to be moved past them, for as many bytes.
   if (erase.size() + erase.size() >= std::size_t(count)) return false;
@@ -275,7 +275,7 @@ bool TFrameWriter::Erase(int x, int count, const TCellLook& look) {
 }
 
 bool TFrameWriter::Repeat(const std::string& glyph, int count) {
-  if (count < 2 || !Profile.repeatChar) return false;
+  if (count < 2 || !Profile.RepeatChar) return false;
   std::string repeat = "\x1b[" + std::to_string(count - 1) + "b";
   if (repeat.size() >= glyph.size() * std::size_t(count - 1)) return false;
   Out += glyph;
@@ -287,44 +287,44 @@ void TFrameWriter::Advance(int x, int y, int count) {
   // After the last column the cursor waits to wrap, which terminals do
   // not agree on: its place is unknown until the next absolute move.
   const bool wraps = x + count >= Wanted.Width();
-  Pen.x = wraps ? -1 : x + count;
-  Pen.y = wraps ? -1 : y;
+  Pen.X = wraps ? -1 : x + count;
+  Pen.Y = wraps ? -1 : y;
 }
 
 void TFrameWriter::PlaceCursor(const TCursorState& cursor) {
   if (!Target) return;
-  if (Saved && (Pen.x != Where.x || Pen.y != Where.y)) {
-    Out += Profile.restoreCursor;
-    Pen.lookKnown = SavedPen.lookKnown;
-    Pen.look = SavedPen.look;
+  if (Saved && (Pen.X != Where.x || Pen.Y != Where.y)) {
+    Out += Profile.RestoreCursor;
+    Pen.LookKnown = SavedPen.LookKnown;
+    Pen.Look = SavedPen.Look;
   } else {
     Travel(Where.x, Where.y);
   }
-  Pen.x = Where.x;
-  Pen.y = Where.y;
-  const bool canShape = !Profile.blockShape.empty();
-  const int shape = cursor.block ? 1 : 0;
-  if (canShape && Pen.shape != shape) {
-    Out += cursor.block ? Profile.blockShape : Profile.normalShape;
-    Pen.shape = shape;
+  Pen.X = Where.x;
+  Pen.Y = Where.y;
+  const bool canShape = !Profile.BlockShape.empty();
+  const int shape = cursor.Block ? 1 : 0;
+  if (canShape && Pen.Shape != shape) {
+    Out += cursor.Block ? Profile.BlockShape : Profile.NormalShape;
+    Pen.Shape = shape;
   }
   // Without a shape sequence, the very visible cursor stands for the block.
-  const int visibility = !canShape && cursor.block && !Profile.veryVisibleCursor.empty() ? 2 : 1;
-  if (Pen.visibility != visibility) {
-    Out += visibility == 2 ? Profile.veryVisibleCursor : Profile.showCursor;
-    Pen.visibility = visibility;
+  const int visibility = !canShape && cursor.Block && !Profile.VeryVisibleCursor.empty() ? 2 : 1;
+  if (Pen.Visibility != visibility) {
+    Out += visibility == 2 ? Profile.VeryVisibleCursor : Profile.ShowCursor;
+    Pen.Visibility = visibility;
   }
 }
 
 std::string TFrameWriter::Write(const std::vector<int>& cells, const TCursorState& cursor,
                                 int height) {
-  Target = cursor.visible && cursor.where.x >= 0 && cursor.where.y >= 0 &&
-           cursor.where.x < Wanted.Width() && cursor.where.y < height;
-  Where = cursor.where;
+  Target = cursor.Visible && cursor.Where.x >= 0 && cursor.Where.y >= 0 &&
+           cursor.Where.x < Wanted.Width() && cursor.Where.y < height;
+  Where = cursor.Where;
   // Hidden first, so that it is not seen running over the changes.
-  if (!Target && Pen.visibility != 0 && !Profile.hideCursor.empty()) {
-    Out += Profile.hideCursor;
-    Pen.visibility = 0;
+  if (!Target && Pen.Visibility != 0 && !Profile.HideCursor.empty()) {
+    Out += Profile.HideCursor;
+    Pen.Visibility = 0;
   }
   const int width = Wanted.Width();
   for (std::size_t i = 0; i < cells.size();) {
@@ -349,9 +349,9 @@ std::string TFrameWriter::Write(const std::vector<int>& cells, const TCursorStat
 // the attributes the frame ends in to those of the cell under the cursor.
 std::size_t NextKeyCost(const TPen& pen, const TWanted& wanted, const TCursorState& cursor,
                         const TOutputProfile& profile) {
-  if (!cursor.visible || pen.x != cursor.where.x || pen.y != cursor.where.y) return 0;
-  const TCellLook look = LookOfAttribute(wanted.At(pen.x, pen.y).attr, profile.colors);
-  return AttributeChange(pen.lookKnown ? &pen.look : nullptr, look, profile).size();
+  if (!cursor.Visible || pen.X != cursor.Where.x || pen.Y != cursor.Where.y) return 0;
+  const TCellLook look = LookOfAttribute(wanted.At(pen.X, pen.Y).Attr, profile.Colors);
+  return AttributeChange(pen.LookKnown ? &pen.Look : nullptr, look, profile).size();
 }
 
 }  // namespace
@@ -370,8 +370,8 @@ std::string EncodeFrame(TShownScreen& shown, const TScreenBuffer& screen,
   TPen pen = plain.FinalPen();
   // The other orders pay where a frame is a few cells, as after a key.
   constexpr std::size_t FewCells = 256;
-  const bool canSave = !profile.saveCursor.empty() && !profile.restoreCursor.empty() &&
-                       cursor.visible && start.x >= 0 && !cells.empty() && cells.size() <= FewCells;
+  const bool canSave = !profile.SaveCursor.empty() && !profile.RestoreCursor.empty() &&
+                       cursor.Visible && start.X >= 0 && !cells.empty() && cells.size() <= FewCells;
   if (canSave) {
     std::size_t cost = bytes.size() + NextKeyCost(pen, wanted, cursor, profile);
     for (TReturn how : {TReturn::SaveThere, TReturn::GoFirst}) {
@@ -386,7 +386,7 @@ std::string EncodeFrame(TShownScreen& shown, const TScreenBuffer& screen,
       }
     }
   }
-  for (int index : cells) shown.cells.cells[std::size_t(index)] = wanted.At(index);
+  for (int index : cells) shown.Cells.Cells[std::size_t(index)] = wanted.At(index);
   KeepPen(shown, pen);
   return scroll + bytes;
 }

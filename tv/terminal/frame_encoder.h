@@ -12,34 +12,34 @@ namespace tv {
 
 // What the terminal understands, taken once from terminfo.
 struct TOutputProfile {
-  int colors = 0;                      // < 8: no colour sequences
-  std::array<std::string, 256> glyph;  // the bytes that show each CP437 byte
+  int Colors = 0;                      // < 8: no colour sequences
+  std::array<std::string, 256> Glyph;  // the bytes that show each CP437 byte
   // With automatic margins but no delayed wrap, the bottom right cell
   // would scroll the screen: it is left alone.
-  bool lastCellScrolls = false;
+  bool LastCellScrolls = false;
   // Monochrome attributes (terminfo, padding removed); empty when absent.
-  std::string resetAttrs, bold, reverse, underline;
+  std::string ResetAttrs, Bold, Reverse, Underline;
   // Cursor visibility; empty when absent.
-  std::string hideCursor, showCursor, veryVisibleCursor;
+  std::string HideCursor, ShowCursor, VeryVisibleCursor;
   // Cursor shape (DECSCUSR and the like); empty when it cannot be set.
   // The underline is for a command interpreter run from the program.
-  std::string blockShape, normalShape, underlineShape;
+  std::string BlockShape, NormalShape, UnderlineShape;
   // Saving and restoring the cursor's place together with the current
   // attributes (ESC 7, ESC 8); empty where the terminal's save and restore
   // are other sequences, which may keep the place only.
-  std::string saveCursor, restoreCursor;
+  std::string SaveCursor, RestoreCursor;
   // Scrolling regions (ESC [ top ; bottom r), line feed at a region's
   // bottom and reverse index (ESC M) at its top scroll it.
-  bool scrollRegions = false;
+  bool ScrollRegions = false;
   // Erasing fills with the current background colour (bce).
-  bool backColorErase = false;
+  bool BackColorErase = false;
   // The ANSI forms of repeating the character just written (CSI n b),
   // erasing characters from the cursor (CSI n X) and to the end of the
   // line (CSI K), where terminfo has them in these forms. The erases are
   // used only where they fill with the colour asked for (bce).
-  bool repeatChar = false;
-  bool eraseChars = false;
-  bool eraseLine = false;
+  bool RepeatChar = false;
+  bool EraseChars = false;
+  bool EraseLine = false;
 };
 
 // The glyph table: UTF-8 of each CP437 byte, or its ASCII stand-in where
@@ -48,14 +48,14 @@ std::array<std::string, 256> MakeGlyphTable(bool utf8, int (*columns)(char32_t))
 
 // What the terminal shows, as far as we know it.
 struct TShownScreen {
-  TScreenBuffer cells;
-  bool cellsKnown = false;
-  int cursorX = -1;  // -1: unknown (after a reset or a write into the last column)
-  int cursorY = -1;
-  bool lookKnown = false;
-  TCellLook look;
-  int visibility = -1;  // 0 hidden, 1 normal, 2 very visible; -1 unknown
-  int shape = -1;       // 0 the user's, 1 block; -1 unknown
+  TScreenBuffer Cells;
+  bool CellsKnown = false;
+  int CursorX = -1;  // -1: unknown (after a reset or a write into the last column)
+  int CursorY = -1;
+  bool LookKnown = false;
+  TCellLook Look;
+  int Visibility = -1;  // 0 hidden, 1 normal, 2 very visible; -1 unknown
+  int Shape = -1;       // 0 the user's, 1 block; -1 unknown
 
   // After a resize, a resumption or anything else that may have touched
   // the terminal: the next frame sends everything.

@@ -45,19 +45,19 @@ void AppendParam(std::string& params, int code) {
 std::string ColorChange(const TCellLook* from, const TCellLook& to) {
   // After "0" the terminal's own colours apply, so both are always named.
   std::string full = "0";
-  AppendParam(full, ForegroundCode(to.fg));
-  AppendParam(full, BackgroundCode(to.bg));
-  if (to.bold) AppendParam(full, 1);
-  if (to.underline) AppendParam(full, 4);
-  if (to.reverse) AppendParam(full, 7);
+  AppendParam(full, ForegroundCode(to.Fg));
+  AppendParam(full, BackgroundCode(to.Bg));
+  if (to.Bold) AppendParam(full, 1);
+  if (to.Underline) AppendParam(full, 4);
+  if (to.Reverse) AppendParam(full, 7);
   std::string params = full;
   if (from != nullptr) {
     std::string part;
-    if (from->fg != to.fg) AppendParam(part, ForegroundCode(to.fg));
-    if (from->bg != to.bg) AppendParam(part, BackgroundCode(to.bg));
-    if (from->bold != to.bold) AppendParam(part, to.bold ? 1 : 22);
-    if (from->underline != to.underline) AppendParam(part, to.underline ? 4 : 24);
-    if (from->reverse != to.reverse) AppendParam(part, to.reverse ? 7 : 27);
+    if (from->Fg != to.Fg) AppendParam(part, ForegroundCode(to.Fg));
+    if (from->Bg != to.Bg) AppendParam(part, BackgroundCode(to.Bg));
+    if (from->Bold != to.Bold) AppendParam(part, to.Bold ? 1 : 22);
+    if (from->Underline != to.Underline) AppendParam(part, to.Underline ? 4 : 24);
+    if (from->Reverse != to.Reverse) AppendParam(part, to.Reverse ? 7 : 27);
     if (part.empty()) return {};
     if (part.size() <= full.size()) params = part;
   }
@@ -69,14 +69,14 @@ std::string MonochromeChange(const TCellLook* from, const TCellLook& to,
   if (from != nullptr && *from == to) return {};
   // Terminfo has no single "off" for each attribute: a reset, unless
   // attributes are only switched on.
-  const bool onlyAdds = from != nullptr && (!from->bold || to.bold) &&
-                        (!from->reverse || to.reverse) && (!from->underline || to.underline);
+  const bool onlyAdds = from != nullptr && (!from->Bold || to.Bold) &&
+                        (!from->Reverse || to.Reverse) && (!from->Underline || to.Underline);
   std::string out;
-  if (!onlyAdds) out = profile.resetAttrs;
+  if (!onlyAdds) out = profile.ResetAttrs;
   const bool had = onlyAdds;
-  if (to.bold && !(had && from->bold)) out += profile.bold;
-  if (to.reverse && !(had && from->reverse)) out += profile.reverse;
-  if (to.underline && !(had && from->underline)) out += profile.underline;
+  if (to.Bold && !(had && from->Bold)) out += profile.Bold;
+  if (to.Reverse && !(had && from->Reverse)) out += profile.Reverse;
+  if (to.Underline && !(had && from->Underline)) out += profile.Underline;
   return out;
 }
 
@@ -119,7 +119,7 @@ std::string CursorMotion(int fromX, int fromY, int toX, int toY) {
 
 std::string AttributeChange(const TCellLook* from, const TCellLook& to,
                             const TOutputProfile& profile) {
-  return profile.colors >= 8 ? ColorChange(from, to) : MonochromeChange(from, to, profile);
+  return profile.Colors >= 8 ? ColorChange(from, to) : MonochromeChange(from, to, profile);
 }
 
 }  // namespace tv

@@ -15,8 +15,8 @@ namespace tv {
 class TKeyDecoder {
  public:
   struct Options {
-    bool utf8 = true;  // false: bytes above 0x7F are Latin-1
-    bool rxvtKeys =
+    bool Utf8 = true;  // false: bytes above 0x7F are Latin-1
+    bool RxvtKeys =
         false;  // CSI 25~..34~ as rxvt's Shift+F3..F10 (else the Linux console's Shift+F1..F8)
   };
 
@@ -52,19 +52,19 @@ class TKeyDecoder {
 
   // Numbers of CSI parameters; at(i) gives `fallback` for an empty or missing field.
   struct Params {
-    std::array<int, 8> v{};
-    int count = 0;
-    bool valid = true;
+    std::array<int, 8> Values{};
+    int Count = 0;
+    bool Valid = true;
     int at(int i, int fallback = 0) const {
-      return i < count && v[std::size_t(i)] != 0 ? v[std::size_t(i)] : fallback;
+      return i < Count && Values[std::size_t(i)] != 0 ? Values[std::size_t(i)] : fallback;
     }
   };
   struct CsiSequence {
-    char prefix = 0;  // '<', '?', '>', '=' or none
-    Params params;
-    bool intermediates = false;
-    char final = 0;
-    bool complete = false;  // false: broken or garbage, dropped
+    char Prefix = 0;  // '<', '?', '>', '=' or none
+    Params Parameters;
+    bool Intermediates = false;
+    char Final = 0;
+    bool Complete = false;  // false: broken or garbage, dropped
   };
   // No real sequence is longer; a longer one is garbage and swallowed
   // up to and including its final byte.

@@ -80,19 +80,19 @@ std::uint16_t LetterKey(char final) {
 TKeyDecoder::Params TKeyDecoder::ParseParams(std::string_view text) {
   Params p;
   if (text.empty()) return p;
-  p.count = 1;
+  p.Count = 1;
   for (char c : text) {
     if (c >= '0' && c <= '9') {
-      int& cur = p.v[std::size_t(p.count - 1)];
+      int& cur = p.Values[std::size_t(p.Count - 1)];
       if (cur < 100000) cur = cur * 10 + (c - '0');
     } else if (c == ';' || c == ':') {
-      if (p.count == int(p.v.size())) {
-        p.valid = false;
+      if (p.Count == int(p.Values.size())) {
+        p.Valid = false;
         return p;
       }
-      ++p.count;
+      ++p.Count;
     } else {
-      p.valid = false;
+      p.Valid = false;
     }
   }
   return p;
@@ -206,7 +206,7 @@ TKeyDecoder::Parse TKeyDecoder::DecodeCsi(std::size_t start, std::size_t& used,
   }
   CsiSequence seq;
   const Parse p = ScanCsi(start, used, seq, nowMs);
-  if (p == Parse::Done && seq.complete) DispatchCsi(seq, extraShift, nowMs);
+  if (p == Parse::Done && seq.Complete) DispatchCsi(seq, extraShift, nowMs);
   return p;
 }
 
@@ -229,16 +229,16 @@ TKeyDecoder::Parse TKeyDecoder::ScanCsi(std::size_t start, std::size_t& used, Cs
   const auto at = [&](std::size_t i) { return std::uint8_t(Pending[i]); };
   std::size_t i = start;
   if (std::string_view("<?>=").find(Pending[i]) != std::string_view::npos)
-    seq.prefix = Pending[i++];
+    seq.Prefix = Pending[i++];
   const std::size_t paramStart = i;
   while (i < n && i < cap && at(i) >= 0x30 && at(i) <= 0x3F) ++i;
   const std::size_t paramEnd = i;
   if (i == cap)
     return DropOverlong(
-        i, used, seq.prefix == 0 ? Overlong::CsiParams : Overlong::CsiParamsAfterPrefix, nowMs);
+        i, used, seq.Prefix == 0 ? Overlong::CsiParams : Overlong::CsiParamsAfterPrefix, nowMs);
   // rxvt ends Shift+key with '$', which is an intermediate byte elsewhere;
   // we ask for nothing that replies with one.
-  const bool rxvtShift = seq.prefix == 0 && i < n && Pending[i] == '$';
+  const bool rxvtShift = seq.Prefix == 0 && i < n && Pending[i] == '$';
   while (!rxvtShift && i < n && i < cap && at(i) >= 0x20 && at(i) <= 0x2F) ++i;
   if (i == cap) return DropOverlong(i, used, Overlong::CsiIntermediates, nowMs);
   if (i >= n) return Parse::NeedMore;
@@ -247,24 +247,24 @@ TKeyDecoder::Parse TKeyDecoder::ScanCsi(std::size_t start, std::size_t& used, Cs
     used = i;  // broken sequence: drop it, decode the byte that broke it
     return Parse::Done;
   }
-  seq.final = Pending[i];
-  seq.intermediates = paramEnd != i && !rxvtShift;
-  seq.params = ParseParams(std::string_view(Pending).substr(paramStart, paramEnd - paramStart));
-  seq.complete = seq.params.valid;
+  seq.Final = Pending[i];
+  seq.Intermediates = paramEnd != i && !rxvtShift;
+  seq.Parameters = ParseParams(std::string_view(Pending).substr(paramStart, paramEnd - paramStart));
+  seq.Complete = seq.Parameters.Valid;
   return Parse::Done;
 }
 
 void TKeyDecoder::DispatchCsi(const CsiSequence& seq, std::uint8_t extraShift, std::int64_t nowMs) {
-  const Params& p = seq.params;
-  const char final = seq.final;
-  if (seq.prefix == '<') {
-    if ((final == 'M' || final == 'm') && p.count == 3 && !seq.intermediates)
-      PushMouse(p.v[0], p.v[1] - 1, p.v[2] - 1, final == 'm', nowMs);
+  const Params& p = seq.Parameters;
+  const char final = seq.Final;
+  if (seq.Prefix == '<') {
+    if ((final == 'M' || final == 'm') && p.Count == 3 && !seq.Intermediates)
+      PushMouse(p.Values[0], p.Values[1] - 1, p.Values[2] - 1, final == 'm', nowMs);
     return;
   }
-  if (seq.prefix != 0 || seq.intermediates) return;  // replies and reports: not keys
-  if (final == 'M' && p.count == 3) {                // urxvt's decimal mouse report
-    PushMouse(p.v[0] - 32, p.v[1] - 1, p.v[2] - 1, false, nowMs);
+  if (seq.Prefix != 0 || seq.Intermediates) return;  // replies and reports: not keys
+  if (final == 'M' && p.Count == 3) {                // urxvt's decimal mouse report
+    PushMouse(p.Values[0] - 32, p.Values[1] - 1, p.Values[2] - 1, false, nowMs);
     return;
   }
   const std::uint8_t shift = std::uint8_t(ShiftFromModifier(p.at(1)) | extraShift);
@@ -287,7 +287,7 @@ void TKeyDecoder::DispatchCsi(const CsiSequence& seq, std::uint8_t extraShift, s
   // Modified keys are CSI 1 ; mod X; other numbers before a letter are
   // reports (a cursor position ends in R, as F3 does).
   const std::uint16_t key = LetterKey(final);
-  if (key != kbNoKey && p.at(0, 1) == 1 && p.count <= 2) PushNamed(key, shift);
+  if (key != kbNoKey && p.at(0, 1) == 1 && p.Count <= 2) PushNamed(key, shift);
 }
 
 // CSI n ~ and rxvt's CSI n ^ $ @, the paste markers, modifyOtherKeys.
@@ -301,7 +301,7 @@ void TKeyDecoder::PushTildeKey(const Params& p, char final, std::uint8_t shift,
     return;
   }
   if (final == '~' && num == 201) return;  // an end without a start
-  if (final == '~' && num == 27 && p.count >= 3) {
+  if (final == '~' && num == 27 && p.Count >= 3) {
     // xterm's modifyOtherKeys: CSI 27 ; mod ; code ~
     PushCodeKey(p.at(2), shift);
     return;
@@ -311,7 +311,7 @@ void TKeyDecoder::PushTildeKey(const Params& p, char final, std::uint8_t shift,
   if (final == '$') shift |= kbShift;
   if (final == '@') shift |= kbCtrlShift | kbShift;
   std::uint8_t extra = 0;
-  const std::uint16_t key = TildeKey(num, Settings.rxvtKeys, extra);
+  const std::uint16_t key = TildeKey(num, Settings.RxvtKeys, extra);
   PushNamed(key, std::uint8_t(shift | extra));
 }
 

@@ -40,7 +40,7 @@ void TKeyDecoder::FinishPaste() {
   TEvent e;
   e.what = evPaste;
   char32_t refused = 0;
-  e.paste = PasteToCp437(PasteRaw, Settings.utf8, &refused);
+  e.paste = PasteToCp437(PasteRaw, Settings.Utf8, &refused);
   PasteRaw.clear();
   if (!e.paste.empty()) Events.push_back(std::move(e));
   // One refusal for the whole paste, not one per character.

@@ -25,7 +25,7 @@ TKeyDecoder::Parse TKeyDecoder::DecodeText(std::size_t& used, bool flush) {
     used = 1;
     return Parse::Done;
   }
-  if (!Settings.utf8) {
+  if (!Settings.Utf8) {
     PushCharacter(char32_t(first), 0);  // Latin-1: the byte is the code point
     used = 1;
     return Parse::Done;
@@ -55,7 +55,7 @@ TKeyDecoder::Parse TKeyDecoder::DecodeAltKey(std::size_t& used, bool flush) {
     used = 2;
     return Parse::Done;
   }
-  if (byte < 0x80 || !Settings.utf8) {
+  if (byte < 0x80 || !Settings.Utf8) {
     PushCharacter(char32_t(byte), kbAltShift);
     used = 2;
     return Parse::Done;

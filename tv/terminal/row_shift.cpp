@@ -10,7 +10,7 @@ namespace {
 constexpr int WidestShift = 4;
 
 bool RowsEqual(const TScreenBuffer& a, int ya, const TScreenBuffer& b, int yb) {
-  return std::memcmp(&a.at(0, ya), &b.at(0, yb), std::size_t(a.width) * sizeof(TScreenCell)) == 0;
+  return std::memcmp(&a.at(0, ya), &b.at(0, yb), std::size_t(a.Width) * sizeof(TScreenCell)) == 0;
 }
 
 // The cells that differ, counted up to `limit` (more are not told apart).
@@ -18,18 +18,18 @@ int CellsDiffering(const TScreenBuffer& a, int ya, const TScreenBuffer& b, int y
                    int limit = 1 << 30) {
   if (RowsEqual(a, ya, b, yb)) return 0;
   int n = 0;
-  for (int x = 0; x < a.width && n < limit; ++x) n += a.at(x, ya) == b.at(x, yb) ? 0 : 1;
+  for (int x = 0; x < a.Width && n < limit; ++x) n += a.at(x, ya) == b.at(x, yb) ? 0 : 1;
   return n;
 }
 
 // The rows that shifting by `by` uncovers: they must be sent whole.
-int Uncovered(const TRowShift& s) { return std::abs(s.by); }
+int Uncovered(const TRowShift& s) { return std::abs(s.By); }
 
 // The best region for one shift: the run of rows whose cells to send
 // shrink the most, widened by the rows the shift uncovers.
 TRowShift BestRunFor(const TScreenBuffer& shown, const TScreenBuffer& wanted,
                      const std::vector<int>& unshifted, int by, int& saving) {
-  const int h = wanted.height;
+  const int h = wanted.Height;
   TRowShift best;
   saving = 0;
   int runStart = -1, runGain = 0;
@@ -42,7 +42,7 @@ TRowShift BestRunFor(const TScreenBuffer& shown, const TScreenBuffer& wanted,
     }
     // Only rows that moved nearly unchanged (a scroll bar's thumb, say,
     // may differ) take part; any other ends the run.
-    const int nearly = wanted.width / 8 + 1;
+    const int nearly = wanted.Width / 8 + 1;
     const int shifted = CellsDiffering(wanted, y, shown, from, nearly + 1);
     if (shifted > nearly) {
       runStart = -1;
@@ -56,12 +56,12 @@ TRowShift BestRunFor(const TScreenBuffer& shown, const TScreenBuffer& wanted,
     }
     runGain += gain;
     TRowShift s{by > 0 ? runStart : runStart + by, by > 0 ? y + by : y, by};
-    if (s.top < 0 || s.bottom >= h) continue;
+    if (s.Top < 0 || s.Bottom >= h) continue;
     // The uncovered rows are sent whole instead of as they differ now.
-    const int first = by > 0 ? s.bottom - by + 1 : s.top;
+    const int first = by > 0 ? s.Bottom - by + 1 : s.Top;
     int net = runGain;
     for (int u = first; u < first + Uncovered(s); ++u)
-      net += unshifted[std::size_t(u)] - wanted.width;
+      net += unshifted[std::size_t(u)] - wanted.Width;
     if (net > saving) {
       saving = net;
       best = s;
@@ -73,8 +73,8 @@ TRowShift BestRunFor(const TScreenBuffer& shown, const TScreenBuffer& wanted,
 }  // namespace
 
 TRowShift FindRowShift(const TScreenBuffer& shown, const TScreenBuffer& wanted, int overhead) {
-  const int h = wanted.height;
-  if (shown.width != wanted.width || shown.height != h || h < 3) return {};
+  const int h = wanted.Height;
+  if (shown.Width != wanted.Width || shown.Height != h || h < 3) return {};
   int changedRows = 0;
   for (int y = 0; y < h && changedRows < 3; ++y)
     changedRows += RowsEqual(wanted, y, shown, y) ? 0 : 1;
@@ -104,17 +104,17 @@ TRowShift FindRowShift(const TScreenBuffer& shown, const TScreenBuffer& wanted, 
 }
 
 void ApplyRowShift(TScreenBuffer& shown, const TRowShift& s, std::vector<bool>& unknown) {
-  if (s.by == 0) return;
-  const std::size_t w = std::size_t(shown.width);
-  auto row = [&](int y) { return shown.cells.begin() + std::ptrdiff_t(std::size_t(y) * w); };
-  if (s.by > 0) {
-    for (int y = s.top; y + s.by <= s.bottom; ++y)
-      std::copy(row(y + s.by), row(y + s.by) + std::ptrdiff_t(w), row(y));
-    for (int y = s.bottom - s.by + 1; y <= s.bottom; ++y) unknown[std::size_t(y)] = true;
+  if (s.By == 0) return;
+  const std::size_t w = std::size_t(shown.Width);
+  auto row = [&](int y) { return shown.Cells.begin() + std::ptrdiff_t(std::size_t(y) * w); };
+  if (s.By > 0) {
+    for (int y = s.Top; y + s.By <= s.Bottom; ++y)
+      std::copy(row(y + s.By), row(y + s.By) + std::ptrdiff_t(w), row(y));
+    for (int y = s.Bottom - s.By + 1; y <= s.Bottom; ++y) unknown[std::size_t(y)] = true;
   } else {
-    for (int y = s.bottom; y + s.by >= s.top; --y)
-      std::copy(row(y + s.by), row(y + s.by) + std::ptrdiff_t(w), row(y));
-    for (int y = s.top; y < s.top - s.by; ++y) unknown[std::size_t(y)] = true;
+    for (int y = s.Bottom; y + s.By >= s.Top; --y)
+      std::copy(row(y + s.By), row(y + s.By) + std::ptrdiff_t(w), row(y));
+    for (int y = s.Top; y < s.Top - s.By; ++y) unknown[std::size_t(y)] = true;
   }
 }
 

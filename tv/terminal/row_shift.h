@@ -10,8 +10,8 @@
 namespace tv {
 
 struct TRowShift {
-  int top = 0, bottom = 0;  // the region scrolled, rows inclusive
-  int by = 0;               // > 0: its rows move up by that many; < 0: down; 0: none pays
+  int Top = 0, Bottom = 0;  // the region scrolled, rows inclusive
+  int By = 0;               // > 0: its rows move up by that many; < 0: down; 0: none pays
 };
 
 // The shift that saves the most cells to send, with `overhead` cells as

@@ -97,25 +97,25 @@ void TTerminalBackend::Restore() {
 }
 
 void TTerminalBackend::TakeProfile() {
-  Profile.colors = Colors;
-  Profile.glyph = MakeGlyphTable(Utf8, Columns);
-  Profile.lastCellScrolls = tigetflag("am") > 0 && tigetflag("xenl") <= 0;
-  Profile.resetAttrs = WithoutPadding(Capability("sgr0"));
-  if (!Profile.resetAttrs.empty()) {
+  Profile.Colors = Colors;
+  Profile.Glyph = MakeGlyphTable(Utf8, Columns);
+  Profile.LastCellScrolls = tigetflag("am") > 0 && tigetflag("xenl") <= 0;
+  Profile.ResetAttrs = WithoutPadding(Capability("sgr0"));
+  if (!Profile.ResetAttrs.empty()) {
     // Attributes that could not be switched off again stay unused.
-    Profile.bold = WithoutPadding(Capability("bold"));
-    Profile.reverse = WithoutPadding(Capability("rev"));
-    Profile.underline = WithoutPadding(Capability("smul"));
+    Profile.Bold = WithoutPadding(Capability("bold"));
+    Profile.Reverse = WithoutPadding(Capability("rev"));
+    Profile.Underline = WithoutPadding(Capability("smul"));
   }
-  Profile.hideCursor = WithoutPadding(Capability("civis"));
-  Profile.showCursor = WithoutPadding(Capability("cnorm"));
-  Profile.veryVisibleCursor = WithoutPadding(Capability("cvvis"));
-  Profile.scrollRegions = Capability("csr") == "\x1b[%i%p1%d;%p2%dr" && Capability("ind") == "\n" &&
+  Profile.HideCursor = WithoutPadding(Capability("civis"));
+  Profile.ShowCursor = WithoutPadding(Capability("cnorm"));
+  Profile.VeryVisibleCursor = WithoutPadding(Capability("cvvis"));
+  Profile.ScrollRegions = Capability("csr") == "\x1b[%i%p1%d;%p2%dr" && Capability("ind") == "\n" &&
                           Capability("ri") == "\x1bM";
-  Profile.backColorErase = tigetflag("bce") > 0;
-  Profile.repeatChar = Capability("rep") == "%p1%c\x1b[%p2%{1}%-%db";
-  Profile.eraseChars = Capability("ech") == "\x1b[%p1%dX";
-  Profile.eraseLine = Capability("el") == "\x1b[K";
+  Profile.BackColorErase = tigetflag("bce") > 0;
+  Profile.RepeatChar = Capability("rep") == "%p1%c\x1b[%p2%{1}%-%db";
+  Profile.EraseChars = Capability("ech") == "\x1b[%p1%dX";
+  Profile.EraseLine = Capability("el") == "\x1b[K";
   // Only the DEC pair brings the attributes back with the place.
   if (Capability("sc") ==
           "\x1b"
@@ -123,10 +123,10 @@ void TTerminalBackend::TakeProfile() {
       Capability("rc") ==
           "\x1b"
           "8") {
-    Profile.saveCursor =
+    Profile.SaveCursor =
         "\x1b"
         "7";
-    Profile.restoreCursor =
+    Profile.RestoreCursor =
         "\x1b"
         "8";
   }
@@ -134,9 +134,9 @@ void TTerminalBackend::TakeProfile() {
   if (!ss.empty()) {
     // Steady block for overwrite; otherwise the shape the user chose for
     // the terminal (DECSCUSR 0), which the terminfo reset may not be.
-    if (const char* block = tiparm(ss.c_str(), 2)) Profile.blockShape = block;
-    if (const char* normal = tiparm(ss.c_str(), 0)) Profile.normalShape = normal;
-    if (const char* underline = tiparm(ss.c_str(), 3)) Profile.underlineShape = underline;
+    if (const char* block = tiparm(ss.c_str(), 2)) Profile.BlockShape = block;
+    if (const char* normal = tiparm(ss.c_str(), 0)) Profile.NormalShape = normal;
+    if (const char* underline = tiparm(ss.c_str(), 3)) Profile.UnderlineShape = underline;
   }
 }
 
@@ -214,9 +214,9 @@ void TTerminalBackend::LeaveModes() {
   // Frames never end with a reset: the shell gets one now, with the
   // cursor in its usual shape and shown.
   std::string bytes;
-  if (Shown.shape != 0) bytes += Profile.normalShape;
-  bytes += Profile.resetAttrs;
-  bytes += Profile.showCursor;
+  if (Shown.Shape != 0) bytes += Profile.NormalShape;
+  bytes += Profile.ResetAttrs;
+  bytes += Profile.ShowCursor;
   SendNow(bytes);
   Shown.Forget();
   endwin();  // the shell's modes, the normal screen; flushes
@@ -226,9 +226,9 @@ void TTerminalBackend::LeaveModes() {
 void TTerminalBackend::ArmEmergency() {
   if (!Signals) return;
   std::string bytes(ModesOff);
-  bytes += Profile.normalShape;
-  bytes += Profile.resetAttrs;
-  bytes += Profile.showCursor;
+  bytes += Profile.NormalShape;
+  bytes += Profile.ResetAttrs;
+  bytes += Profile.ShowCursor;
   bytes += WithoutPadding(Capability("rmcup"));
   Signals->ArmEmergencyRestore(TtyFd, ShellModes, bytes, StderrCapture, StderrSaved);
 }
@@ -261,7 +261,7 @@ void TTerminalBackend::ForceFullRedraw() { Shown.Forget(); }
 void TTerminalBackend::Flush(const TScreenBuffer& screen, const TCursorState& cursor) {
   if (!Active || HungUp) return;
   // A frame of every cell has painted over the picture.
-  const bool whole = !Shown.cellsKnown;
+  const bool whole = !Shown.CellsKnown;
   std::string bytes = EncodeFrame(Shown, screen, cursor, COLS, LINES, Profile);
   if (!Picture.empty() && (whole || PictureDue)) {
     bytes += PictureAt(PictureCell, Picture);
@@ -332,14 +332,14 @@ void TTerminalBackend::Suspend() {
   if (!Active || Restored) return;
   LeaveTerminal();
   // The command interpreter gets the PC's underline cursor.
-  SendNow(Profile.underlineShape);
+  SendNow(Profile.UnderlineShape);
 }
 
 void TTerminalBackend::Resume() {
   if (Active || Restored) return;
   // In the foreground first: a background process that sets the modes stops.
   TakeForeground();
-  SendNow(Profile.normalShape);
+  SendNow(Profile.NormalShape);
   TakeTerminal();
 }
 

@@ -44,12 +44,12 @@ TEST(CellOutput, LookByTerminalColours) {
   };
   for (const LookCase& c : cases) {
     const TCellLook got = LookOfAttribute(c.attr, c.colors);
-    EXPECT_EQ(got.fg, c.look.fg) << std::hex << int(c.attr) << " with " << std::dec << c.colors;
-    EXPECT_EQ(got.bg, c.look.bg) << std::hex << int(c.attr) << " with " << std::dec << c.colors;
-    EXPECT_EQ(got.bold, c.look.bold) << std::hex << int(c.attr) << " with " << std::dec << c.colors;
-    EXPECT_EQ(got.reverse, c.look.reverse)
+    EXPECT_EQ(got.Fg, c.look.Fg) << std::hex << int(c.attr) << " with " << std::dec << c.colors;
+    EXPECT_EQ(got.Bg, c.look.Bg) << std::hex << int(c.attr) << " with " << std::dec << c.colors;
+    EXPECT_EQ(got.Bold, c.look.Bold) << std::hex << int(c.attr) << " with " << std::dec << c.colors;
+    EXPECT_EQ(got.Reverse, c.look.Reverse)
         << std::hex << int(c.attr) << " with " << std::dec << c.colors;
-    EXPECT_EQ(got.underline, c.look.underline)
+    EXPECT_EQ(got.Underline, c.look.Underline)
         << std::hex << int(c.attr) << " with " << std::dec << c.colors;
   }
 }

@@ -13,27 +13,27 @@ int TwoColumns(char32_t) { return 2; }
 
 TOutputProfile ColourProfile(int colors = 16) {
   TOutputProfile p;
-  p.colors = colors;
-  p.glyph = MakeGlyphTable(true, OneColumn);
-  p.resetAttrs = "\x1b[m";
-  p.hideCursor = "\x1b[?25l";
-  p.showCursor = "\x1b[?25h";
-  p.veryVisibleCursor = "\x1b[?12;25h";
+  p.Colors = colors;
+  p.Glyph = MakeGlyphTable(true, OneColumn);
+  p.ResetAttrs = "\x1b[m";
+  p.HideCursor = "\x1b[?25l";
+  p.ShowCursor = "\x1b[?25h";
+  p.VeryVisibleCursor = "\x1b[?12;25h";
   return p;
 }
 
 TOutputProfile MonoProfile() {
   TOutputProfile p = ColourProfile(0);
-  p.bold = "\x1b[1m";
-  p.reverse = "\x1b[7m";
-  p.underline = "\x1b[4m";
+  p.Bold = "\x1b[1m";
+  p.Reverse = "\x1b[7m";
+  p.Underline = "\x1b[4m";
   return p;
 }
 
 TScreenBuffer Screen(int w, int h, std::uint8_t attr = 0x07) {
   TScreenBuffer s;
   s.Resize(w, h);
-  for (auto& c : s.cells) c.attr = attr;
+  for (auto& c : s.Cells) c.Attr = attr;
   return s;
 }
 
@@ -48,7 +48,7 @@ TCursorState At(int x, int y, bool block = false) { return {{x, y}, true, block}
 // The terminal after a first full frame of `screen` with a hidden cursor.
 TShownScreen Shown(const TScreenBuffer& screen, const TOutputProfile& p) {
   TShownScreen shown;
-  EncodeFrame(shown, screen, Hidden, screen.width, screen.height, p);
+  EncodeFrame(shown, screen, Hidden, screen.Width, screen.Height, p);
   return shown;
 }
 
@@ -151,10 +151,10 @@ TEST(FrameEncoder, TypingNextToTheCursorNeedsNoMotion) {
 
 TOutputProfile SavingProfile() {
   TOutputProfile p = ColourProfile();
-  p.saveCursor =
+  p.SaveCursor =
       "\x1b"
       "7";
-  p.restoreCursor =
+  p.RestoreCursor =
       "\x1b"
       "8";
   return p;
@@ -240,7 +240,7 @@ TEST(FrameEncoder, TheCursorComesBackTheCheapestWay) {
     Put(s, 10, 8, "1:2", 0x1F);
     TShownScreen shown;
     EncodeFrame(shown, s, At(c.before.x, c.before.y), 30, 10, p);
-    shown.look = LookOfAttribute(0x1E, 16);
+    shown.Look = LookOfAttribute(0x1E, 16);
     if (c.textAt.x >= 0) Put(s, c.textAt.x, c.textAt.y, "h", 0x1E);
     if (c.indicatorAt.x >= 0) Put(s, c.indicatorAt.x, c.indicatorAt.y, "3", 0x1F);
     const TCursorState cursor = At(c.after.x, c.after.y);
@@ -318,8 +318,8 @@ TEST(FrameEncoder, RowsThatMovedTogetherAreScrolled) {
   };
   for (const auto& c : cases) {
     TOutputProfile p = ColourProfile();
-    p.scrollRegions = c.regions;
-    p.backColorErase = c.erase;
+    p.ScrollRegions = c.regions;
+    p.BackColorErase = c.erase;
     TScreenBuffer before = Screen(20, 6);
     for (int y = 0; y < 6; ++y) Put(before, 0, y, c.before[std::size_t(y)]);
     TShownScreen shown = Shown(before, p);
@@ -358,7 +358,7 @@ TEST(FrameEncoder, AnotherTerminalSizeSendsEverythingWithBlanksBeyondTheScreen) 
 
 TEST(FrameEncoder, BottomRightCellLeftAloneWhereItWouldScroll) {
   TOutputProfile p = ColourProfile();
-  p.lastCellScrolls = true;
+  p.LastCellScrolls = true;
   TShownScreen shown;
   EXPECT_EQ(EncodeFrame(shown, Screen(2, 2), Hidden, 2, 2, p),
             "\x1b[?25l\x1b[H\x1b[0;37;40m  \x1b[2H ");
@@ -391,10 +391,10 @@ TEST(FrameEncoder, RunsOfOneCharacterAreRepeatedAndBlanksErasedWhereTheTerminalC
   };
   for (const RunCase& c : cases) {
     TOutputProfile p = ColourProfile();
-    p.repeatChar = c.capabilities.find("rep") != std::string::npos;
-    p.eraseChars = c.capabilities.find("ech") != std::string::npos;
-    p.eraseLine = c.capabilities.find("el") != std::string::npos;
-    p.backColorErase = c.capabilities.find("bce") != std::string::npos;
+    p.RepeatChar = c.capabilities.find("rep") != std::string::npos;
+    p.EraseChars = c.capabilities.find("ech") != std::string::npos;
+    p.EraseLine = c.capabilities.find("el") != std::string::npos;
+    p.BackColorErase = c.capabilities.find("bce") != std::string::npos;
     TScreenBuffer before = Screen(16, 2);
     Put(before, 0, 0, std::string(16, 'x'));
     TShownScreen shown = Shown(before, p);
@@ -427,13 +427,13 @@ TEST(FrameEncoder, CursorVisibilityAndShapeOnlyWhenTheyChange) {
   for (const auto& c : cases) {
     TOutputProfile p = ColourProfile();
     if (!c.shapes.empty()) {
-      p.blockShape = "\x1b[2 q";
-      p.normalShape = "\x1b[0 q";
+      p.BlockShape = "\x1b[2 q";
+      p.NormalShape = "\x1b[0 q";
     }
     const TScreenBuffer s = Screen(4, 2);
     TShownScreen shown;
     EncodeFrame(shown, s, Hidden, 4, 2, p);
-    shown.visibility = -1;  // as after a reset
+    shown.Visibility = -1;  // as after a reset
     EXPECT_EQ(EncodeFrame(shown, s, c.first, 4, 2, p), c.firstBytes) << c.name;
     EXPECT_EQ(EncodeFrame(shown, s, c.second, 4, 2, p), c.secondBytes) << c.name;
     EXPECT_EQ(EncodeFrame(shown, s, c.second, 4, 2, p), "") << c.name;
@@ -520,7 +520,7 @@ TEST(FrameEncoder, MonochromeSendsNoColours) {
   EXPECT_EQ(EncodeFrame(shown, s, Hidden, 4, 1, p),
             "\x1b[?25l\x1b[H\x1b[m\x1b[1m \x1b[m\x1b[7mab\x1b[m\x1b[1m ");
   // Another colour of the same look shows nothing new.
-  s.at(0, 0).attr = 0x2E;
+  s.at(0, 0).Attr = 0x2E;
   EXPECT_EQ(EncodeFrame(shown, s, Hidden, 4, 1, p), "");
 }
 

@@ -11,7 +11,7 @@ namespace {
 void Put(tv::TScreenBuffer& screen, int x, int y, const std::string& text, std::uint8_t attr) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const int cx = x + int(i);
-    if (cx < 0 || cx >= screen.width || y < 0 || y >= screen.height) continue;
+    if (cx < 0 || cx >= screen.Width || y < 0 || y >= screen.Height) continue;
     screen.at(cx, y) = {std::uint8_t(text[i]), attr};
   }
 }
