@@ -172,9 +172,9 @@ TEST_F(DosShellTest, TheChildStartsWithDefaultSignalsWhileTheProgramIgnoresTheKe
 
 TEST_F(DosShellTest, AnInterpreterThatCannotStartIsToldAndAKeyBringsTheInterfaceBack) {
   struct Case {
-    const char* name;
-    std::string program;
-    std::string reason;
+    const char* Name;
+    std::string Program;
+    std::string Reason;
   };
   Put("plain.txt", "not a program");
   const std::vector<Case> cases = {
@@ -182,13 +182,13 @@ TEST_F(DosShellTest, AnInterpreterThatCannotStartIsToldAndAKeyBringsTheInterface
       {"not executable", At("plain.txt"), "Permission denied"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.Name);
     ASSERT_EQ(ftruncate(Out, 0), 0);
     ASSERT_EQ(lseek(Out, 0, SEEK_SET), 0);
     ASSERT_EQ(write(Keys[1], "k", 1), 1);
     const int resumesBefore = Backend.Resumes;
-    RunShell(c.program);
-    EXPECT_EQ(Get("console.out"), Banner + "Cannot run " + c.program + ": " + c.reason + "\r\n");
+    RunShell(c.Program);
+    EXPECT_EQ(Get("console.out"), Banner + "Cannot run " + c.Program + ": " + c.Reason + "\r\n");
     EXPECT_FALSE(KeyStillWaiting());  // the key was taken
     EXPECT_EQ(Backend.Resumes, resumesBefore + 1);
   }
@@ -231,8 +231,8 @@ TEST_F(DosShellTest, AHangUpOrTermWhileTheShellRunsEndsItThenTheProgramForThatSi
 
 TEST_F(DosShellTest, InterpreterIsComspecElseShellElseBinSh) {
   struct Case {
-    std::optional<std::string> comspec, shell;
-    std::string expected;
+    std::optional<std::string> Comspec, Shell;
+    std::string Expected;
   };
   const std::vector<Case> cases = {
       {"/usr/bin/command", "/bin/bash", "/usr/bin/command"},
@@ -242,10 +242,10 @@ TEST_F(DosShellTest, InterpreterIsComspecElseShellElseBinSh) {
       {"", "", "/bin/sh"},
   };
   for (const Case& c : cases) {
-    ScopedEnv comspec("COMSPEC", c.comspec);
-    ScopedEnv shell("SHELL", c.shell);
-    EXPECT_EQ(CommandInterpreter(), c.expected)
-        << c.comspec.value_or("(unset)") << " " << c.shell.value_or("(unset)");
+    ScopedEnv comspec("COMSPEC", c.Comspec);
+    ScopedEnv shell("SHELL", c.Shell);
+    EXPECT_EQ(CommandInterpreter(), c.Expected)
+        << c.Comspec.value_or("(unset)") << " " << c.Shell.value_or("(unset)");
   }
 }
 

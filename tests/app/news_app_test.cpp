@@ -107,14 +107,14 @@ TEST_F(NewsAppTest, CommandStatesAfterConstruction) {
 
 TEST_F(NewsAppTest, RipSetupFollowsAnyNonZeroRipEnabledAtStart) {
   struct Case {
-    std::uint8_t rip;
-    bool enabled;
+    std::uint8_t Rip;
+    bool Enabled;
   };
   for (Case c : {Case{0, false}, Case{1, true}, Case{2, true}}) {
-    Config.RipEnabled = c.rip;
+    Config.RipEnabled = c.Rip;
     tv::THeadlessBackend backend;
     TNewsApp app(backend);
-    EXPECT_EQ(app.IsEnabled(cmRipSetup), c.enabled) << int(c.rip);
+    EXPECT_EQ(app.IsEnabled(cmRipSetup), c.Enabled) << int(c.Rip);
   }
 }
 
@@ -133,13 +133,13 @@ std::uint8_t RipItemAttribute(testutil::StagedBackend& backend) {
 
 TEST_F(NewsAppTest, RipGraphicsSetupIsGreyedWithRipDisabled) {
   struct Case {
-    std::uint8_t rip;
-    std::uint8_t attr;
+    std::uint8_t Rip;
+    std::uint8_t Attr;
   };
   for (Case c : {Case{0, 0x78}, Case{1, 0x70}}) {
-    SCOPED_TRACE(int(c.rip));
+    SCOPED_TRACE(int(c.Rip));
     App.reset();
-    Config.RipEnabled = c.rip;
+    Config.RipEnabled = c.Rip;
     std::uint8_t seen = 0;
     Backend.NextStage = 0;
     Run({[&] {
@@ -152,15 +152,15 @@ TEST_F(NewsAppTest, RipGraphicsSetupIsGreyedWithRipDisabled) {
            Backend.PushKey(tv::kbEsc, 27);
            Backend.PushKey(tv::kbEsc, 27);
          }});
-    EXPECT_EQ(seen, c.attr);
+    EXPECT_EQ(seen, c.Attr);
   }
 }
 
 TEST_F(NewsAppTest, MenusOpenByAltLetterF10AndMouse) {
   struct Case {
-    const char* how;
-    std::function<void(testutil::StagedBackend&)> open;
-    const char* shows;
+    const char* How;
+    std::function<void(testutil::StagedBackend&)> Open;
+    const char* Shows;
   };
   const std::vector<Case> cases = {
       {"Alt+N", [](auto& b) { b.PushKey(tv::kbAltN); }, "Create a newsletter"},
@@ -188,16 +188,16 @@ TEST_F(NewsAppTest, MenusOpenByAltLetterF10AndMouse) {
        "Change Directory"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.how);
+    SCOPED_TRACE(c.How);
     App.reset();
     std::string screen;
-    Run({[&] { c.open(Backend); },
+    Run({[&] { c.Open(Backend); },
          [&] {
            screen = Screen();
            Backend.PushKey(tv::kbEsc, 27);
            Backend.PushKey(tv::kbEsc, 27);
          }});
-    EXPECT_NE(screen.find(c.shows), std::string::npos) << screen;
+    EXPECT_NE(screen.find(c.Shows), std::string::npos) << screen;
   }
 }
 
@@ -290,17 +290,17 @@ TEST_F(NewsAppTest, ClockRollsOverMidnightAndTicksWithAMenuOpen) {
 
 TEST_F(NewsAppTest, PaletteEntries64To71) {
   struct Case {
-    tv::TColorMode mode;
-    std::string tail;
+    tv::TColorMode Mode;
+    std::string Tail;
   };
   for (const Case& c : {Case{tv::TColorMode::Color, "\x37\x3F\x3A\x13\x13\x30\x3E\x1E"},
                         Case{tv::TColorMode::BlackWhite, "\x07\x0F\x07\x70\x70\x07\x0F\x70"},
                         Case{tv::TColorMode::Monochrome, "\x07\x0F\x07\x70\x70\x07\x0F\x70"}}) {
-    tv::THeadlessBackend backend(80, 25, c.mode);
+    tv::THeadlessBackend backend(80, 25, c.Mode);
     TNewsApp app(backend);
     const tv::TPalette& p = app.GetPalette();
     ASSERT_EQ(p.Size(), 71);
-    EXPECT_EQ(p.Bytes().substr(63), c.tail);
+    EXPECT_EQ(p.Bytes().substr(63), c.Tail);
     EXPECT_EQ(p.Bytes().substr(0, 63), tv::StandardAppPalette(app.AppPalette).Bytes());
   }
 }

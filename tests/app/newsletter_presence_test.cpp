@@ -26,9 +26,9 @@ class NewsletterPresenceTest : public testutil::TempDirTest {
 
 TEST_F(NewsletterPresenceTest, AnswersAsTheDirectorySearch) {
   struct Case {
-    const char* what;
-    std::function<void()> make;
-    bool expected;
+    const char* What;
+    std::function<void()> Make;
+    bool Expected;
   } cases[] = {
       {"nothing", [] {}, false},
       {"NEWSLTR.BBS", [this] { Put("NEWSLTR.BBS", "x"); }, true},
@@ -54,11 +54,11 @@ TEST_F(NewsletterPresenceTest, AnswersAsTheDirectorySearch) {
   for (const Case& c : cases) {
     TearDown();
     SetUp();
-    c.make();
+    c.Make();
     TNewsletterPresence presence;
-    EXPECT_EQ(presence.AnyExists(""), c.expected) << c.what;
+    EXPECT_EQ(presence.AnyExists(""), c.Expected) << c.What;
     Settle();
-    EXPECT_EQ(presence.AnyExists(""), c.expected) << c.what << ", asked again";
+    EXPECT_EQ(presence.AnyExists(""), c.Expected) << c.What << ", asked again";
   }
 }
 

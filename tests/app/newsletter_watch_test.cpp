@@ -42,9 +42,9 @@ class NewsletterWatchTest : public testutil::AppTest {
   // Stages that each let another process change the files, then take one
   // pass of the loop and note the delete item and whether the clock moved.
   struct Step {
-    const char* what;
-    std::string command;
-    bool expected;
+    const char* What;
+    std::string Command;
+    bool Expected;
   };
   void RunSteps(const std::vector<Step>& steps) {
     std::vector<std::function<void()>> stages{[&] { Pass(); }};
@@ -53,19 +53,19 @@ class NewsletterWatchTest : public testutil::AppTest {
     for (const Step& step : steps) {
       stages.push_back([&] {
         timeouts = Backend.TimeoutsSeen;
-        Elsewhere(step.command);
+        Elsewhere(step.Command);
         Pass();
       });
       stages.push_back([&] {
         seen.push_back(DeleteItem());
-        EXPECT_EQ(Backend.TimeoutsSeen, timeouts) << step.what << ": the clock moved";
+        EXPECT_EQ(Backend.TimeoutsSeen, timeouts) << step.What << ": the clock moved";
         Pass();
       });
     }
     Run(stages);
     ASSERT_EQ(seen.size(), steps.size());
     for (std::size_t i = 0; i < steps.size(); ++i)
-      EXPECT_EQ(seen[i], steps[i].expected) << steps[i].what;
+      EXPECT_EQ(seen[i], steps[i].Expected) << steps[i].What;
   }
 };
 

@@ -15,8 +15,8 @@ Bytes Of(const std::string& text) { return Bytes(text.begin(), text.end()); }
 
 TEST(SealFormat, FindsTheMarkerOnlyWhenItStandsOnce) {
   struct Case {
-    std::string file;
-    std::size_t expected;
+    std::string File;
+    std::size_t Expected;
   };
   const std::string m(Marker.begin(), Marker.end());
   const std::string room(brevium::SealSize, 'x');
@@ -27,7 +27,7 @@ TEST(SealFormat, FindsTheMarkerOnlyWhenItStandsOnce) {
       {"ab\xB7SEA" + m + room, 6},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(brevium::FindSeal(Of(c.file), Marker), c.expected) << c.file;
+    EXPECT_EQ(brevium::FindSeal(Of(c.File), Marker), c.Expected) << c.File;
 }
 
 TEST(SealFormat, DigestIgnoresOnlyTheDigestBytes) {

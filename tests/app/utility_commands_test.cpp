@@ -97,11 +97,11 @@ TEST_F(UtilityTest, DeleteAsksThenRemovesBothFilesAndGreysTheItem) {
 
 TEST_F(UtilityTest, DeleteAnswersAndFiles) {
   struct Case {
-    const char* name;
-    bool bbs, rip;
-    std::uint8_t ripEnabled;
-    std::function<void(testutil::StagedBackend&)> answer;
-    bool bbsLeft, ripLeft;
+    const char* Name;
+    bool Bbs, Rip;
+    std::uint8_t RipEnabled;
+    std::function<void(testutil::StagedBackend&)> Answer;
+    bool BbsLeft, RipLeft;
   };
   auto yes = [](testutil::StagedBackend& b) { b.PushText("y"); };
   const std::vector<Case> cases = {
@@ -118,26 +118,26 @@ TEST_F(UtilityTest, DeleteAnswersAndFiles) {
        true, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.Name);
     App.reset();
     std::remove(At("NEWSLTR.BBS").c_str());
     std::remove(At("NEWSLTR.RIP").c_str());
-    if (c.bbs) Put("NEWSLTR.BBS", "bbs");
-    if (c.rip) Put("NEWSLTR.RIP", "rip");
-    Config.RipEnabled = c.ripEnabled;
+    if (c.Bbs) Put("NEWSLTR.BBS", "bbs");
+    if (c.Rip) Put("NEWSLTR.RIP", "rip");
+    Config.RipEnabled = c.RipEnabled;
     std::string asked, after;
     Run({[&] { Command(cmDeleteNewsletter); },
          [&] {
            asked = Screen();
-           c.answer(Backend);
+           c.Answer(Backend);
            Backend.PushTimeout();
          },
          [&] { after = Screen(); }});
     EXPECT_NE(asked.find("Are you sure you want to Delete"), std::string::npos) << asked;
     EXPECT_EQ(after.find("Confirm"), std::string::npos) << after;
     EXPECT_EQ(after.find("Error"), std::string::npos) << after;
-    EXPECT_EQ(Exists("NEWSLTR.BBS"), c.bbsLeft);
-    EXPECT_EQ(Exists("NEWSLTR.RIP"), c.ripLeft);
+    EXPECT_EQ(Exists("NEWSLTR.BBS"), c.BbsLeft);
+    EXPECT_EQ(Exists("NEWSLTR.RIP"), c.RipLeft);
   }
 }
 
@@ -358,8 +358,8 @@ TEST_F(ChangeDirectoryTest, TheHistoryKeepsOnlyAcceptedDirectories) {
 
 TEST_F(ChangeDirectoryTest, EveryWayToAnInvalidDirectoryIsRefused) {
   struct Case {
-    const char* name;
-    std::function<void()> keys;
+    const char* Name;
+    std::function<void()> Keys;
   };
   const std::vector<Case> cases = {
       {"Chdir on a typed missing path",
@@ -387,14 +387,14 @@ TEST_F(ChangeDirectoryTest, EveryWayToAnInvalidDirectoryIsRefused) {
   };
   Dir("BBS/ZLOCKED");
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.Name);
     App.reset();
     dos::ScopedFaults faults({dos::Fault{dos::FileOp::ChangeDir, "ZLOCKED", 5, 0, -1}});
     std::string box, tree;
     Run({[&] { Command(cmChangeDirectory); },
          [&] {
            tree = Screen();
-           c.keys();
+           c.Keys();
          },
          [&] {
            box = Screen();

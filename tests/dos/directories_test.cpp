@@ -33,13 +33,13 @@ class Directories : public testutil::TempDirTest {
 
 TEST_F(Directories, EnterableDirectoriesInFullDosForm) {
   struct Case {
-    const char* typed;
-    const char* full;
+    const char* Typed;
+    const char* Full;
   };
   for (Case c : {Case{"news", "D:\\BBS\\NEWS"}, Case{"NEWS\\", "D:\\BBS\\NEWS"}, Case{"..", "D:\\"},
                  Case{"", "D:\\BBS"}, Case{"d:\\bbs\\news\\..", "D:\\BBS"}, Case{"\\", "D:\\"},
                  Case{"D:", "D:\\"}})
-    EXPECT_EQ(dos::EnterableDirectory(c.typed), c.full) << c.typed;
+    EXPECT_EQ(dos::EnterableDirectory(c.Typed), c.Full) << c.Typed;
 }
 
 TEST_F(Directories, WhatCannotBeEnteredIsAnError) {

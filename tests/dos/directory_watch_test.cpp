@@ -22,9 +22,9 @@ class DirectoryWatchTest : public testutil::TempDirTest {};
 
 TEST_F(DirectoryWatchTest, ChangesOfNamedEntriesAreTold) {
   struct Case {
-    const char* what;
-    std::function<void()> change;
-    bool named;
+    const char* What;
+    std::function<void()> Change;
+    bool Named;
   };
   const std::vector<Case> cases = {
       {"made in lower case", [&] { Put("news.txt", "x"); }, true},
@@ -44,12 +44,12 @@ TEST_F(DirectoryWatchTest, ChangesOfNamedEntriesAreTold) {
     // What is there before the watch begins.
     Put("NEWS.TXT", "x");
     dos::TDirectoryWatch watch;
-    ASSERT_TRUE(watch.Watch(Root)) << c.what;
-    c.change();
+    ASSERT_TRUE(watch.Watch(Root)) << c.What;
+    c.Change();
     const auto notices = watch.Take({"NEWS.TXT"});
-    EXPECT_EQ(notices.Named, c.named) << c.what;
-    EXPECT_FALSE(notices.Lost) << c.what;
-    EXPECT_FALSE(Readable(watch.Fd())) << c.what << ": all was read";
+    EXPECT_EQ(notices.Named, c.Named) << c.What;
+    EXPECT_FALSE(notices.Lost) << c.What;
+    EXPECT_FALSE(Readable(watch.Fd())) << c.What << ": all was read";
   }
 }
 

@@ -52,9 +52,9 @@ TEST(DosErrorMap, ErrorCarriesItsParts) {
 
 TEST(FileErrorText, NamesVerbPathReasonAndNumber) {
   struct Case {
-    dos::DosError error;
-    const char* addendum;
-    const char* expected;
+    dos::DosError Error;
+    const char* Addendum;
+    const char* Expected;
   };
   const Case cases[] = {
       {dos::DosError(101, dos::FileOp::Write, "C:\\BBS\\NEWSLTR.BBS", "Disk write error"), "",
@@ -68,7 +68,7 @@ TEST(FileErrorText, NamesVerbPathReasonAndNumber) {
       {dos::DosError(3, dos::FileOp::MakeDir, "C:\\NONE\\OUT", "Path not found"), "",
        "Error creating directory C:\\NONE\\OUT. Path not found (error 3)."},
   };
-  for (const Case& c : cases) EXPECT_EQ(dos::FileErrorText(c.error, c.addendum), c.expected);
+  for (const Case& c : cases) EXPECT_EQ(dos::FileErrorText(c.Error, c.Addendum), c.Expected);
 }
 
 }  // namespace

@@ -54,10 +54,10 @@ class ProgramRunTest : public testutil::TempDirTest {
 
 TEST_F(ProgramRunTest, HangUpOrTermForTheCallerEndsTheChildsGroupAtOnceAndIsReported) {
   struct Case {
-    const char* name;
-    int signal;
-    std::string body;
-    int exitStatus;
+    const char* Name;
+    int Signal;
+    std::string Body;
+    int ExitStatus;
   };
   const std::string deafStraggler =
       "sh -c 'trap \"\" HUP; echo $$ > straggler; exec sleep 5' &\n"
@@ -71,15 +71,15 @@ TEST_F(ProgramRunTest, HangUpOrTermForTheCallerEndsTheChildsGroupAtOnceAndIsRepo
        128 + SIGHUP},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const HandlerInstalled handler(c.signal);
-    const std::string program = Script("echo $$ > group\n" + c.body);
+    SCOPED_TRACE(c.Name);
+    const HandlerInstalled handler(c.Signal);
+    const std::string program = Script("echo $$ > group\n" + c.Body);
     const auto start = std::chrono::steady_clock::now();
     const dos::ProgramRun run = dos::RunProgram(program);
     const auto took = std::chrono::steady_clock::now() - start;
     EXPECT_TRUE(run.Started);
-    EXPECT_EQ(run.EndedBy, c.signal);
-    EXPECT_EQ(run.ExitStatus, c.exitStatus);
+    EXPECT_EQ(run.EndedBy, c.Signal);
+    EXPECT_EQ(run.ExitStatus, c.ExitStatus);
     EXPECT_LT(took, std::chrono::seconds(2));
     EXPECT_TRUE(GroupGone(PidIn("group")));
   }

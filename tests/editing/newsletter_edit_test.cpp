@@ -255,11 +255,11 @@ TEST_F(NewsletterEditTest, TypeSaveAndGenerate) {
 
 TEST_F(NewsletterEditTest, SaveQuestionAnswers) {
   struct Case {
-    const char* answer;
-    std::function<void(NewsletterEditTest&)> push;
-    bool windowStays;
-    bool workingFile;
-    bool newsletter;
+    const char* Answer;
+    std::function<void(NewsletterEditTest&)> Push;
+    bool WindowStays;
+    bool WorkingFile;
+    bool Newsletter;
   };
   const std::vector<Case> cases = {
       {"Yes", [](auto& t) { t.PushYes(); }, false, false, true},
@@ -269,7 +269,7 @@ TEST_F(NewsletterEditTest, SaveQuestionAnswers) {
       {"Esc", [](auto& t) { t.PushEsc(); }, true, true, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.answer);
+    SCOPED_TRACE(c.Answer);
     App.reset();
     std::remove("NEWSLTR.BBS");
     bool windowOpen = false;
@@ -278,7 +278,7 @@ TEST_F(NewsletterEditTest, SaveQuestionAnswers) {
     bool stillModified = false;
     Run({Create(), TypeAndClose("Text"),
          [&] {
-           c.push(*this);
+           c.Push(*this);
            Backend.PushTimeout();
          },
          [&] {
@@ -287,14 +287,14 @@ TEST_F(NewsletterEditTest, SaveQuestionAnswers) {
            helpCtx = App->GetHelpCtx();
            stillModified = windowOpen && Editor()->Modified;
          }});
-    EXPECT_EQ(windowOpen, c.windowStays);
+    EXPECT_EQ(windowOpen, c.WindowStays);
     EXPECT_TRUE(commandsOn);
     EXPECT_EQ(helpCtx, tv::hcNoContext);
-    if (c.windowStays) {
+    if (c.WindowStays) {
       EXPECT_TRUE(stillModified);
     }
-    EXPECT_EQ(FileExists("BREVIUM"), c.workingFile);
-    EXPECT_EQ(FileExists("NEWSLTR.BBS"), c.newsletter);
+    EXPECT_EQ(FileExists("BREVIUM"), c.WorkingFile);
+    EXPECT_EQ(FileExists("NEWSLTR.BBS"), c.Newsletter);
   }
 }
 
@@ -352,12 +352,12 @@ TEST_F(NewsletterEditTest, TypingThenDeletingEverythingStillSaves) {
 
 TEST_F(NewsletterEditTest, CreateAndWriteErrorsKeepTheWindowAndText) {
   struct Case {
-    dos::FileOp op;
-    const char* message;
+    dos::FileOp Op;
+    const char* Message;
   };
   for (Case c : {Case{dos::FileOp::Create, "Error creating file"},
                  Case{dos::FileOp::Write, "Error writing file"}}) {
-    SCOPED_TRACE(c.message);
+    SCOPED_TRACE(c.Message);
     App.reset();
     std::string box;
     std::optional<dos::ScopedFaults> faults;
@@ -366,7 +366,7 @@ TEST_F(NewsletterEditTest, CreateAndWriteErrorsKeepTheWindowAndText) {
     Run({Create(), TypeAndClose("Keep me"),
          [&] {
            faults.emplace(
-               std::vector<dos::Fault>{dos::Fault{c.op, "BREVIUM.$$$", dos::deAccessDenied}});
+               std::vector<dos::Fault>{dos::Fault{c.Op, "BREVIUM.$$$", dos::deAccessDenied}});
            PushYes();
          },
          [&] {
@@ -386,7 +386,7 @@ TEST_F(NewsletterEditTest, CreateAndWriteErrorsKeepTheWindowAndText) {
            Backend.PushKey(tv::kbF5);
            PushNo();
          }});
-    EXPECT_TRUE(testutil::ShowsLines(box, {c.message, FullName("BREVIUM.")})) << box;
+    EXPECT_TRUE(testutil::ShowsLines(box, {c.Message, FullName("BREVIUM.")})) << box;
     EXPECT_TRUE(open);
     EXPECT_TRUE(modified);
     EXPECT_EQ(state, esNothingPending);
@@ -484,11 +484,11 @@ TEST_F(NewsletterEditTest, BufferLimitRefusesTheInsertion) {
 
 TEST_F(NewsletterEditTest, KeptTextQuestion) {
   struct Case {
-    const char* answer;
-    bool yes;
+    const char* Answer;
+    bool Yes;
   };
   for (Case c : {Case{"Yes", true}, Case{"No", false}}) {
-    SCOPED_TRACE(c.answer);
+    SCOPED_TRACE(c.Answer);
     App.reset();
     std::remove("NEWSLTR.BBS");
     Put("BREVIUM", "Earlier text\r\n");
@@ -498,7 +498,7 @@ TEST_F(NewsletterEditTest, KeptTextQuestion) {
     Run({[&] { PushCreate(); },
          [&] {
            question = Screen();
-           if (c.yes)
+           if (c.Yes)
              PushYes();
            else
              PushNo();
@@ -514,16 +514,16 @@ TEST_F(NewsletterEditTest, KeptTextQuestion) {
          },
          [&] {
            // With the kept text the save question comes; an empty one closes.
-           if (c.yes) PushYes();
+           if (c.Yes) PushYes();
            Backend.PushTimeout();
          }});
     EXPECT_TRUE(testutil::ShowsLines(
         question, {"A newsletter text from an earlier", "edit was kept. Continue editing it?"}))
         << question;
     EXPECT_NE(question.find("Confirm"), std::string::npos);
-    EXPECT_EQ(text, c.yes ? "Earlier text\r\n" : "");
-    EXPECT_EQ(modified, c.yes);
-    EXPECT_EQ(FileExists("NEWSLTR.BBS"), c.yes);
+    EXPECT_EQ(text, c.Yes ? "Earlier text\r\n" : "");
+    EXPECT_EQ(modified, c.Yes);
+    EXPECT_EQ(FileExists("NEWSLTR.BBS"), c.Yes);
     EXPECT_FALSE(FileExists("BREVIUM"));
     EXPECT_FALSE(FileExists("BREVIUM.BAK"));
   }

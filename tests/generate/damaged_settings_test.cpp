@@ -51,8 +51,8 @@ TEST(DamagedSettings, LineEndsInTheNameAreWrittenAsBlanks) {
   dos::ScopedClock useClock(clock);
   const std::string date = "03/07/24 - 09:05:04";
   struct NameCase {
-    std::string stored;
-    std::string written;
+    std::string Stored;
+    std::string Written;
   };
   const std::vector<NameCase> cases = {
       {"Ann\rLee", "Ann Lee"},          {"Ann\nLee", "Ann Lee"},
@@ -60,36 +60,36 @@ TEST(DamagedSettings, LineEndsInTheNameAreWrittenAsBlanks) {
       {"Tab\tand\x1a", "Tab\tand\x1a"},  // other bytes are written as stored
   };
   for (const NameCase& c : cases) {
-    SCOPED_TRACE(c.written);
+    SCOPED_TRACE(c.Written);
     TNewsConfig settings = DefaultConfig();
-    settings.FromName.Set(c.stored);
-    const std::string pad = std::string(52 - c.written.size(), ' ');
-    const std::string pad7 = std::string(42 - c.written.size(), ' ');
-    const std::string padWindows = std::string(32 - c.written.size(), ' ');
+    settings.FromName.Set(c.Stored);
+    const std::string pad = std::string(52 - c.Written.size(), ' ');
+    const std::string pad7 = std::string(42 - c.Written.size(), ' ');
+    const std::string padWindows = std::string(32 - c.Written.size(), ' ');
     struct Output {
-      bool rip;
-      std::uint16_t style;
-      std::size_t line;
-      std::string expected;
+      bool Rip;
+      std::uint16_t Style;
+      std::size_t Line;
+      std::string Expected;
     };
     const std::vector<Output> outputs = {
-        {false, 1, 1, "@07@ From: @0F@" + c.written + pad + "@0B@" + date},
-        {false, 7, 1, "@70@| o | From: " + c.written + pad7 + date + " | o |"},
-        {true, 2, 7, "!|1U0S0X9V1J0000<>From: " + c.written + padWindows + "<>"},
-        {true, 3, 10, "!|@0K06From: " + c.written},
+        {false, 1, 1, "@07@ From: @0F@" + c.Written + pad + "@0B@" + date},
+        {false, 7, 1, "@70@| o | From: " + c.Written + pad7 + date + " | o |"},
+        {true, 2, 7, "!|1U0S0X9V1J0000<>From: " + c.Written + padWindows + "<>"},
+        {true, 3, 10, "!|@0K06From: " + c.Written},
     };
     for (const Output& o : outputs) {
       StringSource input("Hello\r\n");
       StringSink output;
-      if (o.rip)
-        WriteRipNewsletter(o.style, input, output, settings);
+      if (o.Rip)
+        WriteRipNewsletter(o.Style, input, output, settings);
       else
-        WriteBbsNewsletter(o.style, input, output, settings);
-      SCOPED_TRACE(std::string(o.rip ? "RIP style " : "BBS style ") + std::to_string(o.style));
+        WriteBbsNewsletter(o.Style, input, output, settings);
+      SCOPED_TRACE(std::string(o.Rip ? "RIP style " : "BBS style ") + std::to_string(o.Style));
       // SplitCrLf fails on a bare CR or LF inside a line.
       const std::vector<std::string> lines = brevium::testing::SplitCrLf(output.Text);
-      ASSERT_GT(lines.size(), o.line);
-      EXPECT_EQ(lines[o.line].substr(0, o.expected.size()), o.expected);
+      ASSERT_GT(lines.size(), o.Line);
+      EXPECT_EQ(lines[o.Line].substr(0, o.Expected.size()), o.Expected);
     }
   }
 }

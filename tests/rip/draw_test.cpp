@@ -12,13 +12,13 @@ namespace rip {
 namespace {
 
 struct Pixel {
-  int x, y, colour;
+  int X, Y, Colour;
 };
 
 void ExpectPixels(const std::string& scene, const std::vector<Pixel>& pixels) {
   const TRipImage image = RenderRip(scene);
   for (const Pixel& p : pixels)
-    EXPECT_EQ(image.At(p.x, p.y), p.colour) << scene << " at " << p.x << "," << p.y;
+    EXPECT_EQ(image.At(p.X, p.Y), p.Colour) << scene << " at " << p.X << "," << p.Y;
 }
 
 int CountColour(const TRipImage& image, int colour) {

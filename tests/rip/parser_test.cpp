@@ -47,9 +47,9 @@ std::vector<std::string> DescribeAll(const std::vector<TRipCommand>& commands) {
 
 TEST(MegaNum, DigitsAndWidths) {
   struct Case {
-    std::string text;
-    int width;
-    int expected;  // -1: no number
+    std::string Text;
+    int Width;
+    int Expected;  // -1: no number
   };
   const Case cases[] = {
       {"0K", 2, 20},  {"7C", 2, 264}, {"HR", 2, 639},     {"ZZ", 2, 1295},
@@ -58,14 +58,14 @@ TEST(MegaNum, DigitsAndWidths) {
       {"0-", 2, -1},  {"", 1, -1},    {"az", 2, 395},
   };
   for (const Case& c : cases) {
-    const auto value = ReadMegaNum(c.text, c.width);
-    EXPECT_EQ(value.value_or(-1), c.expected) << c.text << " width " << c.width;
+    const auto value = ReadMegaNum(c.Text, c.Width);
+    EXPECT_EQ(value.value_or(-1), c.Expected) << c.Text << " width " << c.Width;
   }
 }
 
 struct FramingCase {
-  std::string bytes;
-  std::vector<std::string> commands;
+  std::string Bytes;
+  std::vector<std::string> Commands;
 };
 
 TEST(RipParser, FramingTable) {
@@ -119,7 +119,7 @@ TEST(RipParser, FramingTable) {
       {"!|@0K25\r\n", {"@ 20,77"}},
   };
   for (const FramingCase& c : cases)
-    EXPECT_EQ(DescribeAll(ParseRip(c.bytes)), c.commands) << Shown(c.bytes);
+    EXPECT_EQ(DescribeAll(ParseRip(c.Bytes)), c.Commands) << Shown(c.Bytes);
 }
 
 std::string ReadFile(const std::string& path) {

@@ -29,14 +29,14 @@ std::vector<std::uint8_t> ReadBytes(const std::string& path) {
 }
 
 struct StyleCase {
-  const char* style;
-  int differing;  // at most this many pixels differ from RIPterm's
+  const char* Style;
+  int Differing;  // at most this many pixels differ from RIPterm's
 };
 
 class StylePicture : public ::testing::TestWithParam<StyleCase> {};
 
 TEST_P(StylePicture, AgreesWithRipTerm) {
-  const std::string style = GetParam().style;
+  const std::string style = GetParam().Style;
   const std::string scene = ReadFile(std::string(RIP_SCENES_DIR) + "/rip_" + style + ".txt");
   ASSERT_FALSE(scene.empty());
   const TRipImage image = RenderRip(scene);
@@ -47,7 +47,7 @@ TEST_P(StylePicture, AgreesWithRipTerm) {
   for (int y = 0; y < ScreenHeight; ++y)
     for (int x = 0; x < ScreenWidth; ++x)
       differences += !(image.RgbAt(x, y) == kept[y * ScreenWidth + x]);
-  EXPECT_LE(differences, GetParam().differing) << style;
+  EXPECT_LE(differences, GetParam().Differing) << style;
 }
 
 INSTANTIATE_TEST_SUITE_P(Rip, StylePicture,
@@ -95,8 +95,8 @@ TEST(Output, SixelDecodesToTheSamePicture) {
 
 TEST(Output, SixelTerminalsAreKnownByTheirAttributes) {
   struct Case {
-    std::string reply;
-    bool sixel;
+    std::string Reply;
+    bool Sixel;
   };
   const Case cases[] = {
       {"\x1B[?62;4;6;22c", true},  // xterm -ti vt340
@@ -108,7 +108,7 @@ TEST(Output, SixelTerminalsAreKnownByTheirAttributes) {
       {"", false},            // no answer
       {"\x1B[?62;4", false},  // cut short
   };
-  for (const Case& c : cases) EXPECT_EQ(ReportsSixel(c.reply), c.sixel) << c.reply.substr(1);
+  for (const Case& c : cases) EXPECT_EQ(ReportsSixel(c.Reply), c.Sixel) << c.Reply.substr(1);
 }
 
 }  // namespace

@@ -47,8 +47,8 @@ int main(int argc, char** argv) {
     }
     first = 3;
   }
-  const rip::TRipFonts* given = folder ? &folder->fonts : nullptr;
-  const rip::TIconReader* icons = folder ? &folder->icons : nullptr;
+  const rip::TRipFonts* given = folder ? &folder->Fonts : nullptr;
+  const rip::TIconReader* icons = folder ? &folder->Icons : nullptr;
   for (int i = first; i < argc; ++i) {
     const std::string path = argv[i];
     const std::string scene = rip::ReadWholeFile(path);

@@ -12,8 +12,8 @@
 namespace rip {
 
 struct TRipTermFolder {
-  TRipFonts fonts;
-  TIconReader icons;
+  TRipFonts Fonts;
+  TIconReader Icons;
 };
 
 // Nothing when the folder holds no fonts.
@@ -24,13 +24,13 @@ inline std::optional<TRipTermFolder> LoadRipTermFolder(const std::string& dir) {
     return bytes;
   };
   TRipTermFolder folder;
-  folder.fonts = LoadRipFonts([&](const std::string& name) {
+  folder.Fonts = LoadRipFonts([&](const std::string& name) {
     std::optional<std::string> bytes = read(dir + "/FONTS/" + name);
     return bytes ? bytes : read(dir + "/" + name);
   });
-  if (!folder.fonts.Any()) return std::nullopt;
+  if (!folder.Fonts.Any()) return std::nullopt;
   // RIPterm's names are upper case; a scene's may be any case, as on DOS.
-  folder.icons = [read, dir](std::string name) {
+  folder.Icons = [read, dir](std::string name) {
     for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return read(dir + "/ICONS/" + name);
   };

@@ -21,9 +21,9 @@ namespace rip {
 namespace {
 
 struct Scene {
-  const char* name;
-  int differing;         // at most, with the built-in fonts
-  int differingInFonts;  // at most, in the terminal's own fonts
+  const char* Name;
+  int Differing;         // at most, with the built-in fonts
+  int DifferingInFonts;  // at most, in the terminal's own fonts
 };
 
 const Scene Scenes[] = {
@@ -127,15 +127,15 @@ int DifferingPixels(const TRipImage& image, const std::vector<TRgb>& kept) {
 // with its picture.
 void ExpectAgreement(const TRipFonts* fonts, const TIconReader* icons) {
   for (const Scene& scene : Scenes) {
-    const std::string base = std::string(RIP_RIPTERM_DIR) + "/" + scene.name;
+    const std::string base = std::string(RIP_RIPTERM_DIR) + "/" + scene.Name;
     const std::string bytes = ReadWholeFile(base + ".rip");
     const std::string png = ReadWholeFile(base + ".png");
     std::vector<TRgb> kept;
-    ASSERT_FALSE(bytes.empty()) << scene.name;
-    ASSERT_TRUE(DecodePngRgb({png.begin(), png.end()}, kept)) << scene.name;
+    ASSERT_FALSE(bytes.empty()) << scene.Name;
+    ASSERT_TRUE(DecodePngRgb({png.begin(), png.end()}, kept)) << scene.Name;
     EXPECT_LE(DifferingPixels(RenderRip(bytes, fonts, icons), kept),
-              fonts != nullptr ? scene.differingInFonts : scene.differing)
-        << scene.name;
+              fonts != nullptr ? scene.DifferingInFonts : scene.Differing)
+        << scene.Name;
   }
 }
 
@@ -144,7 +144,7 @@ TEST(RipTermPictures, EachSceneAgreesWithRipTerm) { ExpectAgreement(nullptr, nul
 TEST(RipTermPictures, EachSceneAgreesWithRipTermInItsOwnFontsAndIcons) {
   const std::optional<TRipTermFolder> folder = LoadRipTermFolder(RIP_TERMINAL_DIR);
   if (!folder) GTEST_SKIP() << "no RIPterm folder at " << RIP_TERMINAL_DIR;
-  ExpectAgreement(&folder->fonts, &folder->icons);
+  ExpectAgreement(&folder->Fonts, &folder->Icons);
 }
 
 }  // namespace

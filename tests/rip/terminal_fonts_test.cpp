@@ -15,11 +15,11 @@ namespace rip {
 namespace {
 
 struct Pixel {
-  int x, y, colour;
+  int X, Y, Colour;
 };
 
 void ExpectPixels(const TRipImage& image, const std::vector<Pixel>& pixels) {
-  for (const Pixel& p : pixels) EXPECT_EQ(image.At(p.x, p.y), p.colour) << p.x << "," << p.y;
+  for (const Pixel& p : pixels) EXPECT_EQ(image.At(p.X, p.Y), p.Colour) << p.X << "," << p.Y;
 }
 
 std::string Word(int v) { return {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8 & 0xFF)}; }
@@ -80,13 +80,13 @@ TEST(ChrFont, RefusesWhatIsNoFont) {
 
 TEST(ChrFont, ScalesAsBorlandsGraphicsDoes) {
   struct Case {
-    int units, size, pixels;
+    int Units, Size, Pixels;
   };
   const Case cases[] = {{31, 1, 18}, {31, 2, 20},   {31, 3, 23}, {31, 4, 31},
                         {31, 5, 41}, {31, 6, 51},   {31, 7, 62}, {31, 8, 77},
                         {31, 9, 93}, {31, 10, 124}, {-7, 1, -4}, {-7, 6, -11}};
   for (const Case& c : cases)
-    EXPECT_EQ(ChrScaled(c.units, c.size), c.pixels) << c.units << " at " << c.size;
+    EXPECT_EQ(ChrScaled(c.Units, c.Size), c.Pixels) << c.Units << " at " << c.Size;
   EXPECT_EQ(ChrFileName(1), "TRIP.CHR");
   EXPECT_EQ(ChrFileName(10), "BOLD.CHR");
 }

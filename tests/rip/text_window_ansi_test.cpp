@@ -23,14 +23,14 @@ std::set<int> CellColours(const TRipImage& image, int column, int row) {
 }
 
 struct Cell {
-  int column, row;
-  std::set<int> colours;  // text and background; one colour for a blank
+  int Column, Row;
+  std::set<int> Colours;  // text and background; one colour for a blank
 };
 
 struct Case {
-  const char* what;
-  std::string scene;
-  std::vector<Cell> cells;
+  const char* What;
+  std::string Scene;
+  std::vector<Cell> Cells;
 };
 
 const Case Cases[] = {
@@ -89,10 +89,10 @@ const Case Cases[] = {
 
 TEST(TextWindowAnsi, ActsAsTheRipTerminal) {
   for (const Case& c : Cases) {
-    const TRipImage image = RenderRip(c.scene);
-    for (const Cell& cell : c.cells)
-      EXPECT_EQ(CellColours(image, cell.column, cell.row), cell.colours)
-          << c.what << ": cell " << cell.column << "," << cell.row;
+    const TRipImage image = RenderRip(c.Scene);
+    for (const Cell& cell : c.Cells)
+      EXPECT_EQ(CellColours(image, cell.Column, cell.Row), cell.Colours)
+          << c.What << ": cell " << cell.Column << "," << cell.Row;
   }
 }
 

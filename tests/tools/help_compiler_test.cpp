@@ -89,9 +89,9 @@ TEST(HelpCompiler, ExactBytesOfASmallFile) {
 
 TEST(HelpCompiler, ErrorsNameTheirLine) {
   struct Case {
-    std::string source;
-    int line;
-    std::string says;
+    std::string Source;
+    int Line;
+    std::string Says;
   };
   const std::vector<Case> cases = {
       {".topic A=1\nSee {B}.\n", 2, "unknown topic B"},
@@ -112,12 +112,12 @@ TEST(HelpCompiler, ErrorsNameTheirLine) {
       {".topic A=65534, B\n", 1, "past 65534"},
   };
   for (const Case& c : cases) {
-    const hlpc::TCompileResult result = CompileHelp(c.source);
-    ASSERT_FALSE(result.Errors.empty()) << c.source;
-    EXPECT_EQ(result.Errors[0].Line, c.line) << c.source;
-    EXPECT_NE(result.Errors[0].Message.find(c.says), std::string::npos)
-        << c.source << " said: " << result.Errors[0].Message;
-    EXPECT_TRUE(result.Bytes.empty()) << c.source;
+    const hlpc::TCompileResult result = CompileHelp(c.Source);
+    ASSERT_FALSE(result.Errors.empty()) << c.Source;
+    EXPECT_EQ(result.Errors[0].Line, c.Line) << c.Source;
+    EXPECT_NE(result.Errors[0].Message.find(c.Says), std::string::npos)
+        << c.Source << " said: " << result.Errors[0].Message;
+    EXPECT_TRUE(result.Bytes.empty()) << c.Source;
   }
   // A line of exactly 255 bytes is fine.
   EXPECT_TRUE(CompileHelp(".topic A=1\n" + std::string(255, 'x') + "\n").Errors.empty());

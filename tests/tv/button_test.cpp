@@ -40,19 +40,19 @@ std::string ButtonRow(TColorMode mode, bool tabToNo) {
 
 TEST(ButtonMarkers, MonochromeMarksTheFocusedButtonOnly) {
   struct Case {
-    TColorMode mode;
-    bool tabToNo;
-    const char* marked;
-    const char* plain;
+    TColorMode Mode;
+    bool TabToNo;
+    const char* Marked;
+    const char* Plain;
   };
   const Case cases[] = {
       {TColorMode::Monochrome, false, "»  Yes  «", "   No    "},
       {TColorMode::Monochrome, true, "»  No   «", "   Yes   "},
   };
   for (const Case& c : cases) {
-    const std::string row = ButtonRow(c.mode, c.tabToNo);
-    EXPECT_NE(row.find(c.marked), std::string::npos) << row;
-    EXPECT_NE(row.find(c.plain), std::string::npos) << row;
+    const std::string row = ButtonRow(c.Mode, c.TabToNo);
+    EXPECT_NE(row.find(c.Marked), std::string::npos) << row;
+    EXPECT_NE(row.find(c.Plain), std::string::npos) << row;
   }
   const std::string colour = ButtonRow(TColorMode::Color, false);
   EXPECT_EQ(colour.find("»"), std::string::npos) << colour;

@@ -17,9 +17,9 @@ namespace tv {
 namespace {
 
 struct BandCase {
-  const char* name;
-  std::vector<TRect> added;
-  std::vector<TRect> bands;
+  const char* Name;
+  std::vector<TRect> Added;
+  std::vector<TRect> Bands;
 };
 
 TEST(DamageTest, DamagedRowsJoinIntoBands) {
@@ -37,11 +37,11 @@ TEST(DamageTest, DamagedRowsJoinIntoBands) {
   for (const auto& c : cases) {
     TDamage damage;
     damage.Resize(30, 10);
-    for (const TRect& r : c.added) damage.Add(r);
-    EXPECT_EQ(damage.Bands(), c.bands) << c.name;
-    EXPECT_EQ(damage.Empty(), c.bands.empty()) << c.name;
+    for (const TRect& r : c.Added) damage.Add(r);
+    EXPECT_EQ(damage.Bands(), c.Bands) << c.Name;
+    EXPECT_EQ(damage.Empty(), c.Bands.empty()) << c.Name;
     damage.Clear();
-    EXPECT_TRUE(damage.Bands().empty()) << c.name;
+    EXPECT_TRUE(damage.Bands().empty()) << c.Name;
   }
 }
 

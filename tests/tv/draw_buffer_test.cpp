@@ -21,11 +21,11 @@ std::string Attrs(const TDrawBuffer& b) {
 }
 
 struct CStrCase {
-  const char* text;
-  int indent;
-  const char* chars;
-  const char* attrs;
-  int written;
+  const char* Text;
+  int Indent;
+  const char* Chars;
+  const char* Attrs;
+  int Written;
 };
 
 TEST(DrawBufferTest, MoveCStrSwitchesAttributesAtTildesAndClips) {
@@ -40,10 +40,10 @@ TEST(DrawBufferTest, MoveCStrSwitchesAttributesAtTildesAndClips) {
   for (const auto& c : cases) {
     TDrawBuffer b(8);
     b.MoveChar(0, ' ', 0x07, 8);
-    const int n = b.MoveCStr(c.indent, c.text, 0x7470);
-    EXPECT_EQ(Chars(b), c.chars) << c.text;
-    EXPECT_EQ(Attrs(b), c.attrs) << c.text;
-    EXPECT_EQ(n, c.written) << c.text;
+    const int n = b.MoveCStr(c.Indent, c.Text, 0x7470);
+    EXPECT_EQ(Chars(b), c.Chars) << c.Text;
+    EXPECT_EQ(Attrs(b), c.Attrs) << c.Text;
+    EXPECT_EQ(n, c.Written) << c.Text;
   }
 }
 
@@ -77,17 +77,17 @@ TEST(DrawBufferTest, MoveBufCopiesCellsClipped) {
 
 TEST(DrawBufferTest, CStrLenAndHotKey) {
   struct Case {
-    const char* text;
-    int len;
-    char hot;
+    const char* Text;
+    int Len;
+    char Hot;
   } cases[] = {
       {"~N~ewsletter", 10, 'N'}, {"S~t~yle of Newsletter", 19, 'T'},
       {"O~K~", 2, 'K'},          {"Cancel", 6, 0},
       {"~a~bc", 3, 'A'},         {"", 0, 0},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(CStrLen(c.text), c.len) << c.text;
-    EXPECT_EQ(HotKey(c.text), c.hot) << c.text;
+    EXPECT_EQ(CStrLen(c.Text), c.Len) << c.Text;
+    EXPECT_EQ(HotKey(c.Text), c.Hot) << c.Text;
   }
 }
 

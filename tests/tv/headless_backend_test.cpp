@@ -9,8 +9,8 @@ namespace {
 
 TEST(HeadlessBackendTest, TypedTextBecomesCp437KeysOrUnmappable) {
   struct Case {
-    const char* utf8;
-    std::vector<std::uint16_t> keys;
+    const char* Utf8;
+    std::vector<std::uint16_t> Keys;
   } cases[] = {
       {"ab", {'a', 'b'}},
       {"\xC3\xA9", {0x82}},              // é
@@ -21,11 +21,11 @@ TEST(HeadlessBackendTest, TypedTextBecomesCp437KeysOrUnmappable) {
   };
   for (const auto& c : cases) {
     THeadlessBackend b;
-    b.PushText(c.utf8);
+    b.PushText(c.Utf8);
     std::vector<std::uint16_t> got;
     TEvent e;
     while (!b.ScriptEmpty() && b.WaitEvent(e, 0)) got.push_back(e.keyDown.keyCode);
-    EXPECT_EQ(got, c.keys) << c.utf8;
+    EXPECT_EQ(got, c.Keys) << c.Utf8;
   }
 }
 

@@ -106,8 +106,8 @@ TEST(HelpFile, DamagedHeaderOrIndexGivesAnEmptyIndex) {
   const std::size_t size = good.size();
   const std::size_t index = size - 2 - 2 - 3 * 4;
   struct Case {
-    const char* what;
-    std::string bytes;
+    const char* What;
+    std::string Bytes;
   };
   const std::vector<Case> cases = {
       {"index position past the end", Patched(good, 8, Int32(std::int64_t(size) + 10))},
@@ -122,9 +122,9 @@ TEST(HelpFile, DamagedHeaderOrIndexGivesAnEmptyIndex) {
       {"bytes after the index", good + "x"},
   };
   for (const Case& c : cases) {
-    THelpFile file(c.bytes);
-    EXPECT_EQ(file.IndexKind(), THelpFile::TIndexKind::None) << c.what;
-    EXPECT_FALSE(file.ReadTopic(1)) << c.what;
+    THelpFile file(c.Bytes);
+    EXPECT_EQ(file.IndexKind(), THelpFile::TIndexKind::None) << c.What;
+    EXPECT_FALSE(file.ReadTopic(1)) << c.What;
   }
 }
 
@@ -132,8 +132,8 @@ TEST(HelpFile, DamagedTopicHasNoTopicAndLeavesTheOthers) {
   // Topic 1 is rebuilt damaged in one field; topic 2 must still read.
   const std::string goodTopic = Topic({{"\r Title\r", false}, {"Body text ", true}}, {{2, 9, 4}});
   struct Case {
-    const char* what;
-    std::string topic;
+    const char* What;
+    std::string Topic;
   };
   auto with = [&](std::size_t at, const std::string& bytes) {
     return Patched(goodTopic, at, bytes);
@@ -157,11 +157,11 @@ TEST(HelpFile, DamagedTopicHasNoTopicAndLeavesTheOthers) {
   };
   for (const Case& c : cases) {
     const std::string bytes =
-        FirstGenerationFile({c.topic, Topic({{"Second", true}}, {})}, {-1, 0, 1});
+        FirstGenerationFile({c.Topic, Topic({{"Second", true}}, {})}, {-1, 0, 1});
     THelpFile file(bytes);
-    EXPECT_FALSE(file.ReadTopic(1)) << c.what;
-    ASSERT_TRUE(file.ReadTopic(2)) << c.what;
-    EXPECT_EQ(file.ReadTopic(2)->Paragraphs[0].Text, "Second") << c.what;
+    EXPECT_FALSE(file.ReadTopic(1)) << c.What;
+    ASSERT_TRUE(file.ReadTopic(2)) << c.What;
+    EXPECT_EQ(file.ReadTopic(2)->Paragraphs[0].Text, "Second") << c.What;
   }
   // The last reference may end exactly at the end of the text.
   THelpFile edge(FirstGenerationFile({with(ref + 2, Word(15))}, {-1, 0}));
@@ -172,8 +172,8 @@ TEST(HelpFile, DamagedSlotPositions) {
   const std::string good = TwoTopics();
   const std::size_t slots = good.size() - 3 * 4;
   struct Case {
-    const char* what;
-    std::int64_t position;
+    const char* What;
+    std::int64_t Position;
   };
   const std::vector<Case> cases = {
       {"zero", 0},
@@ -184,9 +184,9 @@ TEST(HelpFile, DamagedSlotPositions) {
       {"at the index", std::int64_t(good.size()) - 16},
   };
   for (const Case& c : cases) {
-    THelpFile file(Patched(good, slots + 4, Int32(c.position)));
-    EXPECT_FALSE(file.ReadTopic(1)) << c.what;
-    EXPECT_TRUE(file.ReadTopic(2)) << c.what;
+    THelpFile file(Patched(good, slots + 4, Int32(c.Position)));
+    EXPECT_FALSE(file.ReadTopic(1)) << c.What;
+    EXPECT_TRUE(file.ReadTopic(2)) << c.What;
   }
 }
 

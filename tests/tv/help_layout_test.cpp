@@ -8,9 +8,9 @@ namespace tv {
 namespace {
 
 struct LayoutCase {
-  std::vector<THelpParagraph> paragraphs;
-  int width;
-  std::vector<std::string> lines;
+  std::vector<THelpParagraph> Paragraphs;
+  int Width;
+  std::vector<std::string> Lines;
 };
 
 std::vector<std::string> Shown(const THelpTopic& topic, int width) {
@@ -52,10 +52,10 @@ TEST(HelpLayout, Table) {
   };
   for (const LayoutCase& c : cases) {
     THelpTopic topic;
-    topic.Paragraphs = c.paragraphs;
+    topic.Paragraphs = c.Paragraphs;
     std::string input;
-    for (const auto& p : c.paragraphs) input += (p.Wrap ? "[w]" : "[u]") + p.Text;
-    EXPECT_EQ(Shown(topic, c.width), c.lines) << input << " at width " << c.width;
+    for (const auto& p : c.Paragraphs) input += (p.Wrap ? "[w]" : "[u]") + p.Text;
+    EXPECT_EQ(Shown(topic, c.Width), c.Lines) << input << " at width " << c.Width;
   }
 }
 

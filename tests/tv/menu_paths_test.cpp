@@ -32,9 +32,9 @@ TEvent Release(TPoint where) {
 // the More box below it has Deep on line 7.
 TEST(MenuPathsTest, EachPathEndsWithItsCommand) {
   struct Case {
-    const char* name;
-    std::vector<TEvent> inputs;
-    std::vector<std::uint16_t> expected;
+    const char* Name;
+    std::vector<TEvent> Inputs;
+    std::vector<std::uint16_t> Expected;
   } cases[] = {
       {"End highlights the last entry",
        {TEvent::Key(kbAltF), TEvent::Key(kbEnd), TEvent::Key(kbEnter), TEvent::Key(kbEnter)},
@@ -79,14 +79,14 @@ TEST(MenuPathsTest, EachPathEndsWithItsCommand) {
   for (const auto& c : cases) {
     THeadlessBackend backend;
     TTestApp app(backend);
-    for (const auto& input : c.inputs) backend.PushEvent(input);
+    for (const auto& input : c.Inputs) backend.PushEvent(input);
     backend.PushKey(kbEsc);
     backend.PushKey(kbEsc);
     backend.PushKey(kbEsc);
     backend.PushKey(kbAltX);
     app.Run();
-    EXPECT_EQ(app.Commands, c.expected) << c.name;
-    EXPECT_EQ(app.ModalView, nullptr) << c.name;
+    EXPECT_EQ(app.Commands, c.Expected) << c.Name;
+    EXPECT_EQ(app.ModalView, nullptr) << c.Name;
   }
 }
 

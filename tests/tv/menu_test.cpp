@@ -36,9 +36,9 @@ TEST_F(MenuTest, BarShowsItemsWithHotLetters) {
 
 TEST_F(MenuTest, KeyboardChoices) {
   struct Case {
-    const char* name;
-    std::vector<TEvent> keys;
-    Commands expected;
+    const char* Name;
+    std::vector<TEvent> Keys;
+    Commands Expected;
   } cases[] = {
       {"Alt+letter, Enter", {TEvent::Key(kbAltF), TEvent::Key(kbEnter)}, {cmAlpha}},
       {"arrow skips the separator",
@@ -75,13 +75,13 @@ TEST_F(MenuTest, KeyboardChoices) {
   for (const auto& c : cases) {
     THeadlessBackend backend;
     TTestApp app(backend);
-    for (const auto& k : c.keys) backend.PushEvent(k);
+    for (const auto& k : c.Keys) backend.PushEvent(k);
     backend.PushKey(kbEsc);
     backend.PushKey(kbEsc);
     backend.PushKey(kbAltX);
     app.Run();
-    EXPECT_EQ(app.Commands, c.expected) << c.name;
-    EXPECT_EQ(app.ModalView, nullptr) << c.name;
+    EXPECT_EQ(app.Commands, c.Expected) << c.Name;
+    EXPECT_EQ(app.ModalView, nullptr) << c.Name;
   }
 }
 

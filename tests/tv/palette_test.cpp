@@ -29,8 +29,8 @@ TEST_F(CoreTest, ColourIndexMapsThroughEveryOwnerToTheApplicationPalette) {
   auto* v = g->Insert(std::make_unique<TPaletteView>(TRect(0, 0, 2, 1), "\x02\x01\x03"));
   auto* plain = g->Insert(std::make_unique<TView>(TRect(0, 0, 1, 1)));
   struct Case {
-    std::uint8_t index;
-    std::uint8_t attr;
+    std::uint8_t Index;
+    std::uint8_t Attr;
   } cases[] = {
       {1, 0x28},       // view 2 -> group 6 -> application 6 (menu selected disabled)
       {2, 0x20},       // view 1 -> group 5 -> application 5
@@ -38,7 +38,7 @@ TEST_F(CoreTest, ColourIndexMapsThroughEveryOwnerToTheApplicationPalette) {
       {4, ErrorAttr},  // outside the view's palette
       {0, ErrorAttr},
   };
-  for (const auto& c : cases) EXPECT_EQ(v->MapColor(c.index), c.attr) << int(c.index);
+  for (const auto& c : cases) EXPECT_EQ(v->MapColor(c.Index), c.Attr) << int(c.Index);
   // A view without a palette passes its index on to the owner.
   EXPECT_EQ(plain->MapColor(2), 0x28);
   EXPECT_EQ(v->GetColor(0x0201), 0x2028);
@@ -52,16 +52,16 @@ TEST_F(CoreTest, ZeroEntryInAPaletteIsAnError) {
 
 TEST(PaletteTest, ApplicationPaletteFollowsTheTerminalsColourMode) {
   struct Case {
-    TColorMode mode;
-    int palette;
+    TColorMode Mode;
+    int Palette;
   } cases[] = {{TColorMode::Color, apColor},
                {TColorMode::BlackWhite, apBlackWhite},
                {TColorMode::Monochrome, apMonochrome}};
   for (const auto& c : cases) {
-    THeadlessBackend backend(80, 25, c.mode);
+    THeadlessBackend backend(80, 25, c.Mode);
     TTestApp app(backend);
-    EXPECT_EQ(app.AppPalette, c.palette);
-    EXPECT_EQ(&app.GetPalette(), &StandardAppPalette(c.palette));
+    EXPECT_EQ(app.AppPalette, c.Palette);
+    EXPECT_EQ(&app.GetPalette(), &StandardAppPalette(c.Palette));
     EXPECT_EQ(app.GetPalette().Size(), 63);
   }
 }
@@ -82,8 +82,8 @@ TEST(PaletteTest, ClassicColours) {
 // them: the one place that says what the application's colours are.
 TEST(PaletteTest, EveryEntryOfTheThreePalettes) {
   struct Case {
-    int palette;
-    std::string_view entries;  // 1..63
+    int Palette;
+    std::string_view Entries;  // 1..63
   } cases[] = {
       {apColor,
        "\x71\x70\x78\x74\x20\x28\x24"          // 1 desktop, 2..7 menus
@@ -117,12 +117,12 @@ TEST(PaletteTest, EveryEntryOfTheThreePalettes) {
        "\x07\x70\x0F\x07\x07\x01"},
   };
   for (const Case& c : cases) {
-    const TPalette& p = StandardAppPalette(c.palette);
-    ASSERT_EQ(p.Size(), 63) << c.palette;
+    const TPalette& p = StandardAppPalette(c.Palette);
+    ASSERT_EQ(p.Size(), 63) << c.Palette;
     for (int i = 1; i <= 62; ++i)
-      EXPECT_EQ(int(p[i]), int(std::uint8_t(c.entries[std::size_t(i - 1)])))
-          << "palette " << c.palette << " entry " << i;
-    EXPECT_EQ(p[63], 0) << c.palette;  // entry 63 holds nothing
+      EXPECT_EQ(int(p[i]), int(std::uint8_t(c.Entries[std::size_t(i - 1)])))
+          << "palette " << c.Palette << " entry " << i;
+    EXPECT_EQ(p[63], 0) << c.Palette;  // entry 63 holds nothing
   }
 }
 

@@ -35,14 +35,14 @@ TEST_F(CoreTest, IdlePassesReturnEmptyEventsAfterBlockingUntilTheNextSecond) {
 
 TEST_F(CoreTest, WaitTimeoutEndsAtTheNextFullSecond) {
   struct Case {
-    int ms;
-    int timeout;
+    int Ms;
+    int Timeout;
   } cases[] = {{0, 1000}, {1, 999}, {500, 500}, {999, 1}};
   for (const auto& c : cases) {
-    Clock.Time.Millisecond = c.ms;
+    Clock.Time.Millisecond = c.Ms;
     Backend.PushTimeout();
     Drain();
-    EXPECT_EQ(Backend.LastTimeoutMs, c.timeout) << c.ms;
+    EXPECT_EQ(Backend.LastTimeoutMs, c.Timeout) << c.Ms;
   }
 }
 

@@ -52,10 +52,10 @@ TEST_F(CoreTest, DisabledQuitKeepsRunning) {
 
 TEST_F(CoreTest, PressWithAnyMouseButtonIssuesTheItemsCommand) {
   struct Case {
-    std::uint8_t button;
-    TPoint press;
-    TPoint release;
-    Commands expected;
+    std::uint8_t Button;
+    TPoint Press;
+    TPoint Release;
+    Commands Expected;
   } cases[] = {
       {mbLeftButton, {33, 24}, {33, 24}, {cmStatusOnly}},
       {mbRightButton, {35, 24}, {40, 24}, {cmStatusOnly}},
@@ -67,12 +67,12 @@ TEST_F(CoreTest, PressWithAnyMouseButtonIssuesTheItemsCommand) {
   for (const auto& c : cases) {
     THeadlessBackend backend;
     TTestApp app(backend);
-    backend.PushMouse(evMouseDown, c.press, c.button);
-    backend.PushMouse(evMouseMove, c.release, c.button);
-    backend.PushMouse(evMouseUp, c.release, 0);
+    backend.PushMouse(evMouseDown, c.Press, c.Button);
+    backend.PushMouse(evMouseMove, c.Release, c.Button);
+    backend.PushMouse(evMouseUp, c.Release, 0);
     backend.PushKey(kbAltX);
     app.Run();
-    EXPECT_EQ(app.Commands, c.expected) << c.press.x << "->" << c.release.x;
+    EXPECT_EQ(app.Commands, c.Expected) << c.Press.x << "->" << c.Release.x;
   }
 }
 

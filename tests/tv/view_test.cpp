@@ -76,9 +76,9 @@ TEST_F(CoreTest, GlobalAndLocalCoordinates) {
 TEST(ViewTest, CalcBoundsFollowsGrowMode) {
   // A 10x5 view at (10,5) in a 40x20 owner that grows.
   struct Case {
-    std::uint8_t mode;
-    TPoint ownerSize;
-    TRect expected;
+    std::uint8_t Mode;
+    TPoint OwnerSize;
+    TRect Expected;
   } cases[] = {
       {0, {50, 30}, TRect(10, 5, 20, 10)},
       {gfGrowHiX, {50, 30}, TRect(10, 5, 30, 10)},
@@ -91,9 +91,9 @@ TEST(ViewTest, CalcBoundsFollowsGrowMode) {
   for (const auto& c : cases) {
     TGroup owner(TRect(0, 0, 40, 20));
     auto* v = owner.Insert(std::make_unique<TView>(TRect(10, 5, 20, 10)));
-    v->GrowMode = c.mode;
-    owner.ChangeBounds(TRect(TPoint{0, 0}, c.ownerSize));
-    EXPECT_EQ(v->GetBounds(), c.expected) << int(c.mode);
+    v->GrowMode = c.Mode;
+    owner.ChangeBounds(TRect(TPoint{0, 0}, c.OwnerSize));
+    EXPECT_EQ(v->GetBounds(), c.Expected) << int(c.Mode);
   }
 }
 

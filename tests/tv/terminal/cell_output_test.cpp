@@ -16,9 +16,9 @@ TEST(CellOutput, PcColoursInCursesOrder) {
 }
 
 struct LookCase {
-  std::uint8_t attr;
-  int colors;
-  TCellLook look;
+  std::uint8_t Attr;
+  int Colors;
+  TCellLook Look;
 };
 
 TEST(CellOutput, LookByTerminalColours) {
@@ -43,14 +43,14 @@ TEST(CellOutput, LookByTerminalColours) {
       {0x30, 0, {7, 0, false, true, false}},
   };
   for (const LookCase& c : cases) {
-    const TCellLook got = LookOfAttribute(c.attr, c.colors);
-    EXPECT_EQ(got.Fg, c.look.Fg) << std::hex << int(c.attr) << " with " << std::dec << c.colors;
-    EXPECT_EQ(got.Bg, c.look.Bg) << std::hex << int(c.attr) << " with " << std::dec << c.colors;
-    EXPECT_EQ(got.Bold, c.look.Bold) << std::hex << int(c.attr) << " with " << std::dec << c.colors;
-    EXPECT_EQ(got.Reverse, c.look.Reverse)
-        << std::hex << int(c.attr) << " with " << std::dec << c.colors;
-    EXPECT_EQ(got.Underline, c.look.Underline)
-        << std::hex << int(c.attr) << " with " << std::dec << c.colors;
+    const TCellLook got = LookOfAttribute(c.Attr, c.Colors);
+    EXPECT_EQ(got.Fg, c.Look.Fg) << std::hex << int(c.Attr) << " with " << std::dec << c.Colors;
+    EXPECT_EQ(got.Bg, c.Look.Bg) << std::hex << int(c.Attr) << " with " << std::dec << c.Colors;
+    EXPECT_EQ(got.Bold, c.Look.Bold) << std::hex << int(c.Attr) << " with " << std::dec << c.Colors;
+    EXPECT_EQ(got.Reverse, c.Look.Reverse)
+        << std::hex << int(c.Attr) << " with " << std::dec << c.Colors;
+    EXPECT_EQ(got.Underline, c.Look.Underline)
+        << std::hex << int(c.Attr) << " with " << std::dec << c.Colors;
   }
 }
 

@@ -62,11 +62,11 @@ TEST(FrameEncoder, FirstFrameSendsEveryCellWithOneFullAttribute) {
 }
 
 struct ChangeCase {
-  const char* name;
-  int x, y;
-  std::string_view text;
-  std::uint8_t attr;
-  std::string expected;
+  const char* Name;
+  int X, Y;
+  std::string_view Text;
+  std::uint8_t Attr;
+  std::string Expected;
 };
 
 TEST(FrameEncoder, OnlyChangedCellsWithTheShortestAttributeChange) {
@@ -87,19 +87,19 @@ TEST(FrameEncoder, OnlyChangedCellsWithTheShortestAttributeChange) {
     const TScreenBuffer before = Screen(10, 3);
     TShownScreen shown = Shown(before, p);
     TScreenBuffer after = before;
-    Put(after, c.x, c.y, c.text, c.attr);
-    EXPECT_EQ(EncodeFrame(shown, after, Hidden, 10, 3, p), c.expected) << c.name;
+    Put(after, c.X, c.Y, c.Text, c.Attr);
+    EXPECT_EQ(EncodeFrame(shown, after, Hidden, 10, 3, p), c.Expected) << c.Name;
     // Sent once: the same screen again costs nothing.
-    EXPECT_EQ(EncodeFrame(shown, after, Hidden, 10, 3, p), "") << c.name;
+    EXPECT_EQ(EncodeFrame(shown, after, Hidden, 10, 3, p), "") << c.Name;
   }
 }
 
 struct GapCase {
-  const char* name;
-  std::uint8_t gapAttr;
-  std::uint8_t gapChar;
-  int gap;
-  std::string between;
+  const char* Name;
+  std::uint8_t GapAttr;
+  std::uint8_t GapChar;
+  int Gap;
+  std::string Between;
 };
 
 TEST(FrameEncoder, ShortGapsAreBridgedWhenCheaperThanAMove) {
@@ -113,13 +113,13 @@ TEST(FrameEncoder, ShortGapsAreBridgedWhenCheaperThanAMove) {
   const TOutputProfile p = ColourProfile();
   for (const auto& c : cases) {
     TScreenBuffer before = Screen(20, 2);
-    for (int i = 0; i < c.gap; ++i) before.at(3 + i, 0) = {c.gapChar, c.gapAttr};
+    for (int i = 0; i < c.Gap; ++i) before.at(3 + i, 0) = {c.GapChar, c.GapAttr};
     TShownScreen shown = Shown(before, p);
     TScreenBuffer after = before;
     Put(after, 2, 0, "a");
-    Put(after, 3 + c.gap, 0, "b");
-    EXPECT_EQ(EncodeFrame(shown, after, Hidden, 20, 2, p), "\x1b[1;3Ha" + c.between + "b")
-        << c.name;
+    Put(after, 3 + c.Gap, 0, "b");
+    EXPECT_EQ(EncodeFrame(shown, after, Hidden, 20, 2, p), "\x1b[1;3Ha" + c.Between + "b")
+        << c.Name;
   }
 }
 
@@ -161,12 +161,12 @@ TOutputProfile SavingProfile() {
 }
 
 struct ReturnCase {
-  const char* name;
-  bool saving;           // the terminal saves the cursor with its attributes
-  TPoint textAt;         // where a character is typed (x < 0: none)
-  TPoint indicatorAt;    // a digit in another colour (x < 0: none)
-  TPoint before, after;  // the cursor
-  std::string expected;
+  const char* Name;
+  bool Saving;           // the terminal saves the cursor with its attributes
+  TPoint TextAt;         // where a character is typed (x < 0: none)
+  TPoint IndicatorAt;    // a digit in another colour (x < 0: none)
+  TPoint Before, After;  // the cursor
+  std::string Expected;
 };
 
 // An edit window's text in yellow on blue with a white-on-blue column
@@ -235,18 +235,18 @@ TEST(FrameEncoder, TheCursorComesBackTheCheapestWay) {
       {"typing beside the cursor: no saving", true, {5, 2}, {-1, 0}, {5, 2}, {6, 2}, "h"},
   };
   for (const auto& c : cases) {
-    const TOutputProfile p = c.saving ? SavingProfile() : ColourProfile();
+    const TOutputProfile p = c.Saving ? SavingProfile() : ColourProfile();
     TScreenBuffer s = Screen(30, 10, 0x1E);
     Put(s, 10, 8, "1:2", 0x1F);
     TShownScreen shown;
-    EncodeFrame(shown, s, At(c.before.x, c.before.y), 30, 10, p);
+    EncodeFrame(shown, s, At(c.Before.x, c.Before.y), 30, 10, p);
     shown.Look = LookOfAttribute(0x1E, 16);
-    if (c.textAt.x >= 0) Put(s, c.textAt.x, c.textAt.y, "h", 0x1E);
-    if (c.indicatorAt.x >= 0) Put(s, c.indicatorAt.x, c.indicatorAt.y, "3", 0x1F);
-    const TCursorState cursor = At(c.after.x, c.after.y);
-    EXPECT_EQ(EncodeFrame(shown, s, cursor, 30, 10, p), c.expected) << c.name;
+    if (c.TextAt.x >= 0) Put(s, c.TextAt.x, c.TextAt.y, "h", 0x1E);
+    if (c.IndicatorAt.x >= 0) Put(s, c.IndicatorAt.x, c.IndicatorAt.y, "3", 0x1F);
+    const TCursorState cursor = At(c.After.x, c.After.y);
+    EXPECT_EQ(EncodeFrame(shown, s, cursor, 30, 10, p), c.Expected) << c.Name;
     // The terminal now shows the screen: nothing more to send.
-    EXPECT_EQ(EncodeFrame(shown, s, cursor, 30, 10, p), "") << c.name;
+    EXPECT_EQ(EncodeFrame(shown, s, cursor, 30, 10, p), "") << c.Name;
   }
 }
 
@@ -270,11 +270,11 @@ TEST(FrameEncoder, TheNextCharacterAfterARestoreNeedsNoAttribute) {
 }
 
 struct ShiftCase {
-  const char* name;
-  bool regions;  // the terminal scrolls regions
-  bool erase;    // and erases in the current colour
-  std::vector<std::string> before, after;
-  std::string expected;
+  const char* Name;
+  bool Regions;  // the terminal scrolls regions
+  bool Erase;    // and erases in the current colour
+  std::vector<std::string> Before, After;
+  std::string Expected;
 };
 
 // Rows of a text window between a title and a status row, 20 columns.
@@ -318,15 +318,15 @@ TEST(FrameEncoder, RowsThatMovedTogetherAreScrolled) {
   };
   for (const auto& c : cases) {
     TOutputProfile p = ColourProfile();
-    p.ScrollRegions = c.regions;
-    p.BackColorErase = c.erase;
+    p.ScrollRegions = c.Regions;
+    p.BackColorErase = c.Erase;
     TScreenBuffer before = Screen(20, 6);
-    for (int y = 0; y < 6; ++y) Put(before, 0, y, c.before[std::size_t(y)]);
+    for (int y = 0; y < 6; ++y) Put(before, 0, y, c.Before[std::size_t(y)]);
     TShownScreen shown = Shown(before, p);
     TScreenBuffer after = Screen(20, 6);
-    for (int y = 0; y < 6; ++y) Put(after, 0, y, c.after[std::size_t(y)]);
-    EXPECT_EQ(EncodeFrame(shown, after, Hidden, 20, 6, p), c.expected) << c.name;
-    EXPECT_EQ(EncodeFrame(shown, after, Hidden, 20, 6, p), "") << c.name;
+    for (int y = 0; y < 6; ++y) Put(after, 0, y, c.After[std::size_t(y)]);
+    EXPECT_EQ(EncodeFrame(shown, after, Hidden, 20, 6, p), c.Expected) << c.Name;
+    EXPECT_EQ(EncodeFrame(shown, after, Hidden, 20, 6, p), "") << c.Name;
   }
 }
 
@@ -365,11 +365,11 @@ TEST(FrameEncoder, BottomRightCellLeftAloneWhereItWouldScroll) {
 }
 
 struct RunCase {
-  const char* name;
-  std::string capabilities;  // of "rep", "ech", "el", "bce"
-  std::string_view row;      // CP437, attribute 07, over a row of 16 "x"
-  int blanksFrom;            // from here on blanks in blue (17), -1: none
-  std::string expected;
+  const char* Name;
+  std::string Capabilities;  // of "rep", "ech", "el", "bce"
+  std::string_view Row;      // CP437, attribute 07, over a row of 16 "x"
+  int BlanksFrom;            // from here on blanks in blue (17), -1: none
+  std::string Expected;
 };
 
 TEST(FrameEncoder, RunsOfOneCharacterAreRepeatedAndBlanksErasedWhereTheTerminalCan) {
@@ -391,27 +391,27 @@ TEST(FrameEncoder, RunsOfOneCharacterAreRepeatedAndBlanksErasedWhereTheTerminalC
   };
   for (const RunCase& c : cases) {
     TOutputProfile p = ColourProfile();
-    p.RepeatChar = c.capabilities.find("rep") != std::string::npos;
-    p.EraseChars = c.capabilities.find("ech") != std::string::npos;
-    p.EraseLine = c.capabilities.find("el") != std::string::npos;
-    p.BackColorErase = c.capabilities.find("bce") != std::string::npos;
+    p.RepeatChar = c.Capabilities.find("rep") != std::string::npos;
+    p.EraseChars = c.Capabilities.find("ech") != std::string::npos;
+    p.EraseLine = c.Capabilities.find("el") != std::string::npos;
+    p.BackColorErase = c.Capabilities.find("bce") != std::string::npos;
     TScreenBuffer before = Screen(16, 2);
     Put(before, 0, 0, std::string(16, 'x'));
     TShownScreen shown = Shown(before, p);
     TScreenBuffer after = before;
-    Put(after, 0, 0, c.row);
-    if (c.blanksFrom >= 0) Put(after, c.blanksFrom, 0, std::string(16 - c.blanksFrom, ' '), 0x17);
-    EXPECT_EQ(EncodeFrame(shown, after, Hidden, 16, 2, p), c.expected) << c.name;
+    Put(after, 0, 0, c.Row);
+    if (c.BlanksFrom >= 0) Put(after, c.BlanksFrom, 0, std::string(16 - c.BlanksFrom, ' '), 0x17);
+    EXPECT_EQ(EncodeFrame(shown, after, Hidden, 16, 2, p), c.Expected) << c.Name;
     // What the terminal was sent is what it is taken to show.
-    EXPECT_EQ(EncodeFrame(shown, after, Hidden, 16, 2, p), "") << c.name;
+    EXPECT_EQ(EncodeFrame(shown, after, Hidden, 16, 2, p), "") << c.Name;
   }
 }
 
 struct CursorCase {
-  const char* name;
-  TCursorState first, second;
-  std::string shapes;  // "" or "yes"
-  std::string firstBytes, secondBytes;
+  const char* Name;
+  TCursorState First, Second;
+  std::string Shapes;  // "" or "yes"
+  std::string FirstBytes, SecondBytes;
 };
 
 TEST(FrameEncoder, CursorVisibilityAndShapeOnlyWhenTheyChange) {
@@ -426,7 +426,7 @@ TEST(FrameEncoder, CursorVisibilityAndShapeOnlyWhenTheyChange) {
   };
   for (const auto& c : cases) {
     TOutputProfile p = ColourProfile();
-    if (!c.shapes.empty()) {
+    if (!c.Shapes.empty()) {
       p.BlockShape = "\x1b[2 q";
       p.NormalShape = "\x1b[0 q";
     }
@@ -434,15 +434,15 @@ TEST(FrameEncoder, CursorVisibilityAndShapeOnlyWhenTheyChange) {
     TShownScreen shown;
     EncodeFrame(shown, s, Hidden, 4, 2, p);
     shown.Visibility = -1;  // as after a reset
-    EXPECT_EQ(EncodeFrame(shown, s, c.first, 4, 2, p), c.firstBytes) << c.name;
-    EXPECT_EQ(EncodeFrame(shown, s, c.second, 4, 2, p), c.secondBytes) << c.name;
-    EXPECT_EQ(EncodeFrame(shown, s, c.second, 4, 2, p), "") << c.name;
+    EXPECT_EQ(EncodeFrame(shown, s, c.First, 4, 2, p), c.FirstBytes) << c.Name;
+    EXPECT_EQ(EncodeFrame(shown, s, c.Second, 4, 2, p), c.SecondBytes) << c.Name;
+    EXPECT_EQ(EncodeFrame(shown, s, c.Second, 4, 2, p), "") << c.Name;
   }
 }
 
 struct MotionCase {
-  int fromX, fromY, toX, toY;
-  std::string expected;
+  int FromX, FromY, ToX, ToY;
+  std::string Expected;
 };
 
 TEST(FrameEncoder, ShortestCursorMotion) {
@@ -463,17 +463,17 @@ TEST(FrameEncoder, ShortestCursorMotion) {
       {30, 10, 2, 20, "\x1b[21;3H"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(CursorMotion(c.fromX, c.fromY, c.toX, c.toY), c.expected)
-        << c.fromX << "," << c.fromY << " -> " << c.toX << "," << c.toY;
+    EXPECT_EQ(CursorMotion(c.FromX, c.FromY, c.ToX, c.ToY), c.Expected)
+        << c.FromX << "," << c.FromY << " -> " << c.ToX << "," << c.ToY;
   }
 }
 
 struct AttributeCase {
-  const char* name;
-  int colors;
-  bool known;
-  TCellLook from, to;
-  std::string expected;
+  const char* Name;
+  int Colors;
+  bool Known;
+  TCellLook From, To;
+  std::string Expected;
 };
 
 TEST(FrameEncoder, CombinedAttributeSequences) {
@@ -507,8 +507,8 @@ TEST(FrameEncoder, CombinedAttributeSequences) {
       {"monochrome unknown", 0, false, normal, {7, 0, false, false, true}, "\x1b[m\x1b[4m"},
   };
   for (const auto& c : cases) {
-    const TOutputProfile p = c.colors >= 8 ? ColourProfile(c.colors) : MonoProfile();
-    EXPECT_EQ(AttributeChange(c.known ? &c.from : nullptr, c.to, p), c.expected) << c.name;
+    const TOutputProfile p = c.Colors >= 8 ? ColourProfile(c.Colors) : MonoProfile();
+    EXPECT_EQ(AttributeChange(c.Known ? &c.From : nullptr, c.To, p), c.Expected) << c.Name;
   }
 }
 

@@ -9,9 +9,9 @@ namespace tv {
 namespace {
 
 struct Key {
-  std::uint16_t code;
-  std::uint8_t charCode;
-  std::uint8_t shift;
+  std::uint16_t Code;
+  std::uint8_t CharCode;
+  std::uint8_t Shift;
   friend bool operator==(const Key&, const Key&) = default;
 };
 
@@ -31,7 +31,7 @@ std::string Hex(std::string_view bytes) {
 
 std::ostream& operator<<(std::ostream& os, const Key& k) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "{0x%04X, %u, 0x%02X}", k.code, k.charCode, k.shift);
+  std::snprintf(buf, sizeof buf, "{0x%04X, %u, 0x%02X}", k.Code, k.CharCode, k.Shift);
   return os << buf;
 }
 
@@ -50,8 +50,8 @@ std::vector<Key> Decode(std::string_view bytes, TKeyDecoder::Options options = {
 }
 
 struct KeyCase {
-  std::string bytes;
-  std::vector<Key> keys;
+  std::string Bytes;
+  std::vector<Key> Keys;
 };
 
 constexpr std::uint8_t S = kbShift;
@@ -60,7 +60,7 @@ constexpr std::uint8_t A = kbAltShift;
 
 void RunTable(const std::vector<KeyCase>& cases, TKeyDecoder::Options options = {}) {
   for (const KeyCase& c : cases) {
-    EXPECT_EQ(Decode(c.bytes, options), c.keys) << "bytes: " << Hex(c.bytes);
+    EXPECT_EQ(Decode(c.Bytes, options), c.Keys) << "bytes: " << Hex(c.Bytes);
   }
 }
 
@@ -107,8 +107,8 @@ TEST(KeyDecoder, UnmappableCarriesTheCodePoint) {
 // that text, never as keys that could work as shortcuts.
 TEST(KeyDecoder, PlainFormOfATypedCharacterArrivesAsText) {
   struct Case {
-    std::string bytes;
-    std::string text;
+    std::string Bytes;
+    std::string Text;
   };
   const Case cases[] = {
       {"\xe2\x80\x9c", "\""},   // “
@@ -119,12 +119,12 @@ TEST(KeyDecoder, PlainFormOfATypedCharacterArrivesAsText) {
   };
   for (const Case& c : cases) {
     TKeyDecoder decoder;
-    decoder.Feed(c.bytes, 0);
+    decoder.Feed(c.Bytes, 0);
     TEvent e;
-    ASSERT_TRUE(decoder.Pop(e)) << Hex(c.bytes);
-    EXPECT_EQ(e.what, evPaste) << Hex(c.bytes);
-    EXPECT_EQ(e.paste, c.text) << Hex(c.bytes);
-    EXPECT_FALSE(decoder.Pop(e)) << Hex(c.bytes);
+    ASSERT_TRUE(decoder.Pop(e)) << Hex(c.Bytes);
+    EXPECT_EQ(e.what, evPaste) << Hex(c.Bytes);
+    EXPECT_EQ(e.paste, c.Text) << Hex(c.Bytes);
+    EXPECT_FALSE(decoder.Pop(e)) << Hex(c.Bytes);
   }
 }
 
@@ -432,8 +432,8 @@ TEST(KeyDecoder, OverlongSequencesAreSwallowedWhole) {
       {"\x1b[" + ones + "\x1b[A", {{kbUp, 0, 0}}},
   };
   for (const KeyCase& c : cases) {
-    EXPECT_EQ(Decode(c.bytes), c.keys) << "at once: " << Hex(c.bytes);
-    EXPECT_EQ(DecodeBytewise(c.bytes), c.keys) << "byte by byte: " << Hex(c.bytes);
+    EXPECT_EQ(Decode(c.Bytes), c.Keys) << "at once: " << Hex(c.Bytes);
+    EXPECT_EQ(DecodeBytewise(c.Bytes), c.Keys) << "byte by byte: " << Hex(c.Bytes);
   }
 }
 
@@ -456,10 +456,10 @@ TEST(KeyDecoder, ControlStringsAreSwallowedWhole) {
       {"\x1b]0;" + std::string(300, 'z') + "\x1b\\x", {{'x', 'x', 0}}},
   };
   for (const KeyCase& c : cases) {
-    EXPECT_EQ(Decode(c.bytes), c.keys) << "at once: " << Hex(c.bytes);
-    EXPECT_EQ(DecodeBytewise(c.bytes), c.keys) << "byte by byte: " << Hex(c.bytes);
-    for (std::size_t at = 1; at < c.bytes.size(); ++at)
-      EXPECT_EQ(DecodeCutAt(c.bytes, at), c.keys) << "cut at " << at << ": " << Hex(c.bytes);
+    EXPECT_EQ(Decode(c.Bytes), c.Keys) << "at once: " << Hex(c.Bytes);
+    EXPECT_EQ(DecodeBytewise(c.Bytes), c.Keys) << "byte by byte: " << Hex(c.Bytes);
+    for (std::size_t at = 1; at < c.Bytes.size(); ++at)
+      EXPECT_EQ(DecodeCutAt(c.Bytes, at), c.Keys) << "cut at " << at << ": " << Hex(c.Bytes);
   }
 }
 
@@ -487,12 +487,12 @@ TEST(KeyDecoder, LongControlStringsKeepNothingBack) {
 }
 
 struct Read {
-  std::string bytes;
-  std::int64_t atMs;
+  std::string Bytes;
+  std::int64_t AtMs;
 };
 struct ReadsCase {
-  std::vector<Read> reads;
-  std::vector<Key> keys;
+  std::vector<Read> Reads;
+  std::vector<Key> Keys;
 };
 
 // A string opens only when bytes follow its introducer within the Esc
@@ -516,12 +516,12 @@ TEST(KeyDecoder, IntroducerAloneIsAnAltKeyAndAPauseEndsAString) {
   for (const ReadsCase& c : cases) {
     TKeyDecoder decoder;
     std::string all;
-    for (const Read& r : c.reads) {
-      decoder.Feed(r.bytes, r.atMs);
-      all += Hex(r.bytes) + " @" + std::to_string(r.atMs) + " ";
+    for (const Read& r : c.Reads) {
+      decoder.Feed(r.Bytes, r.AtMs);
+      all += Hex(r.Bytes) + " @" + std::to_string(r.AtMs) + " ";
     }
-    decoder.Tick(c.reads.back().atMs + D);
-    EXPECT_EQ(KeysOf(decoder), c.keys) << all;
+    decoder.Tick(c.Reads.back().AtMs + D);
+    EXPECT_EQ(KeysOf(decoder), c.Keys) << all;
   }
 }
 

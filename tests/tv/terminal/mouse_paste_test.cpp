@@ -9,19 +9,19 @@ namespace tv {
 namespace {
 
 struct Mouse {
-  std::uint16_t what;
-  int x, y;
-  std::uint8_t buttons;
-  std::uint8_t flags;
-  std::uint8_t shift;
-  std::int8_t wheel;
+  std::uint16_t What;
+  int X, Y;
+  std::uint8_t Buttons;
+  std::uint8_t Flags;
+  std::uint8_t Shift;
+  std::int8_t Wheel;
   friend bool operator==(const Mouse&, const Mouse&) = default;
 };
 
 std::ostream& operator<<(std::ostream& os, const Mouse& m) {
-  return os << "{what " << m.what << ", " << m.x << "," << m.y << ", buttons " << int(m.buttons)
-            << ", flags " << int(m.flags) << ", shift " << int(m.shift) << ", wheel "
-            << int(m.wheel) << "}";
+  return os << "{what " << m.What << ", " << m.X << "," << m.Y << ", buttons " << int(m.Buttons)
+            << ", flags " << int(m.Flags) << ", shift " << int(m.Shift) << ", wheel "
+            << int(m.Wheel) << "}";
 }
 
 std::vector<Mouse> Events(TKeyDecoder& decoder) {
@@ -43,8 +43,8 @@ std::vector<Mouse> Decode(std::string_view bytes) {
 }
 
 struct MouseCase {
-  std::string bytes;
-  std::vector<Mouse> events;
+  std::string Bytes;
+  std::vector<Mouse> Events;
 };
 
 TEST(MouseDecoder, SgrReports) {
@@ -69,7 +69,7 @@ TEST(MouseDecoder, SgrReports) {
       {"\x1b[<0;300;200M", {{evMouseDown, 299, 199, mbLeftButton, 0, 0, 0}}},
       {"\x1b[<0;1M", {}},  // malformed: swallowed
   };
-  for (const MouseCase& c : cases) EXPECT_EQ(Decode(c.bytes), c.events) << c.bytes.substr(1);
+  for (const MouseCase& c : cases) EXPECT_EQ(Decode(c.Bytes), c.Events) << c.Bytes.substr(1);
 }
 
 TEST(MouseDecoder, X10Reports) {
@@ -82,7 +82,7 @@ TEST(MouseDecoder, X10Reports) {
       {"\x1b[Ma--", {{evMouseWheel, 12, 12, 0, 0, 0, mwDown}}},
       {"\x1b[M@--", {{evMouseMove, 12, 12, 0, meMouseMoved, 0, 0}}},
   };
-  for (const MouseCase& c : cases) EXPECT_EQ(Decode(c.bytes), c.events) << c.bytes.substr(1);
+  for (const MouseCase& c : cases) EXPECT_EQ(Decode(c.Bytes), c.Events) << c.Bytes.substr(1);
 }
 
 TEST(MouseDecoder, X10ReportSplitAcrossReads) {
@@ -94,10 +94,10 @@ TEST(MouseDecoder, X10ReportSplitAcrossReads) {
 
 TEST(MouseDecoder, DoubleClickByTimeAndPlace) {
   struct Click {
-    std::int64_t at;
-    int x, y;
-    int button;  // SGR button number
-    bool isDouble;
+    std::int64_t At;
+    int X, Y;
+    int Button;  // SGR button number
+    bool IsDouble;
   };
   const std::vector<std::vector<Click>> scripts = {
       {{0, 5, 5, 0, false}, {200, 5, 5, 0, true}},
@@ -113,14 +113,14 @@ TEST(MouseDecoder, DoubleClickByTimeAndPlace) {
     TKeyDecoder decoder;
     for (std::size_t i = 0; i < scripts[s].size(); ++i) {
       const Click& c = scripts[s][i];
-      const std::string pos = std::to_string(c.x + 1) + ";" + std::to_string(c.y + 1);
-      decoder.Feed("\x1b[<" + std::to_string(c.button) + ";" + pos + "M", c.at);
-      decoder.Feed("\x1b[<" + std::to_string(c.button) + ";" + pos + "m", c.at + 10);
+      const std::string pos = std::to_string(c.X + 1) + ";" + std::to_string(c.Y + 1);
+      decoder.Feed("\x1b[<" + std::to_string(c.Button) + ";" + pos + "M", c.At);
+      decoder.Feed("\x1b[<" + std::to_string(c.Button) + ";" + pos + "m", c.At + 10);
       TEvent down, up;
       ASSERT_TRUE(decoder.Pop(down));
       ASSERT_TRUE(decoder.Pop(up));
       EXPECT_EQ(down.what, evMouseDown);
-      EXPECT_EQ((down.mouse.eventFlags & meDoubleClick) != 0, c.isDouble)
+      EXPECT_EQ((down.mouse.eventFlags & meDoubleClick) != 0, c.IsDouble)
           << "script " << s << " click " << i;
     }
   }
@@ -131,10 +131,10 @@ TEST(MouseDecoder, ButtonsHeldTogether) {
   decoder.Feed("\x1b[<0;1;1M\x1b[<2;1;1M\x1b[<0;1;1m\x1b[<2;1;1m", 0);
   const std::vector<Mouse> got = Events(decoder);
   ASSERT_EQ(got.size(), 4u);
-  EXPECT_EQ(got[0].buttons, mbLeftButton);
-  EXPECT_EQ(got[1].buttons, mbLeftButton | mbRightButton);
-  EXPECT_EQ(got[2].buttons, mbRightButton);
-  EXPECT_EQ(got[3].buttons, 0);
+  EXPECT_EQ(got[0].Buttons, mbLeftButton);
+  EXPECT_EQ(got[1].Buttons, mbLeftButton | mbRightButton);
+  EXPECT_EQ(got[2].Buttons, mbRightButton);
+  EXPECT_EQ(got[3].Buttons, 0);
 }
 
 std::vector<TEvent> All(TKeyDecoder& decoder) {
@@ -146,8 +146,8 @@ std::vector<TEvent> All(TKeyDecoder& decoder) {
 
 TEST(PasteDecoder, OneEventWithCrLfLineEnds) {
   struct Case {
-    std::string inside;
-    std::string text;
+    std::string Inside;
+    std::string Text;
   };
   const std::vector<Case> cases = {
       {"hello", "hello"},
@@ -163,11 +163,11 @@ TEST(PasteDecoder, OneEventWithCrLfLineEnds) {
   };
   for (const Case& c : cases) {
     TKeyDecoder decoder;
-    decoder.Feed("\x1b[200~" + c.inside + "\x1b[201~", 0);
+    decoder.Feed("\x1b[200~" + c.Inside + "\x1b[201~", 0);
     const std::vector<TEvent> got = All(decoder);
-    ASSERT_EQ(got.size(), 1u) << c.inside;
+    ASSERT_EQ(got.size(), 1u) << c.Inside;
     EXPECT_EQ(got[0].what, evPaste);
-    EXPECT_EQ(got[0].paste, c.text) << c.inside;
+    EXPECT_EQ(got[0].paste, c.Text) << c.Inside;
   }
 }
 
