@@ -276,8 +276,8 @@ TEST_F(InputLineTest, MouseScrollsAtTheArrowsAndSelectsByDragging) {
   Backend.PushMouse(evMouseMove, {11, 4});
   Backend.PushMouse(evMouseUp, {11, 4}, 0);
   Settle();
-  EXPECT_EQ(Line->SelStart, 7);
-  EXPECT_EQ(Line->SelEnd, 10);
+  EXPECT_EQ(Line->SelectionStart, 7);
+  EXPECT_EQ(Line->SelectionEnd, 10);
   Key(kbDel);
   EXPECT_EQ(Line->Data, "C:\\BBS\\SLETTERS\\OUT");
 }

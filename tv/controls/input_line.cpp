@@ -48,16 +48,16 @@ void TInputLine::SetData(const void* rec) {
 void TInputLine::SetText(std::string text) {
   if (int(text.size()) > MaxLen) text.resize(std::size_t(MaxLen));
   Data = std::move(text);
-  CurPos = int(Data.size());
-  SelStart = SelEnd = 0;
+  CursorPos = int(Data.size());
+  SelectionStart = SelectionEnd = 0;
   ScrollToCursor();
   DrawView();
 }
 
 void TInputLine::SelectAll(bool enable) {
-  SelStart = 0;
-  SelEnd = enable ? int(Data.size()) : 0;
-  CurPos = enable ? int(Data.size()) : CurPos;
+  SelectionStart = 0;
+  SelectionEnd = enable ? int(Data.size()) : 0;
+  CursorPos = enable ? int(Data.size()) : CursorPos;
   Anchor = 0;
   FirstPos = 0;
   ScrollToCursor();
@@ -69,10 +69,10 @@ void TInputLine::ScrollToCursor() {
   // Never scrolled further than the text and the cursor after it need: a
   // text that fits shows from its first character.
   FirstPos = std::min(FirstPos, std::max(int(Data.size()) + 1 - room, 0));
-  if (CurPos < FirstPos) FirstPos = CurPos;
-  if (CurPos - FirstPos >= room) FirstPos = CurPos - room + 1;
+  if (CursorPos < FirstPos) FirstPos = CursorPos;
+  if (CursorPos - FirstPos >= room) FirstPos = CursorPos - room + 1;
   FirstPos = std::max(FirstPos, 0);
-  SetCursor(CurPos - FirstPos + 1, 0);
+  SetCursor(CursorPos - FirstPos + 1, 0);
 }
 
 void TInputLine::Draw() {
@@ -85,14 +85,14 @@ void TInputLine::Draw() {
   if (FirstPos < int(Data.size()))
     b.MoveStr(1, std::string_view(Data).substr(std::size_t(FirstPos), std::size_t(room)), color);
   if (GetState(sfFocused) && HasSelection()) {
-    const int from = std::max(SelStart - FirstPos, 0);
-    const int to = std::min(SelEnd - FirstPos, room);
+    const int from = std::max(SelectionStart - FirstPos, 0);
+    const int to = std::min(SelectionEnd - FirstPos, room);
     for (int x = from; x < to; ++x) b.PutAttribute(x + 1, selected);
   }
   if (FirstPos > 0) b.MoveChar(0, LeftArrow, arrows, 1);
   if (int(Data.size()) - FirstPos > room) b.MoveChar(Size.x - 1, RightArrow, arrows, 1);
   WriteLine(0, 0, Size.x, Size.y, b);
-  SetCursor(CurPos - FirstPos + 1, 0);
+  SetCursor(CursorPos - FirstPos + 1, 0);
 }
 
 void TInputLine::SetState(std::uint16_t aState, bool enable) {
@@ -102,9 +102,9 @@ void TInputLine::SetState(std::uint16_t aState, bool enable) {
 
 void TInputLine::DeleteSelection() {
   if (!HasSelection()) return;
-  Data.erase(std::size_t(SelStart), std::size_t(SelEnd - SelStart));
-  CurPos = SelStart;
-  SelStart = SelEnd = 0;
+  Data.erase(std::size_t(SelectionStart), std::size_t(SelectionEnd - SelectionStart));
+  CursorPos = SelectionStart;
+  SelectionStart = SelectionEnd = 0;
 }
 
 std::size_t TInputLine::InsertText(std::string_view text) {
@@ -112,13 +112,13 @@ std::size_t TInputLine::InsertText(std::string_view text) {
   const bool overwrite = GetState(sfCursorIns);
   std::size_t taken = 0;
   for (char c : text) {
-    if (overwrite && CurPos < int(Data.size())) {
-      Data[std::size_t(CurPos)] = c;
+    if (overwrite && CursorPos < int(Data.size())) {
+      Data[std::size_t(CursorPos)] = c;
     } else {
       if (int(Data.size()) >= MaxLen) break;
-      Data.insert(Data.begin() + CurPos, c);
+      Data.insert(Data.begin() + CursorPos, c);
     }
-    ++CurPos;
+    ++CursorPos;
     ++taken;
   }
   return taken;
@@ -127,19 +127,19 @@ std::size_t TInputLine::InsertText(std::string_view text) {
 void TInputLine::MoveCursor(int to, bool extend) {
   to = std::clamp(to, 0, int(Data.size()));
   if (extend) {
-    if (!HasSelection()) Anchor = CurPos;
-    CurPos = to;
-    SelStart = std::min(Anchor, CurPos);
-    SelEnd = std::max(Anchor, CurPos);
+    if (!HasSelection()) Anchor = CursorPos;
+    CursorPos = to;
+    SelectionStart = std::min(Anchor, CursorPos);
+    SelectionEnd = std::max(Anchor, CursorPos);
   } else {
-    CurPos = to;
+    CursorPos = to;
     Anchor = to;
-    SelStart = SelEnd = 0;
+    SelectionStart = SelectionEnd = 0;
   }
 }
 
 int TInputLine::WordLeft() const {
-  int i = CurPos;
+  int i = CursorPos;
   while (i > 0 && Data[std::size_t(i - 1)] == ' ') --i;
   while (i > 0 && Data[std::size_t(i - 1)] != ' ') --i;
   return i;
@@ -147,7 +147,7 @@ int TInputLine::WordLeft() const {
 
 int TInputLine::WordRight() const {
   const int len = int(Data.size());
-  int i = CurPos;
+  int i = CursorPos;
   while (i < len && Data[std::size_t(i)] != ' ') ++i;
   while (i < len && Data[std::size_t(i)] == ' ') ++i;
   return i;
@@ -198,8 +198,8 @@ void TInputLine::HandlePaste(const std::string& paste) {
 bool TInputLine::HandleKey(const KeyDownEvent& key) {
   const bool shift = (key.shiftState & kbShift) != 0;
   switch (key.keyCode) {
-    case kbLeft: MoveCursor(CurPos - 1, shift); break;
-    case kbRight: MoveCursor(CurPos + 1, shift); break;
+    case kbLeft: MoveCursor(CursorPos - 1, shift); break;
+    case kbRight: MoveCursor(CursorPos + 1, shift); break;
     case kbCtrlLeft: MoveCursor(WordLeft(), shift); break;
     case kbCtrlRight: MoveCursor(WordRight(), shift); break;
     case kbHome: MoveCursor(0, shift); break;
@@ -207,14 +207,14 @@ bool TInputLine::HandleKey(const KeyDownEvent& key) {
     case kbBack:
       if (HasSelection())
         DeleteSelection();
-      else if (CurPos > 0)
-        Data.erase(std::size_t(--CurPos), 1);
+      else if (CursorPos > 0)
+        Data.erase(std::size_t(--CursorPos), 1);
       break;
     case kbDel:
       if (HasSelection())
         DeleteSelection();
-      else if (CurPos < int(Data.size()))
-        Data.erase(std::size_t(CurPos), 1);
+      else if (CursorPos < int(Data.size()))
+        Data.erase(std::size_t(CursorPos), 1);
       break;
     case kbIns: SetState(sfCursorIns, !GetState(sfCursorIns)); break;
     case kbCtrlY:
@@ -229,7 +229,7 @@ bool TInputLine::HandleKey(const KeyDownEvent& key) {
       break;
     }
   }
-  Anchor = HasSelection() ? Anchor : CurPos;
+  Anchor = HasSelection() ? Anchor : CursorPos;
   return true;
 }
 

@@ -31,13 +31,13 @@ class TInputLine : public TView {
 
   std::string Data;  // CP437
   int MaxLen;
-  int CurPos = 0;
+  int CursorPos = 0;
   int FirstPos = 0;
-  int SelStart = 0;
-  int SelEnd = 0;
+  int SelectionStart = 0;
+  int SelectionEnd = 0;
 
  private:
-  bool HasSelection() const { return SelEnd > SelStart; }
+  bool HasSelection() const { return SelectionEnd > SelectionStart; }
   void DeleteSelection();
   // Inserts (or, in overwrite mode, replaces) as much as fits; the number
   // of characters taken.

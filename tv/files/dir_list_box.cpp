@@ -65,7 +65,7 @@ void TDirListBox::NewDirectory(const std::string& dir, const std::string& focus)
     Entries.push_back(
         {std::string(Step * i, ' ') + std::string(more ? PathDir : EndDir) + parts[i], path});
   }
-  Cur = int(Entries.size()) - 1;
+  CurrentEntry = int(Entries.size()) - 1;
   const std::string indent(Step * parts.size(), ' ');
   for (std::size_t i = 0; i < children.size(); ++i) {
     const bool last = i + 1 == children.size();
@@ -73,7 +73,7 @@ void TDirListBox::NewDirectory(const std::string& dir, const std::string& focus)
                        Join(dir, children[i], separator)});
   }
 
-  int focused = Cur;
+  int focused = CurrentEntry;
   const std::string wanted = dos::UpperCp437(focus);
   for (std::size_t i = 0; i < Entries.size() && !focus.empty(); ++i)
     if (dos::UpperCp437(Entries[i].Path) == wanted) focused = int(i);
@@ -92,7 +92,7 @@ std::string TDirListBox::GetText(int item, int maxLen) const {
   return Entries[std::size_t(item)].Text.substr(0, std::size_t(std::max(maxLen, 0)));
 }
 
-bool TDirListBox::IsSelected(int item) const { return item == Cur; }
+bool TDirListBox::IsSelected(int item) const { return item == CurrentEntry; }
 
 void TDirListBox::SelectItem(int) {
   TEvent e = TEvent::Command(cmChangeDir, this);

@@ -29,8 +29,8 @@ class TDirListBox : public TListViewer {
   bool IsSelected(int item) const override;
   void SelectItem(int item) override;
 
-  std::string Dir;  // the directory shown, full DOS name
-  int Cur = 0;      // its entry
+  std::string Dir;       // the directory shown, full DOS name
+  int CurrentEntry = 0;  // its entry
 
  private:
   struct Entry {
