@@ -41,14 +41,14 @@ TNewsApp::TNewsApp(tv::TBackend& backend, TNoticeSource notices)
   CreateClipboard(*this);
 
   tv::TRect r = GetExtent();
-  r.a.x = r.b.x - 9;
-  r.b.y = r.a.y + 1;
+  r.A.X = r.B.X - 9;
+  r.B.Y = r.A.Y + 1;
   auto clock = std::make_unique<tv::TClockView>(r);
   Clock = clock.get();
   // Never over a menu: hidden while the screen is too narrow for both.
   if (MenuBar) {
     const tv::TMenuBar* bar = MenuBar;
-    Clock->RoomFrom = [bar] { return bar->GetItemRect(int(bar->Items->size())).a.x; };
+    Clock->RoomFrom = [bar] { return bar->GetItemRect(int(bar->Items->size())).A.X; };
   }
   Insert(std::move(clock));
   Clock->KeepClear();
@@ -67,13 +67,13 @@ TNewsApp::~TNewsApp() {
 
 std::unique_ptr<tv::TMenuBar> TNewsApp::InitMenuBar(const tv::TRect& bounds) {
   tv::TRect r = bounds;
-  r.b.y = r.a.y + 1;
+  r.B.Y = r.A.Y + 1;
   return std::make_unique<tv::TMenuBar>(r, NewsMenu());
 }
 
 std::unique_ptr<tv::TStatusLine> TNewsApp::InitStatusLine(const tv::TRect& bounds) {
   tv::TRect r = bounds;
-  r.a.y = r.b.y - 1;
+  r.A.Y = r.B.Y - 1;
   return std::make_unique<tv::TStatusLine>(r, NewsStatusDefs());
 }
 

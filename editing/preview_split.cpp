@@ -13,9 +13,9 @@ namespace {
 // The preview's share of the desktop: the lower half, and never so little
 // that it shows no row or leaves the editor smaller than it may be.
 int PaneTop(const tv::TRect& desk) {
-  const int height = desk.b.y - desk.a.y;
-  const int top = desk.a.y + height / 2;
-  return std::clamp(top, desk.a.y + tv::TEditWindow::MinEditWinSize.y, desk.b.y - 3);
+  const int height = desk.B.Y - desk.A.Y;
+  const int top = desk.A.Y + height / 2;
+  return std::clamp(top, desk.A.Y + tv::TEditWindow::MinEditWinSize.Y, desk.B.Y - 3);
 }
 
 }  // namespace
@@ -45,8 +45,8 @@ void TPreviewSplit::Open() {
   if (!Program.DeskTop || !EditWindow.Owner) return;
   const tv::TRect desk = Program.DeskTop->GetExtent();
   const int top = PaneTop(desk);
-  if (top >= desk.b.y - 2) return;  // no room for a preview
-  auto pane = std::make_unique<TPreviewWindow>(tv::TRect(desk.a.x, top, desk.b.x, desk.b.y),
+  if (top >= desk.B.Y - 2) return;  // no room for a preview
+  auto pane = std::make_unique<TPreviewWindow>(tv::TRect(desk.A.X, top, desk.B.X, desk.B.Y),
                                                PreviewMakers(), Editor.GetText());
   // The keys stay with the editor; the wheel still scrolls the preview.
   pane->Options &= static_cast<std::uint16_t>(~(tv::ofSelectable | tv::ofTopSelect));
@@ -54,7 +54,7 @@ void TPreviewSplit::Open() {
   pane->KeyHint = "Ctrl+F9: one window";
   pane = Program.ValidView(std::move(pane));
   if (!pane) return;
-  EditWindow.Locate(tv::TRect(desk.a.x, desk.a.y, desk.b.x, top));
+  EditWindow.Locate(tv::TRect(desk.A.X, desk.A.Y, desk.B.X, top));
   Pane = Program.DeskTop->Insert(std::move(pane));
   Pane->OnGone = [this] { PaneGone(); };
   Editor.OnTextChanged = [this] { Timer.Start(RestMs); };

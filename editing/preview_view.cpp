@@ -56,7 +56,7 @@ void TPreviewView::SetPage(TPreviewPage page, const TLineMap& moved) {
   if (OnScroll) OnScroll();
 }
 
-int TPreviewView::MaxTop() const { return std::max(RowCount() - Size.y, 0); }
+int TPreviewView::MaxTop() const { return std::max(RowCount() - Size.Y, 0); }
 
 void TPreviewView::ScrollTo(int row) {
   const int next = std::clamp(row, 0, MaxTop());
@@ -74,32 +74,32 @@ void TPreviewView::ChangeBounds(const tv::TRect& bounds) {
 }
 
 void TPreviewView::Draw() {
-  tv::TDrawBuffer b(std::max(Size.x, 1));
+  tv::TDrawBuffer b(std::max(Size.X, 1));
   // The picture goes over blank cells, after the flush.
   if (!ShownPage.Picture.empty()) {
-    b.MoveChar(0, ' ', view::DefaultAttribute, Size.x);
-    WriteLine(0, 0, Size.x, Size.y, b);
+    b.MoveChar(0, ' ', view::DefaultAttribute, Size.X);
+    WriteLine(0, 0, Size.X, Size.Y, b);
     if (tv::TProgram* program = Program())
       program->ShowPicture(MakeGlobal({0, 0}), ShownPage.Picture);
     return;
   }
-  for (int y = 0; y < Size.y; ++y) {
-    b.MoveChar(0, ' ', view::DefaultAttribute, Size.x);
+  for (int y = 0; y < Size.Y; ++y) {
+    b.MoveChar(0, ' ', view::DefaultAttribute, Size.X);
     const int row = Top + y;
     if (row < RowCount()) {
       const TPreviewRow& shown = ShownPage.Rows[std::size_t(row)];
       if (shown.Row.Pause)
-        PutDivider(b, Size.x);
+        PutDivider(b, Size.X);
       else
-        PutCells(b, shown.Row, Size.x);
+        PutCells(b, shown.Row, Size.X);
     }
-    WriteLine(0, y, Size.x, 1, b);
+    WriteLine(0, y, Size.X, 1, b);
   }
 }
 
 void TPreviewView::HandleEvent(tv::TEvent& event) {
   tv::TView::HandleEvent(event);
-  const int page = std::max(Size.y - 1, 1);
+  const int page = std::max(Size.Y - 1, 1);
   if (event.what == tv::evMouseWheel) {
     ScrollTo(Top - event.mouse.wheel * WheelLines);
   } else if (event.what == tv::evKeyDown) {

@@ -33,12 +33,12 @@ class TPreviewStatus : public tv::TView {
     const bool active = Owner && Owner->GetState(tv::sfActive);
     // The frame's own line and colour, as the frame draws it.
     const std::uint8_t colour = MapColor(active ? 2 : 1);
-    tv::TDrawBuffer b(std::max(Size.x, 1));
-    b.MoveChar(0, active ? 0xCD : 0xC4, colour, Size.x);
+    tv::TDrawBuffer b(std::max(Size.X, 1));
+    b.MoveChar(0, active ? 0xCD : 0xC4, colour, Size.X);
     const TPreviewView* view = Window.View;
     if (view && view->RowCount() > 0) {
       const int first = view->TopRow() + 1;
-      const int last = std::min(view->TopRow() + view->Size.y, view->RowCount());
+      const int last = std::min(view->TopRow() + view->Size.Y, view->RowCount());
       b.MoveStr(1,
                 Padded(std::to_string(first) + "-" + std::to_string(last) + " of " +
                        std::to_string(view->RowCount())),
@@ -46,9 +46,9 @@ class TPreviewStatus : public tv::TView {
     }
     if (!Window.KeyHint.empty()) {
       const std::string hint = Padded(Window.KeyHint);
-      b.MoveStr(std::max(Size.x - 1 - static_cast<int>(hint.size()), 0), hint, colour);
+      b.MoveStr(std::max(Size.X - 1 - static_cast<int>(hint.size()), 0), hint, colour);
     }
-    WriteLine(0, 0, Size.x, 1, b);
+    WriteLine(0, 0, Size.X, 1, b);
   }
 
   const tv::TPalette& GetPalette() const override {
@@ -65,9 +65,9 @@ namespace {
 // The callers' 80 columns, centred where the window is wider, over the
 // side frame lines where it is not.
 tv::TRect ViewBounds(tv::TPoint size) {
-  const int width = std::min(size.x, view::ScreenColumns);
-  const int x = size.x >= view::ScreenColumns + 2 ? (size.x - view::ScreenColumns) / 2 : 0;
-  return tv::TRect(x, 1, x + width, std::max(size.y - 1, 1));
+  const int width = std::min(size.X, view::ScreenColumns);
+  const int x = size.X >= view::ScreenColumns + 2 ? (size.X - view::ScreenColumns) / 2 : 0;
+  return tv::TRect(x, 1, x + width, std::max(size.Y - 1, 1));
 }
 
 }  // namespace
@@ -82,7 +82,7 @@ TPreviewWindow::TPreviewWindow(const tv::TRect& bounds, std::vector<TPreviewMake
   View = Insert(std::make_unique<TPreviewView>(ViewBounds(Size)));
   View->GrowMode = tv::gfGrowHiX | tv::gfGrowHiY;
   Status = Insert(std::make_unique<TPreviewStatus>(
-      tv::TRect(1, Size.y - 1, std::max(Size.x - 1, 1), Size.y), *this));
+      tv::TRect(1, Size.Y - 1, std::max(Size.X - 1, 1), Size.Y), *this));
   View->OnScroll = [this] { Status->DrawView(); };
   View->Select();
   if (!Makers.empty()) View->SetPage(Makers[0](Text));

@@ -32,7 +32,7 @@ inline tv::TRect WholeOf(const tv::TScreenBuffer& screen) {
 // The characters of row y between the columns of `region`.
 inline std::string RowText(const tv::TScreenBuffer& screen, int y, const tv::TRect& region) {
   std::string row;
-  for (int x = region.a.x; x < region.b.x; ++x)
+  for (int x = region.A.X; x < region.B.X; ++x)
     dos::AppendUtf8(row, dos::Cp437ToUnicode(screen.at(x, y).Ch));
   return row;
 }
@@ -47,7 +47,7 @@ inline std::string RowText(const tv::TScreenBuffer& screen, int y) {
 inline std::string RowColours(const tv::TScreenBuffer& screen, int y, const tv::TRect& region,
                               const TColourLegend& legend) {
   std::string row;
-  for (int x = region.a.x; x < region.b.x; ++x) {
+  for (int x = region.A.X; x < region.B.X; ++x) {
     char letter = '?';
     for (const auto& [l, attr] : legend)
       if (attr == screen.at(x, y).Attr) letter = l;
@@ -60,7 +60,7 @@ inline std::string RowColours(const tv::TScreenBuffer& screen, int y, const tv::
 inline TScreenShot ShotOf(const tv::TScreenBuffer& screen, const tv::TRect& region,
                           const TColourLegend& legend) {
   TScreenShot shot;
-  for (int y = region.a.y; y < region.b.y; ++y) {
+  for (int y = region.A.Y; y < region.B.Y; ++y) {
     shot.Text.push_back(RowText(screen, y, region));
     shot.Colours.push_back(RowColours(screen, y, region, legend));
   }
@@ -74,8 +74,8 @@ inline TScreenShot ShotOf(const tv::TScreenBuffer& screen, const TColourLegend& 
 // "columns 20 to 61, rows 8 to 17", for a failure message.
 inline std::string Describe(const tv::TRect& region) {
   std::ostringstream out;
-  out << "columns " << region.a.x << " to " << region.b.x - 1 << ", rows " << region.a.y << " to "
-      << region.b.y - 1;
+  out << "columns " << region.A.X << " to " << region.B.X - 1 << ", rows " << region.A.Y << " to "
+      << region.B.Y - 1;
   return out.str();
 }
 
@@ -86,15 +86,15 @@ inline ::testing::AssertionResult RegionIs(const tv::TScreenBuffer& screen, cons
                                            const TScreenShot& expected,
                                            const TColourLegend& legend) {
   tv::TRect onScreen = region;
-  if (region.empty() || onScreen.intersect(WholeOf(screen)) != region)
+  if (region.Empty() || onScreen.Intersect(WholeOf(screen)) != region)
     return ::testing::AssertionFailure() << "the region, " << Describe(region) << ", is not on the "
                                          << screen.Width << "x" << screen.Height << " screen";
   std::ostringstream out;
-  const std::size_t rows = std::size_t(region.height());
+  const std::size_t rows = std::size_t(region.Height());
   bool same = expected.Text.size() == rows && expected.Colours.size() == rows;
   if (!same) out << "the snapshot has the wrong number of rows\n";
   for (std::size_t i = 0; i < rows; ++i) {
-    const int y = region.a.y + int(i);
+    const int y = region.A.Y + int(i);
     const std::string text = RowText(screen, y, region);
     const std::string colours = RowColours(screen, y, region, legend);
     const std::string wantText = i < expected.Text.size() ? expected.Text[i] : "";

@@ -215,8 +215,8 @@ TEST_F(NewsletterEditTest, EditWindowCoversTheDesktopWithItsTitle) {
          EXPECT_EQ(EditState, esEditing);
          EXPECT_EQ(Editor()->FileName, FullName("BREVIUM"));
          TNewsEditWindow* window = OpenNewsletterWindow(*App);
-         EXPECT_EQ(window->Size.x, 80);
-         EXPECT_EQ(window->Size.y, 23);
+         EXPECT_EQ(window->Size.X, 80);
+         EXPECT_EQ(window->Size.Y, 23);
        }});
 }
 

@@ -24,7 +24,7 @@ std::vector<tv::TEvent> Events(tv::TKeyDecoder& decoder) {
 bool Same(const tv::TEvent& a, const tv::TEvent& b) {
   return a.what == b.what && a.keyDown.keyCode == b.keyDown.keyCode &&
          a.keyDown.charCode == b.keyDown.charCode && a.keyDown.shiftState == b.keyDown.shiftState &&
-         a.mouse.where.x == b.mouse.where.x && a.mouse.where.y == b.mouse.where.y &&
+         a.mouse.where.X == b.mouse.where.X && a.mouse.where.Y == b.mouse.where.Y &&
          a.mouse.buttons == b.mouse.buttons && a.mouse.eventFlags == b.mouse.eventFlags &&
          a.mouse.shiftState == b.mouse.shiftState && a.mouse.wheel == b.mouse.wheel &&
          a.paste == b.paste;

@@ -87,10 +87,10 @@ TEST(ButtonPress, HeldButtonLooksPressedUntilReleased) {
   backend.PushMouse(evMouseUp, yes, 0);
   EXPECT_EQ(MessageBox(app, "Continue?", mfConfirmation | mfYesButton | mfNoButton), cmYes);
   ASSERT_EQ(backend.Snapshots.size(), 2u);
-  const std::string up = RowText(backend.Snapshots[0], yes.y);
-  const std::string held = RowText(backend.Snapshots[1], yes.y);
+  const std::string up = RowText(backend.Snapshots[0], yes.Y);
+  const std::string held = RowText(backend.Snapshots[1], yes.Y);
   // Held, the face moves one column right onto its shadow.
-  EXPECT_EQ(backend.Snapshots[1].at(yes.x + 1, yes.y).Ch, 'Y') << held;
+  EXPECT_EQ(backend.Snapshots[1].at(yes.X + 1, yes.Y).Ch, 'Y') << held;
   EXPECT_NE(up, held);
 }
 

@@ -44,8 +44,8 @@ class ClockViewTest : public testing::ControlsTest {
  protected:
   ClockViewTest() {
     TRect r = App.GetExtent();
-    r.a.x = r.b.x - 9;
-    r.b.y = r.a.y + 1;
+    r.A.X = r.B.X - 9;
+    r.B.Y = r.A.Y + 1;
     View = App.Insert(std::make_unique<CountingClock>(r));
   }
   CountingClock* View;

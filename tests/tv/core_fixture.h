@@ -32,7 +32,7 @@ class TTestApp : public TApplication {
 
   std::unique_ptr<TMenuBar> InitMenuBar(const TRect& bounds) override {
     TRect r = bounds;
-    r.b.y = r.a.y + 1;
+    r.B.Y = r.A.Y + 1;
     return std::make_unique<TMenuBar>(
         r, TMenu{{
                TSubMenu("~F~irst", hcFirstMenu,
@@ -47,7 +47,7 @@ class TTestApp : public TApplication {
 
   std::unique_ptr<TStatusLine> InitStatusLine(const TRect& bounds) override {
     TRect r = bounds;
-    r.a.y = r.b.y - 1;
+    r.A.Y = r.B.Y - 1;
     return std::make_unique<TStatusLine>(
         r, std::vector<TStatusDef>{{0,
                                     0xFFFF,

@@ -51,10 +51,10 @@ class TSign : public TView {
   TSign(const TRect& bounds, std::string text) : TView(bounds), Text(std::move(text)) {}
   void Draw() override {
     ++Draws;
-    TDrawBuffer b(Size.x);
-    b.MoveChar(0, ' ', Attr, Size.x);
+    TDrawBuffer b(Size.X);
+    b.MoveChar(0, ' ', Attr, Size.X);
     b.MoveStr(0, Text, Attr);
-    WriteLine(0, 0, Size.x, Size.y, b);
+    WriteLine(0, 0, Size.X, Size.Y, b);
   }
   std::string Text;
   std::uint8_t Attr = 0x1F;

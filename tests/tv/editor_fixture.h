@@ -88,7 +88,7 @@ class EditorTest : public ::testing::Test {
   // A row of the editor's area, as UTF-8.
   std::string EditorRow(const TEditor* ed, int row, int len = -1) const {
     const TPoint at = ed->MakeGlobal({0, row});
-    return Text(at.x, at.y, len < 0 ? ed->Size.x : len);
+    return Text(at.X, at.Y, len < 0 ? ed->Size.X : len);
   }
 
   THeadlessBackend Backend{80, 25};

@@ -19,12 +19,12 @@ class EditorViewTest : public EditorTest {
   std::string Row(int row, int len = 12) const { return EditorRow(Ed, row, len); }
   // The indicator's cells on the window's bottom frame line.
   std::string IndicatorText() const {
-    const TPoint at = Win->MakeGlobal({2, Win->Size.y - 1});
-    return Text(at.x, at.y, 14);
+    const TPoint at = Win->MakeGlobal({2, Win->Size.Y - 1});
+    return Text(at.X, at.Y, 14);
   }
   std::uint8_t AttrAt(int col, int row) const {
     const TPoint at = Ed->MakeGlobal({col, row});
-    return Backend.Attr(at.x, at.y);
+    return Backend.Attr(at.X, at.Y);
   }
   TEditWindow* Win;
   TEditor* Ed;
@@ -213,13 +213,13 @@ TEST_F(EditorViewTest, InsTogglesOverwriteWithABlockCursor) {
 }
 
 TEST_F(EditorViewTest, TheViewFollowsTheCursorAndScrolls) {
-  const int rows = Ed->Size.y;
+  const int rows = Ed->Size.Y;
   for (int i = 1; i <= rows + 5; ++i) Type("line " + std::to_string(i) + "\n");
-  EXPECT_EQ(Ed->Delta.y, 6);
+  EXPECT_EQ(Ed->Delta.Y, 6);
   EXPECT_EQ(Row(rows - 2, 8), "line " + std::to_string(rows + 5) + " ");
   EXPECT_EQ(Backend.Cursor().Where, Ed->MakeGlobal({0, rows - 1}));
   Key(kbCtrlHome);
-  EXPECT_EQ(Ed->Delta.y, 0);
+  EXPECT_EQ(Ed->Delta.Y, 0);
   EXPECT_EQ(Row(0, 7), "line 1 ");
   Backend.PushEvent([&] {
     TEvent e;
@@ -229,7 +229,7 @@ TEST_F(EditorViewTest, TheViewFollowsTheCursorAndScrolls) {
     return e;
   }());
   Run();
-  EXPECT_EQ(Ed->Delta.y, 3);
+  EXPECT_EQ(Ed->Delta.Y, 3);
   EXPECT_EQ(Row(0, 7), "line 4 ");
   EXPECT_EQ(Ed->Model.CursorLine(), 0u);  // the wheel moves the view, not the cursor
   Key(kbPgDn);
@@ -242,8 +242,8 @@ TEST_F(EditorViewTest, LongLinesScrollSideways) {
   Backend.PushPaste(line);
   Run();
   EXPECT_EQ(Ed->Model.CursorColumn(), 303);
-  EXPECT_EQ(Ed->Delta.x, 303 - Ed->Size.x + 1);
-  EXPECT_EQ(EditorRow(Ed, 0).substr(Ed->Size.x - 4), "END ");
+  EXPECT_EQ(Ed->Delta.X, 303 - Ed->Size.X + 1);
+  EXPECT_EQ(EditorRow(Ed, 0).substr(Ed->Size.X - 4), "END ");
 }
 
 TEST_F(EditorViewTest, MouseClickDragAndDoubleClick) {
@@ -328,8 +328,8 @@ TEST_F(EditorViewTest, TypingIntoALargeTextRedrawsOnlyItsLine) {
   Key(kbCtrlEnd);
   Type("tail");
   EXPECT_EQ(Ed->Model.CursorLine(), 2000u);
-  EXPECT_EQ(EditorRow(Ed, Ed->Size.y - 1, 5), "tail ");
-  EXPECT_EQ(EditorRow(Ed, Ed->Size.y - 2, 6), "a line");
+  EXPECT_EQ(EditorRow(Ed, Ed->Size.Y - 1, 5), "tail ");
+  EXPECT_EQ(EditorRow(Ed, Ed->Size.Y - 2, 6), "a line");
 }
 
 // Keys handed straight to the application, without the event loop's

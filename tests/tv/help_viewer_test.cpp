@@ -71,24 +71,24 @@ TEST_F(HelpViewerTest, TabAndShiftTabWrapRoundAndScrollIntoView) {
   EXPECT_EQ(Viewer->Selected(), 0);
   Key(kbTab);
   EXPECT_EQ(Viewer->Selected(), 1);
-  EXPECT_EQ(Viewer->Delta.y, 0);
+  EXPECT_EQ(Viewer->Delta.Y, 0);
   Key(kbTab);
   EXPECT_EQ(Viewer->Selected(), 2);
   // Line 30 (index 29) brought to the bottom row.
-  EXPECT_EQ(Viewer->Delta.y, 29 - 15);
+  EXPECT_EQ(Viewer->Delta.Y, 29 - 15);
   Key(kbTab);
   EXPECT_EQ(Viewer->Selected(), 0);
-  EXPECT_EQ(Viewer->Delta.y, 0);
+  EXPECT_EQ(Viewer->Delta.Y, 0);
   Key(kbShiftTab);
   EXPECT_EQ(Viewer->Selected(), 2);
-  EXPECT_EQ(Viewer->Delta.y, 14);
+  EXPECT_EQ(Viewer->Delta.Y, 14);
   Key(kbShiftTab);
   EXPECT_EQ(Viewer->Selected(), 1);
-  EXPECT_EQ(Viewer->Delta.y, 0);  // back up to the first line
+  EXPECT_EQ(Viewer->Delta.Y, 0);  // back up to the first line
   Viewer->ScrollTo(0, 20);
   Key(kbTab);  // line 30 already shows from line 21 on: no scrolling
   EXPECT_EQ(Viewer->Selected(), 2);
-  EXPECT_EQ(Viewer->Delta.y, 20);
+  EXPECT_EQ(Viewer->Delta.Y, 20);
 }
 
 TEST_F(HelpViewerTest, EnterFollowsTheSelectedReference) {
@@ -98,7 +98,7 @@ TEST_F(HelpViewerTest, EnterFollowsTheSelectedReference) {
   EXPECT_EQ(Viewer->Topic().Paragraphs[0].Text, "Topic two");
   EXPECT_EQ(Viewer->Delta, (TPoint{0, 0}));
   EXPECT_EQ(Viewer->Selected(), -1);
-  EXPECT_EQ(Viewer->Limit.y, 1);
+  EXPECT_EQ(Viewer->Limit.Y, 1);
   Key(kbEnter);  // nothing to follow
   EXPECT_EQ(Viewer->Topic().Paragraphs[0].Text, "Topic two");
 }
@@ -163,17 +163,17 @@ TEST_F(HelpViewerTest, ClickSelectsDoubleClickFollows) {
 
 TEST_F(HelpViewerTest, KeysAndWheelScroll) {
   Key(kbDown);
-  EXPECT_EQ(Viewer->Delta.y, 1);
+  EXPECT_EQ(Viewer->Delta.Y, 1);
   Key(kbPgDn);
-  EXPECT_EQ(Viewer->Delta.y, 16);
+  EXPECT_EQ(Viewer->Delta.Y, 16);
   Key(kbEnd);
-  EXPECT_EQ(Viewer->Delta.y, 39 - 16);
+  EXPECT_EQ(Viewer->Delta.Y, 39 - 16);
   Key(kbPgUp);
-  EXPECT_EQ(Viewer->Delta.y, 8);
+  EXPECT_EQ(Viewer->Delta.Y, 8);
   Key(kbUp);
-  EXPECT_EQ(Viewer->Delta.y, 7);
+  EXPECT_EQ(Viewer->Delta.Y, 7);
   Key(kbRight);
-  EXPECT_EQ(Viewer->Delta.x, 1);
+  EXPECT_EQ(Viewer->Delta.X, 1);
   Key(kbHome);
   EXPECT_EQ(Viewer->Delta, (TPoint{0, 0}));
   TEvent wheel;
@@ -181,11 +181,11 @@ TEST_F(HelpViewerTest, KeysAndWheelScroll) {
   wheel.mouse.where = Viewer->MakeGlobal({1, 1});
   wheel.mouse.wheel = mwDown;
   Viewer->HandleEvent(wheel);
-  EXPECT_EQ(Viewer->Delta.y, 3);
+  EXPECT_EQ(Viewer->Delta.Y, 3);
   // The bars follow.
   EXPECT_EQ(Viewer->VScrollBar->Value, 3);
   Viewer->VScrollBar->SetValue(10);
-  EXPECT_EQ(Viewer->Delta.y, 10);
+  EXPECT_EQ(Viewer->Delta.Y, 10);
 }
 
 TEST_F(HelpViewerTest, EscEndsTheModalRun) {
@@ -203,12 +203,12 @@ TEST_F(HelpViewerTest, ANewWidthWrapsAgain) {
       FirstGenerationFile({Topic({{"aaaa bbbb cccc dddd ", true}}, {{0, 16, 4}})}, {0}));
   THelpWindow w(TRect(0, 0, 14, 8), "Help", std::move(file), 0);
   THelpViewer* v = w.Viewer;
-  EXPECT_EQ(v->Size.x, 10);
+  EXPECT_EQ(v->Size.X, 10);
   EXPECT_EQ(v->Lines().size(), 2u);  // "aaaa bbbb ", "cccc dddd "
   w.ChangeBounds(TRect(0, 0, 9, 8));
-  EXPECT_EQ(v->Size.x, 5);
+  EXPECT_EQ(v->Size.X, 5);
   EXPECT_EQ(v->Lines().size(), 4u);
-  EXPECT_EQ(v->Limit.y, 4);
+  EXPECT_EQ(v->Limit.Y, 4);
   // Scrolled to the reference on the last line.
   TEvent tab = TEvent::Key(kbTab);
   v->HandleEvent(tab);

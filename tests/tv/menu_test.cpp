@@ -220,7 +220,7 @@ namespace {
 
 TEST(MenuTinyTest, MenusOnTinyScreensStayInside) {
   for (TPoint s : {TPoint{20, 5}, TPoint{6, 2}, TPoint{1, 1}}) {
-    THeadlessBackend backend(s.x, s.y);
+    THeadlessBackend backend(s.X, s.Y);
     TTestApp app(backend);
     backend.PushKey(kbAltF);
     backend.PushKey('m', 'm');
@@ -231,7 +231,7 @@ TEST(MenuTinyTest, MenusOnTinyScreensStayInside) {
     app.Run();
     EXPECT_EQ(app.ModalView, nullptr);
     ASSERT_EQ(backend.Snapshots.size(), 1u);
-    EXPECT_EQ(backend.Snapshots[0].Width, s.x);
+    EXPECT_EQ(backend.Snapshots[0].Width, s.X);
   }
 }
 

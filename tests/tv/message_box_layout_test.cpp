@@ -32,9 +32,9 @@ TEST_P(MessageBoxButtonsTest, ButtonsStandCentredTwoColumnsApart) {
   const TMessageBoxLayout l = LayoutMessageBox("x", c.Count, {80, 23});
   ASSERT_EQ(l.Buttons.size(), c.Lefts.size()) << c.Count << " buttons";
   for (std::size_t i = 0; i < c.Lefts.size(); ++i) {
-    EXPECT_EQ(l.Buttons[i].a.x, c.Lefts[i]) << c.Count << " buttons, button " << i;
-    EXPECT_EQ(l.Buttons[i].width(), 10);
-    EXPECT_EQ(l.Buttons[i].a.y, 6);
+    EXPECT_EQ(l.Buttons[i].A.X, c.Lefts[i]) << c.Count << " buttons, button " << i;
+    EXPECT_EQ(l.Buttons[i].Width(), 10);
+    EXPECT_EQ(l.Buttons[i].A.Y, 6);
   }
 }
 
@@ -54,11 +54,11 @@ TEST(MessageBoxLayoutTest, LongTextMakesTheBoxTaller) {
   const TMessageBoxLayout l = LayoutMessageBox(text, 1, {80, 23});
   ASSERT_GT(l.Lines.size(), 4u);
   const int lines = int(l.Lines.size());
-  EXPECT_EQ(l.Bounds.width(), 40);
-  EXPECT_EQ(l.Bounds.height(), lines + 5);
-  EXPECT_EQ(l.TextBounds.height(), lines);
-  EXPECT_EQ(l.Buttons[0].a.y, l.Bounds.height() - 3);
-  EXPECT_EQ(l.Bounds.a.y, (23 - l.Bounds.height()) / 2);
+  EXPECT_EQ(l.Bounds.Width(), 40);
+  EXPECT_EQ(l.Bounds.Height(), lines + 5);
+  EXPECT_EQ(l.TextBounds.Height(), lines);
+  EXPECT_EQ(l.Buttons[0].A.Y, l.Bounds.Height() - 3);
+  EXPECT_EQ(l.Bounds.A.Y, (23 - l.Bounds.Height()) / 2);
   EXPECT_FALSE(l.Cut);
   std::string joined;
   for (const TWrappedLine& line : l.Lines) joined += line.Text;
@@ -68,11 +68,11 @@ TEST(MessageBoxLayoutTest, LongTextMakesTheBoxTaller) {
 TEST(MessageBoxLayoutTest, NeverTallerThanTheDesktopGrowsWiderFirst) {
   const std::string text(600, 'x');  // 18 lines at 35 columns
   const TMessageBoxLayout l = LayoutMessageBox(text, 1, {80, 12});
-  EXPECT_LE(l.Bounds.height(), 12);
-  EXPECT_GT(l.Bounds.width(), 40);
-  EXPECT_LE(l.Bounds.width(), 80);
-  EXPECT_GE(l.Bounds.a.x, 0);
-  EXPECT_GE(l.Bounds.a.y, 0);
+  EXPECT_LE(l.Bounds.Height(), 12);
+  EXPECT_GT(l.Bounds.Width(), 40);
+  EXPECT_LE(l.Bounds.Width(), 80);
+  EXPECT_GE(l.Bounds.A.X, 0);
+  EXPECT_GE(l.Bounds.A.Y, 0);
 }
 
 TEST(MessageBoxLayoutTest, TextBeyondTheLargestBoxEndsInDots) {
@@ -82,7 +82,7 @@ TEST(MessageBoxLayoutTest, TextBeyondTheLargestBoxEndsInDots) {
   EXPECT_EQ(l.Bounds, TRect(0, 0, 80, 23));
   ASSERT_EQ(l.Lines.size(), 18u);
   const std::string& last = l.Lines.back().Text;
-  EXPECT_EQ(last.size(), std::size_t(l.TextBounds.width()));
+  EXPECT_EQ(last.size(), std::size_t(l.TextBounds.Width()));
   EXPECT_EQ(last.substr(last.size() - 3), "...");
 }
 

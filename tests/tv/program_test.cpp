@@ -93,11 +93,11 @@ TEST_F(CoreTest, ResizeRelaysOutEveryView) {
 
 TEST_F(CoreTest, TinyAndEmptyScreensDoNotBreak) {
   for (TPoint s : {TPoint{20, 5}, TPoint{1, 1}, TPoint{0, 0}, TPoint{80, 25}}) {
-    Backend.PushResize(s.x, s.y);
+    Backend.PushResize(s.X, s.Y);
     Drain();
     Show();
-    EXPECT_EQ(Backend.Screen().Width, s.x);
-    EXPECT_EQ(Backend.Screen().Height, s.y);
+    EXPECT_EQ(Backend.Screen().Width, s.X);
+    EXPECT_EQ(Backend.Screen().Height, s.Y);
   }
   EXPECT_EQ(App.StatusLine->GetBounds(), TRect(0, 24, 80, 25));
   EXPECT_EQ(App.DeskTop->GetBounds(), TRect(0, 1, 80, 24));

@@ -20,7 +20,7 @@ class TShadowApp : public TApplication {
   explicit TShadowApp(TBackend& backend) : TApplication(backend) { InitViews(); }
   std::unique_ptr<TMenuBar> InitMenuBar(const TRect& bounds) override {
     TRect r = bounds;
-    r.b.y = r.a.y + 1;
+    r.B.Y = r.A.Y + 1;
     return std::make_unique<TMenuBar>(
         r,
         TMenu{{TSubMenu("~F~ile", hcNoContext,

@@ -72,7 +72,7 @@ TEST_F(CoreTest, PressWithAnyMouseButtonIssuesTheItemsCommand) {
     backend.PushMouse(evMouseUp, c.Release, 0);
     backend.PushKey(kbAltX);
     app.Run();
-    EXPECT_EQ(app.Commands, c.Expected) << c.Press.x << "->" << c.Release.x;
+    EXPECT_EQ(app.Commands, c.Expected) << c.Press.X << "->" << c.Release.X;
   }
 }
 

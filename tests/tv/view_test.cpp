@@ -12,9 +12,9 @@ class TFill : public TView {
  public:
   TFill(const TRect& r, char c) : TView(r), Ch(static_cast<std::uint8_t>(c)) {}
   void Draw() override {
-    TDrawBuffer b(Size.x);
-    b.MoveChar(0, Ch, 0x1E, Size.x);
-    WriteLine(0, 0, Size.x, Size.y, b);
+    TDrawBuffer b(Size.X);
+    b.MoveChar(0, Ch, 0x1E, Size.X);
+    WriteLine(0, 0, Size.X, Size.Y, b);
   }
   std::uint8_t Ch;
 };

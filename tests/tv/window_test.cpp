@@ -128,7 +128,7 @@ TEST_F(WindowTest, DraggingAboveTheDesktopStopsAtItsTop) {
   Backend.PushMouse(evMouseMove, {15, 0});
   Backend.PushMouse(evMouseUp, {15, 0}, 0);
   Settle();
-  EXPECT_EQ(w->GetBounds().a.y, 0);
+  EXPECT_EQ(w->GetBounds().A.Y, 0);
 }
 
 TEST_F(WindowTest, DraggingTheCornerResizesWithinLimits) {

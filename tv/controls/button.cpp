@@ -110,8 +110,8 @@ bool TButton::ShowsMarkers() const {
 // shadow, and the shadow's cells show its colour only.
 void TButton::DrawState(bool down) {
   const TButtonInk ink = InkOf(*this);
-  const TFace face{Size.x - 1, std::max(Size.y - 1, 1), down ? 1 : 0};
-  TDrawBuffer line(std::max(Size.x, 1));
+  const TFace face{Size.X - 1, std::max(Size.Y - 1, 1), down ? 1 : 0};
+  TDrawBuffer line(std::max(Size.X, 1));
   for (int row = 0; row < face.Rows; ++row) {
     PaintFaceRow(line, face, ink, row == 0 ? ShadowRight : ShadowMiddle);
     if (row == (face.Rows - 1) / 2) {
@@ -124,12 +124,12 @@ void TButton::DrawState(bool down) {
         line.MoveChar(face.Left + face.Width - 1, MarkerRight, ink.Face, 1);
       }
     }
-    WriteLine(0, row, Size.x, 1, line);
+    WriteLine(0, row, Size.X, 1, line);
   }
-  if (Size.y > 1) {
-    line.MoveChar(0, ' ', ink.Shadow, Size.x);
+  if (Size.Y > 1) {
+    line.MoveChar(0, ' ', ink.Shadow, Size.X);
     if (!down) line.MoveChar(1, ShadowBottom, ink.Shadow, face.Width);
-    WriteLine(0, Size.y - 1, Size.x, 1, line);
+    WriteLine(0, Size.Y - 1, Size.X, 1, line);
   }
 }
 
@@ -160,7 +160,7 @@ void TButton::Press() {
 
 bool TButton::FaceContains(TPoint global) const {
   const TPoint p = MakeLocal(global);
-  return p.x >= 0 && p.x < Size.x - 1 && p.y >= 0 && p.y < std::max(Size.y - 1, 1);
+  return p.X >= 0 && p.X < Size.X - 1 && p.Y >= 0 && p.Y < std::max(Size.Y - 1, 1);
 }
 
 void TButton::HandleEvent(TEvent& event) {

@@ -25,15 +25,15 @@ const TPalette& TClockView::GetPalette() const { return ClockPalette; }
 
 void TClockView::Draw() {
   const std::uint8_t color = MapColor(1);
-  TDrawBuffer b(std::max(Size.x, 1));
-  b.MoveChar(0, ' ', color, Size.x);
+  TDrawBuffer b(std::max(Size.X, 1));
+  b.MoveChar(0, ' ', color, Size.X);
   b.MoveStr(0, Text, color);
-  WriteLine(0, 0, Size.x, 1, b);
+  WriteLine(0, 0, Size.X, 1, b);
 }
 
 void TClockView::KeepClear() {
   if (!RoomFrom) return;
-  if (Origin.x >= RoomFrom())
+  if (Origin.X >= RoomFrom())
     Show();
   else
     Hide();

@@ -59,12 +59,12 @@ void TCluster::SetButtonState(std::uint32_t mask, bool enable) {
 }
 
 int TCluster::Column(int item) const {
-  if (Size.y <= 0) return 0;
-  const int column = item / Size.y;
+  if (Size.Y <= 0) return 0;
+  const int column = item / Size.Y;
   int x = 0;
   for (int c = 0; c < column; ++c) {
     int widest = 0;
-    for (int i = c * Size.y; i < std::min(Count(), (c + 1) * Size.y); ++i)
+    for (int i = c * Size.Y; i < std::min(Count(), (c + 1) * Size.Y); ++i)
       widest = std::max(widest, CStrLen(Strings[std::size_t(i)]));
     x += widest + IconWidth + 1;
   }
@@ -72,10 +72,10 @@ int TCluster::Column(int item) const {
 }
 
 int TCluster::ItemAt(TPoint p) const {
-  if (p.x < 0 || p.y < 0 || p.x >= Size.x || p.y >= Size.y) return -1;
+  if (p.X < 0 || p.Y < 0 || p.X >= Size.X || p.Y >= Size.Y) return -1;
   int column = 0;
-  while ((column + 1) * Size.y < Count() && Column((column + 1) * Size.y) <= p.x) ++column;
-  const int item = column * Size.y + p.y;
+  while ((column + 1) * Size.Y < Count() && Column((column + 1) * Size.Y) <= p.X) ++column;
+  const int item = column * Size.Y + p.Y;
   return item < Count() ? item : -1;
 }
 
@@ -84,23 +84,23 @@ void TCluster::DrawMultiBox(std::string_view icon, std::uint8_t marker) {
   const std::uint16_t selected = GetColor(0x0402);
   const std::uint16_t disabled = GetColor(0x0505);
   const bool focused = GetState(sfFocused);
-  TDrawBuffer b(std::max(Size.x, 1));
-  for (int row = 0; row < Size.y; ++row) {
-    b.MoveChar(0, ' ', std::uint8_t(normal & 0xFF), Size.x);
-    for (int item = row; item < Count(); item += Size.y) {
+  TDrawBuffer b(std::max(Size.X, 1));
+  for (int row = 0; row < Size.Y; ++row) {
+    b.MoveChar(0, ' ', std::uint8_t(normal & 0xFF), Size.X);
+    for (int item = row; item < Count(); item += Size.Y) {
       const int x = Column(item);
-      if (x >= Size.x) break;
+      if (x >= Size.X) break;
       std::uint16_t colors = normal;
       if (!ButtonState(item))
         colors = disabled;
       else if (focused && item == CursorItem)
         colors = selected;
-      b.MoveChar(x, ' ', std::uint8_t(colors & 0xFF), Column(item + Size.y) - x);
+      b.MoveChar(x, ' ', std::uint8_t(colors & 0xFF), Column(item + Size.Y) - x);
       b.MoveStr(x, icon, std::uint8_t(colors & 0xFF));
       if (Mark(item)) b.PutChar(x + 2, marker);
       b.MoveCStr(x + IconWidth, Strings[std::size_t(item)], colors);
     }
-    WriteLine(0, row, Size.x, 1, b);
+    WriteLine(0, row, Size.X, 1, b);
   }
   SetCursor(Column(CursorItem) + 2, Row(CursorItem));
 }
@@ -148,8 +148,8 @@ bool TCluster::HandleFocusedKey(std::uint16_t key) {
   switch (key) {
     case kbUp: step = -1; break;
     case kbDown: step = 1; break;
-    case kbLeft: step = -Size.y; break;
-    case kbRight: step = Size.y; break;
+    case kbLeft: step = -Size.Y; break;
+    case kbRight: step = Size.Y; break;
     case ' ':
       if (!ButtonState(CursorItem)) return false;
       Press(CursorItem);

@@ -50,7 +50,7 @@ class TCluster : public TView {
   bool HandleFocusedKey(std::uint16_t key);
   bool PressByHotKey(const KeyDownEvent& key);
   int Column(int item) const;  // its first column
-  int Row(int item) const { return Size.y > 0 ? item % Size.y : 0; }
+  int Row(int item) const { return Size.Y > 0 ? item % Size.Y : 0; }
   void PutCursorOn(int item);
 };
 

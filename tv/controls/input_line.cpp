@@ -65,7 +65,7 @@ void TInputLine::SelectAll(bool enable) {
 }
 
 void TInputLine::ScrollToCursor() {
-  const int room = std::max(Size.x - 2, 1);
+  const int room = std::max(Size.X - 2, 1);
   // Never scrolled further than the text and the cursor after it need: a
   // text that fits shows from its first character.
   FirstPos = std::min(FirstPos, std::max(int(Data.size()) + 1 - room, 0));
@@ -79,9 +79,9 @@ void TInputLine::Draw() {
   const std::uint8_t color = MapColor(GetState(sfFocused) ? 2 : 1);
   const std::uint8_t selected = MapColor(3);
   const std::uint8_t arrows = MapColor(4);
-  const int room = std::max(Size.x - 2, 0);
-  TDrawBuffer b(std::max(Size.x, 1));
-  b.MoveChar(0, ' ', color, Size.x);
+  const int room = std::max(Size.X - 2, 0);
+  TDrawBuffer b(std::max(Size.X, 1));
+  b.MoveChar(0, ' ', color, Size.X);
   if (FirstPos < int(Data.size()))
     b.MoveStr(1, std::string_view(Data).substr(std::size_t(FirstPos), std::size_t(room)), color);
   if (GetState(sfFocused) && HasSelection()) {
@@ -90,8 +90,8 @@ void TInputLine::Draw() {
     for (int x = from; x < to; ++x) b.PutAttribute(x + 1, selected);
   }
   if (FirstPos > 0) b.MoveChar(0, LeftArrow, arrows, 1);
-  if (int(Data.size()) - FirstPos > room) b.MoveChar(Size.x - 1, RightArrow, arrows, 1);
-  WriteLine(0, 0, Size.x, Size.y, b);
+  if (int(Data.size()) - FirstPos > room) b.MoveChar(Size.X - 1, RightArrow, arrows, 1);
+  WriteLine(0, 0, Size.X, Size.Y, b);
   SetCursor(CursorPos - FirstPos + 1, 0);
 }
 
@@ -160,13 +160,13 @@ void TInputLine::HandleMouse(TEvent& event) {
   }
   // A press on an arrow, or a drag past an edge, scrolls one character
   // per event, repeated while the button is held.
-  const int room = std::max(Size.x - 2, 1);
+  const int room = std::max(Size.X - 2, 1);
   bool first = true;
   do {
-    const int x = MakeLocal(event.mouse.where).x;
+    const int x = MakeLocal(event.mouse.where).X;
     int to = x - 1 + FirstPos;
     if (x < 1) to = FirstPos - 1;
-    if (x >= Size.x - 1) to = FirstPos + room;
+    if (x >= Size.X - 1) to = FirstPos + room;
     if (first && !(event.mouse.shiftState & kbShift)) {
       MoveCursor(to, false);
     } else {

@@ -38,14 +38,14 @@ void TListViewer::SetRange(int range) {
 
 void TListViewer::UpdateScrollBars() {
   if (VScrollBar)
-    VScrollBar->SetParams(Focused, 0, std::max(Range - 1, 0), std::max(Size.y - 1, 1), 1);
-  if (HScrollBar) HScrollBar->SetParams(HScrollBar->Value, 0, HScrollBar->MaxVal, Size.x - 1, 1);
+    VScrollBar->SetParams(Focused, 0, std::max(Range - 1, 0), std::max(Size.Y - 1, 1), 1);
+  if (HScrollBar) HScrollBar->SetParams(HScrollBar->Value, 0, HScrollBar->MaxVal, Size.X - 1, 1);
 }
 
 void TListViewer::FocusItem(int item) {
   Focused = std::clamp(item, 0, std::max(Range - 1, 0));
   if (Focused < TopItem) TopItem = Focused;
-  if (Size.y > 0 && Focused >= TopItem + Size.y) TopItem = Focused - Size.y + 1;
+  if (Size.Y > 0 && Focused >= TopItem + Size.Y) TopItem = Focused - Size.Y + 1;
   if (VScrollBar) VScrollBar->SetValue(Focused);
   DrawView();
 }
@@ -77,9 +77,9 @@ void TListViewer::Draw() {
   const std::uint8_t focused = MapColor(3);
   const std::uint8_t selected = MapColor(4);
   const int shift = HScrollBar ? HScrollBar->Value : 0;
-  const int room = std::max(Size.x - 1, 0);
-  TDrawBuffer b(std::max(Size.x, 1));
-  for (int y = 0; y < Size.y; ++y) {
+  const int room = std::max(Size.X - 1, 0);
+  TDrawBuffer b(std::max(Size.X, 1));
+  for (int y = 0; y < Size.Y; ++y) {
     const int item = TopItem + y;
     std::uint8_t color = normal;
     std::string text;
@@ -93,15 +93,15 @@ void TListViewer::Draw() {
     } else if (Range == 0 && y == 0) {
       text = EmptyText;
     }
-    b.MoveChar(0, ' ', color, Size.x);
+    b.MoveChar(0, ' ', color, Size.X);
     b.MoveStr(1, std::string_view(text).substr(0, std::size_t(room)), color);
-    WriteLine(0, y, Size.x, 1, b);
+    WriteLine(0, y, Size.X, 1, b);
   }
 }
 
 int TListViewer::ItemAt(TPoint global) const {
   const TPoint p = MakeLocal(global);
-  return TopItem + p.y;
+  return TopItem + p.Y;
 }
 
 void TListViewer::TrackMouse(TEvent& event) {
@@ -116,12 +116,12 @@ void TListViewer::TrackMouse(TEvent& event) {
   // scrolls one line at a time.
   while (MouseEvent(event, evMouseMove | evMouseAuto)) {
     const TPoint p = MakeLocal(event.mouse.where);
-    if (p.y < 0)
+    if (p.Y < 0)
       FocusItem(Focused - 1);
-    else if (p.y >= Size.y)
+    else if (p.Y >= Size.Y)
       FocusItem(Focused + 1);
-    else if (event.what == evMouseMove && TopItem + p.y < Range)
-      FocusItem(TopItem + p.y);
+    else if (event.what == evMouseMove && TopItem + p.Y < Range)
+      FocusItem(TopItem + p.Y);
   }
 }
 
@@ -137,7 +137,7 @@ void TListViewer::HandleEvent(TEvent& event) {
       ClearEvent(event);
       break;
     case evKeyDown: {
-      const int page = std::max(Size.y, 1);
+      const int page = std::max(Size.Y, 1);
       int next = Focused;
       switch (event.keyDown.keyCode) {
         case kbUp: next = Focused - 1; break;

@@ -110,7 +110,7 @@ void TScrollBar::SetValue(int value) { SetParams(value, MinVal, MaxVal, PgStep, 
 void TScrollBar::TrackMouse(TEvent& event) {
   auto along = [this](const TEvent& e) {
     const TPoint p = MakeLocal(e.mouse.where);
-    return Vertical() ? p.y : p.x;
+    return Vertical() ? p.Y : p.X;
   };
   const int part = PartAt(along(event));
   if (part == sbIndicator) {

@@ -38,7 +38,7 @@ class TScrollBar : public TView {
   void SetRange(int minValue, int maxValue);
   void SetValue(int value);
 
-  bool Vertical() const { return Size.x == 1; }
+  bool Vertical() const { return Size.X == 1; }
   // The indicator's cell along the bar (1 .. length - 2).
   int IndicatorPos() const;
   // Which part lies at a cell along the bar.
@@ -51,7 +51,7 @@ class TScrollBar : public TView {
   int ArStep = 1;
 
  private:
-  int Length() const { return Vertical() ? Size.y : Size.x; }
+  int Length() const { return Vertical() ? Size.Y : Size.X; }
   int ValueAt(int along) const;  // the value whose indicator stands at a cell
   void TrackMouse(TEvent& event);
 };

@@ -17,29 +17,29 @@ TScroller::TScroller(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vS
 const TPalette& TScroller::GetPalette() const { return ScrollerPalette; }
 
 TPoint TScroller::MaxDelta() const {
-  return {std::max(Limit.x - Size.x, 0), std::max(Limit.y - Size.y, 0)};
+  return {std::max(Limit.X - Size.X, 0), std::max(Limit.Y - Size.Y, 0)};
 }
 
 void TScroller::UpdateBars() {
   // The bars tell us of their new values; those are ours already.
   UpdatingBars = true;
   const TPoint max = MaxDelta();
-  if (HScrollBar) HScrollBar->SetParams(Delta.x, 0, max.x, std::max(Size.x - 1, 1), 1);
-  if (VScrollBar) VScrollBar->SetParams(Delta.y, 0, max.y, std::max(Size.y - 1, 1), 1);
+  if (HScrollBar) HScrollBar->SetParams(Delta.X, 0, max.X, std::max(Size.X - 1, 1), 1);
+  if (VScrollBar) VScrollBar->SetParams(Delta.Y, 0, max.Y, std::max(Size.Y - 1, 1), 1);
   UpdatingBars = false;
 }
 
 void TScroller::SetLimit(int x, int y) {
   Limit = {std::max(x, 0), std::max(y, 0)};
   const TPoint max = MaxDelta();
-  Delta = {std::min(Delta.x, max.x), std::min(Delta.y, max.y)};
+  Delta = {std::min(Delta.X, max.X), std::min(Delta.Y, max.Y)};
   UpdateBars();
   DrawView();
 }
 
 void TScroller::ScrollTo(int x, int y) {
   const TPoint max = MaxDelta();
-  const TPoint next{std::clamp(x, 0, max.x), std::clamp(y, 0, max.y)};
+  const TPoint next{std::clamp(x, 0, max.X), std::clamp(y, 0, max.Y)};
   if (next == Delta) return;
   Delta = next;
   UpdateBars();
@@ -48,7 +48,7 @@ void TScroller::ScrollTo(int x, int y) {
 
 void TScroller::ChangeBounds(const TRect& bounds) {
   TView::ChangeBounds(bounds);
-  SetLimit(Limit.x, Limit.y);
+  SetLimit(Limit.X, Limit.Y);
 }
 
 void TScroller::SetState(std::uint16_t aState, bool enable) {
@@ -59,12 +59,12 @@ void TScroller::SetState(std::uint16_t aState, bool enable) {
 void TScroller::HandleEvent(TEvent& event) {
   TView::HandleEvent(event);
   if (event.what == evMouseWheel) {
-    ScrollTo(Delta.x, Delta.y - event.mouse.wheel * WheelLines);
+    ScrollTo(Delta.X, Delta.Y - event.mouse.wheel * WheelLines);
     ClearEvent(event);
   } else if (event.what == evBroadcast && event.message.command == cmScrollBarChanged &&
              !UpdatingBars && event.message.infoPtr != nullptr &&
              (event.message.infoPtr == HScrollBar || event.message.infoPtr == VScrollBar)) {
-    ScrollTo(HScrollBar ? HScrollBar->Value : Delta.x, VScrollBar ? VScrollBar->Value : Delta.y);
+    ScrollTo(HScrollBar ? HScrollBar->Value : Delta.X, VScrollBar ? VScrollBar->Value : Delta.Y);
   }
 }
 

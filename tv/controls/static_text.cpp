@@ -28,15 +28,15 @@ std::string TStaticText::GetText() const { return Text; }
 
 void TStaticText::Draw() {
   const std::uint8_t color = MapColor(1);
-  const std::vector<TWrappedLine> lines = WrapText(GetText(), Size.x);
-  TDrawBuffer b(std::max(Size.x, 1));
-  for (int y = 0; y < Size.y; ++y) {
-    b.MoveChar(0, ' ', color, Size.x);
+  const std::vector<TWrappedLine> lines = WrapText(GetText(), Size.X);
+  TDrawBuffer b(std::max(Size.X, 1));
+  for (int y = 0; y < Size.Y; ++y) {
+    b.MoveChar(0, ' ', color, Size.X);
     if (std::size_t(y) < lines.size()) {
       const TWrappedLine& line = lines[std::size_t(y)];
-      b.MoveStr(LineIndent(line, Size.x), line.Text, color);
+      b.MoveStr(LineIndent(line, Size.X), line.Text, color);
     }
-    WriteLine(0, y, Size.x, 1, b);
+    WriteLine(0, y, Size.X, 1, b);
   }
 }
 
@@ -52,10 +52,10 @@ const TPalette& TLabel::GetPalette() const { return LabelPalette; }
 
 void TLabel::Draw() {
   const std::uint16_t colors = Light ? GetColor(0x0402) : GetColor(0x0301);
-  TDrawBuffer b(std::max(Size.x, 1));
-  b.MoveChar(0, ' ', std::uint8_t(colors & 0xFF), Size.x);
+  TDrawBuffer b(std::max(Size.X, 1));
+  b.MoveChar(0, ' ', std::uint8_t(colors & 0xFF), Size.X);
   b.MoveCStr(1, Text, colors);
-  WriteLine(0, 0, Size.x, 1, b);
+  WriteLine(0, 0, Size.X, 1, b);
 }
 
 void TLabel::FocusLink(TEvent& event) {

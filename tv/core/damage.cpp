@@ -11,15 +11,15 @@ void TDamage::Resize(int width, int height) {
 }
 
 void TDamage::Add(TRect r) {
-  r.intersect(TRect(0, 0, Width, static_cast<int>(Rows.size())));
-  if (r.empty()) return;
-  for (int y = r.a.y; y < r.b.y; ++y) {
+  r.Intersect(TRect(0, 0, Width, static_cast<int>(Rows.size())));
+  if (r.Empty()) return;
+  for (int y = r.A.Y; y < r.B.Y; ++y) {
     TSpan& s = Rows[std::size_t(y)];
     if (s.From >= s.To) {
-      s = {r.a.x, r.b.x};
+      s = {r.A.X, r.B.X};
     } else {
-      s.From = std::min(s.From, r.a.x);
-      s.To = std::max(s.To, r.b.x);
+      s.From = std::min(s.From, r.A.X);
+      s.To = std::max(s.To, r.B.X);
     }
   }
   Any = true;

@@ -4,54 +4,54 @@
 namespace tv {
 
 struct TPoint {
-  int x = 0;
-  int y = 0;
+  int X = 0;
+  int Y = 0;
   friend bool operator==(const TPoint&, const TPoint&) = default;
-  TPoint operator+(const TPoint& o) const { return {x + o.x, y + o.y}; }
-  TPoint operator-(const TPoint& o) const { return {x - o.x, y - o.y}; }
+  TPoint operator+(const TPoint& o) const { return {X + o.X, Y + o.Y}; }
+  TPoint operator-(const TPoint& o) const { return {X - o.X, Y - o.Y}; }
 };
 
-// The cells from a (inclusive) to b (exclusive).
+// The cells from A (inclusive) to B (exclusive).
 struct TRect {
-  TPoint a;
-  TPoint b;
+  TPoint A;
+  TPoint B;
 
   TRect() = default;
-  TRect(int ax, int ay, int bx, int by) : a{ax, ay}, b{bx, by} {}
-  TRect(TPoint pa, TPoint pb) : a(pa), b(pb) {}
+  TRect(int ax, int ay, int bx, int by) : A{ax, ay}, B{bx, by} {}
+  TRect(TPoint pa, TPoint pb) : A(pa), B(pb) {}
 
-  TRect& move(int dx, int dy) {
-    a.x += dx;
-    a.y += dy;
-    b.x += dx;
-    b.y += dy;
+  TRect& Move(int dx, int dy) {
+    A.X += dx;
+    A.Y += dy;
+    B.X += dx;
+    B.Y += dy;
     return *this;
   }
-  TRect& grow(int dx, int dy) {
-    a.x -= dx;
-    a.y -= dy;
-    b.x += dx;
-    b.y += dy;
+  TRect& Grow(int dx, int dy) {
+    A.X -= dx;
+    A.Y -= dy;
+    B.X += dx;
+    B.Y += dy;
     return *this;
   }
-  TRect& intersect(const TRect& r) {
-    a.x = a.x > r.a.x ? a.x : r.a.x;
-    a.y = a.y > r.a.y ? a.y : r.a.y;
-    b.x = b.x < r.b.x ? b.x : r.b.x;
-    b.y = b.y < r.b.y ? b.y : r.b.y;
+  TRect& Intersect(const TRect& r) {
+    A.X = A.X > r.A.X ? A.X : r.A.X;
+    A.Y = A.Y > r.A.Y ? A.Y : r.A.Y;
+    B.X = B.X < r.B.X ? B.X : r.B.X;
+    B.Y = B.Y < r.B.Y ? B.Y : r.B.Y;
     return *this;
   }
   TRect& Union(const TRect& r) {
-    a.x = a.x < r.a.x ? a.x : r.a.x;
-    a.y = a.y < r.a.y ? a.y : r.a.y;
-    b.x = b.x > r.b.x ? b.x : r.b.x;
-    b.y = b.y > r.b.y ? b.y : r.b.y;
+    A.X = A.X < r.A.X ? A.X : r.A.X;
+    A.Y = A.Y < r.A.Y ? A.Y : r.A.Y;
+    B.X = B.X > r.B.X ? B.X : r.B.X;
+    B.Y = B.Y > r.B.Y ? B.Y : r.B.Y;
     return *this;
   }
-  bool contains(TPoint p) const { return p.x >= a.x && p.x < b.x && p.y >= a.y && p.y < b.y; }
-  bool empty() const { return a.x >= b.x || a.y >= b.y; }
-  int width() const { return b.x - a.x; }
-  int height() const { return b.y - a.y; }
+  bool Contains(TPoint p) const { return p.X >= A.X && p.X < B.X && p.Y >= A.Y && p.Y < B.Y; }
+  bool Empty() const { return A.X >= B.X || A.Y >= B.Y; }
+  int Width() const { return B.X - A.X; }
+  int Height() const { return B.Y - A.Y; }
   friend bool operator==(const TRect&, const TRect&) = default;
 };
 

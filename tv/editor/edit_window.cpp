@@ -16,17 +16,17 @@ TEditWindow::TEditWindow(const TRect& bounds, std::string_view fileName, int num
     : TWindow(bounds, std::string(), number) {
   Options |= ofTileable;
   // The bars and the indicator show only while the editor is active.
-  auto hBar = std::make_unique<TScrollBar>(TRect(18, Size.y - 1, Size.x - 2, Size.y));
+  auto hBar = std::make_unique<TScrollBar>(TRect(18, Size.Y - 1, Size.X - 2, Size.Y));
   hBar->Hide();
   TScrollBar* hScrollBar = Insert(std::move(hBar));
-  auto vBar = std::make_unique<TScrollBar>(TRect(Size.x - 1, 1, Size.x, Size.y - 1));
+  auto vBar = std::make_unique<TScrollBar>(TRect(Size.X - 1, 1, Size.X, Size.Y - 1));
   vBar->Hide();
   TScrollBar* vScrollBar = Insert(std::move(vBar));
-  auto ind = std::make_unique<TIndicator>(TRect(2, Size.y - 1, 16, Size.y));
+  auto ind = std::make_unique<TIndicator>(TRect(2, Size.Y - 1, 16, Size.Y));
   ind->Hide();
   TIndicator* indicator = Insert(std::move(ind));
   TRect r = GetExtent();
-  r.grow(-1, -1);
+  r.Grow(-1, -1);
   Editor = Insert(makeEditor(r, hScrollBar, vScrollBar, indicator, fileName));
 }
 

@@ -99,7 +99,7 @@ std::size_t TEditor::PosOfLine(long line) {
   if (std::labs(line - last) < std::labs(line - fromLine))
     consider(buf.LineStart(buf.Length()), last);
   const std::size_t pos = buf.MoveLines(from, line - fromLine);
-  if (line == Delta.y) {
+  if (line == Delta.Y) {
     TopPos = pos;
     TopLine = line;
   }
@@ -107,17 +107,17 @@ std::size_t TEditor::PosOfLine(long line) {
 }
 
 std::size_t TEditor::PosAt(TPoint local) {
-  const long line = Delta.y + std::max(local.y, 0);
+  const long line = Delta.Y + std::max(local.Y, 0);
   const std::size_t start = PosOfLine(line);
-  return Model.Text().PosAtColumn(start, Delta.x + std::max(local.x, 0));
+  return Model.Text().PosAtColumn(start, Delta.X + std::max(local.X, 0));
 }
 
 // ---- scrolling and status ----
 
 void TEditor::ScrollTo(int x, int y) {
-  x = std::clamp(x, 0, std::max(Limit.x - Size.x, 0));
-  y = std::clamp(y, 0, std::max(Limit.y - Size.y, 0));
-  if (x == Delta.x && y == Delta.y) return;
+  x = std::clamp(x, 0, std::max(Limit.X - Size.X, 0));
+  y = std::clamp(y, 0, std::max(Limit.Y - Size.Y, 0));
+  if (x == Delta.X && y == Delta.Y) return;
   Delta = {x, y};
   DrawView();
   UpdateStatus();
@@ -126,30 +126,30 @@ void TEditor::ScrollTo(int x, int y) {
 void TEditor::TrackCursor(bool center) {
   const int col = Model.CursorColumn();
   const int line = static_cast<int>(Model.CursorLine());
-  Limit.x = std::max(Limit.x, col + 1);
-  Limit.y = static_cast<int>(Model.LineCount());
-  int x = Delta.x;
-  int y = Delta.y;
-  if (col < x || col >= x + Size.x)
-    x = center ? col - Size.x / 2 : (col < x ? col : col - Size.x + 1);
-  if (line < y || line >= y + Size.y)
-    y = center ? line - Size.y / 2 : (line < y ? line : line - Size.y + 1);
+  Limit.X = std::max(Limit.X, col + 1);
+  Limit.Y = static_cast<int>(Model.LineCount());
+  int x = Delta.X;
+  int y = Delta.Y;
+  if (col < x || col >= x + Size.X)
+    x = center ? col - Size.X / 2 : (col < x ? col : col - Size.X + 1);
+  if (line < y || line >= y + Size.Y)
+    y = center ? line - Size.Y / 2 : (line < y ? line : line - Size.Y + 1);
   ScrollTo(x, y);
 }
 
 void TEditor::UpdateStatus() {
   const int col = Model.CursorColumn();
   const int line = static_cast<int>(Model.CursorLine());
-  SetCursor(col - Delta.x, line - Delta.y);
+  SetCursor(col - Delta.X, line - Delta.Y);
   if (Model.Overwrite)
     BlockCursor();
   else
     NormalCursor();
   UpdatingBars = true;
   if (HScrollBar)
-    HScrollBar->SetParams(Delta.x, 0, std::max(Limit.x - Size.x, 0), std::max(Size.x / 2, 1), 1);
+    HScrollBar->SetParams(Delta.X, 0, std::max(Limit.X - Size.X, 0), std::max(Size.X / 2, 1), 1);
   if (VScrollBar)
-    VScrollBar->SetParams(Delta.y, 0, std::max(Limit.y - Size.y, 0), std::max(Size.y - 1, 1), 1);
+    VScrollBar->SetParams(Delta.Y, 0, std::max(Limit.Y - Size.Y, 0), std::max(Size.Y - 1, 1), 1);
   UpdatingBars = false;
   if (Indicator) Indicator->SetValue({col, line}, Modified);
   if (GetState(sfActive)) UpdateCommands();
@@ -163,9 +163,9 @@ void TEditor::Changed() {
   TrackCursor(false);
   if (Delta == before) {
     const TEditChange& change = Model.LastChange();
-    const int row = static_cast<int>(change.Line) - Delta.y;
+    const int row = static_cast<int>(change.Line) - Delta.Y;
     if (change.LinesChanged)
-      DrawRows(row, Size.y - row);
+      DrawRows(row, Size.Y - row);
     else
       DrawRows(row, 1);
   }
@@ -180,8 +180,8 @@ void TEditor::Moved(std::size_t oldLine, bool hadSelection) {
     if (hadSelection && !Model.HasSelection()) {
       DrawView();
     } else if (Model.HasSelection()) {
-      const long a = static_cast<long>(std::min(oldLine, Model.CursorLine())) - Delta.y;
-      const long b = static_cast<long>(std::max(oldLine, Model.CursorLine())) - Delta.y;
+      const long a = static_cast<long>(std::min(oldLine, Model.CursorLine())) - Delta.Y;
+      const long b = static_cast<long>(std::max(oldLine, Model.CursorLine())) - Delta.Y;
       DrawRows(static_cast<int>(std::max(a, 0L)), static_cast<int>(b - std::max(a, 0L) + 1));
     }
   }
@@ -232,9 +232,9 @@ void TEditor::ChangeBounds(const TRect& bounds) {
   // A shrink and a grow back give the view it had: the scroll returns to
   // where it was as soon as the cursor can be seen from there.
   Delta = cursorShown ? NearestShowingCursor(ScrollHome->Delta) : ScrollHome->Delta;
-  if (Size.x >= ScrollHome->Size.x && Size.y >= ScrollHome->Size.y) ScrollHome.reset();
-  Delta.x = std::max(0, std::min(Delta.x, Limit.x - Size.x));
-  Delta.y = std::max(0, std::min(Delta.y, Limit.y - Size.y));
+  if (Size.X >= ScrollHome->Size.X && Size.Y >= ScrollHome->Size.Y) ScrollHome.reset();
+  Delta.X = std::max(0, std::min(Delta.X, Limit.X - Size.X));
+  Delta.Y = std::max(0, std::min(Delta.Y, Limit.Y - Size.Y));
   DrawView();
   UpdateStatus();
 }
@@ -242,14 +242,14 @@ void TEditor::ChangeBounds(const TRect& bounds) {
 bool TEditor::CursorInView() const {
   const int col = Model.CursorColumn();
   const int line = static_cast<int>(Model.CursorLine());
-  return col >= Delta.x && col < Delta.x + Size.x && line >= Delta.y && line < Delta.y + Size.y;
+  return col >= Delta.X && col < Delta.X + Size.X && line >= Delta.Y && line < Delta.Y + Size.Y;
 }
 
 TPoint TEditor::NearestShowingCursor(TPoint home) const {
   const int col = Model.CursorColumn();
   const int line = static_cast<int>(Model.CursorLine());
-  if (Size.x > 0) home.x = std::clamp(home.x, col - Size.x + 1, col);
-  if (Size.y > 0) home.y = std::clamp(home.y, line - Size.y + 1, line);
+  if (Size.X > 0) home.X = std::clamp(home.X, col - Size.X + 1, col);
+  if (Size.Y > 0) home.Y = std::clamp(home.Y, line - Size.Y + 1, line);
   return home;
 }
 
@@ -321,7 +321,7 @@ void TEditor::MoveCursor(TMove move, bool select, long lines) {
   if (move == TMove::PageUp || move == TMove::PageDown) {
     // A page keeps the cursor on its screen row.
     const long moved = static_cast<long>(Model.CursorLine()) - static_cast<long>(oldLine);
-    ScrollTo(Delta.x, Delta.y + static_cast<int>(moved));
+    ScrollTo(Delta.X, Delta.Y + static_cast<int>(moved));
   }
   Moved(oldLine, hadSelection);
 }
@@ -346,18 +346,18 @@ void TEditor::HandleMouse(TEvent& event) {
     // Dragging beyond an edge scrolls that way.
     if (event.what == evMouseAuto) {
       int dx = 0, dy = 0;
-      if (local.x < 0)
+      if (local.X < 0)
         dx = -1;
-      else if (local.x >= Size.x)
+      else if (local.X >= Size.X)
         dx = 1;
-      if (local.y < 0)
+      if (local.Y < 0)
         dy = -1;
-      else if (local.y >= Size.y)
+      else if (local.Y >= Size.Y)
         dy = 1;
-      if (dx || dy) ScrollTo(Delta.x + dx, Delta.y + dy);
+      if (dx || dy) ScrollTo(Delta.X + dx, Delta.Y + dy);
     }
-    local.x = std::clamp(local.x, 0, std::max(Size.x - 1, 0));
-    local.y = std::clamp(local.y, 0, std::max(Size.y - 1, 0));
+    local.X = std::clamp(local.X, 0, std::max(Size.X - 1, 0));
+    local.Y = std::clamp(local.Y, 0, std::max(Size.Y - 1, 0));
     const std::size_t line = Model.CursorLine();
     Model.MoveTo(PosAt(local), true);
     Moved(line, true);
@@ -372,7 +372,7 @@ void TEditor::HandleEvent(TEvent& event) {
       ClearEvent(event);
       break;
     case evMouseWheel:
-      ScrollTo(Delta.x, Delta.y - event.mouse.wheel * WheelLines);
+      ScrollTo(Delta.X, Delta.Y - event.mouse.wheel * WheelLines);
       ClearEvent(event);
       break;
     case evPaste:
@@ -400,8 +400,8 @@ void TEditor::HandleEvent(TEvent& event) {
     case evBroadcast:
       if (event.message.command == cmScrollBarChanged && !UpdatingBars &&
           (event.message.infoPtr == HScrollBar || event.message.infoPtr == VScrollBar)) {
-        ScrollTo(HScrollBar ? HScrollBar->Value : Delta.x,
-                 VScrollBar ? VScrollBar->Value : Delta.y);
+        ScrollTo(HScrollBar ? HScrollBar->Value : Delta.X,
+                 VScrollBar ? VScrollBar->Value : Delta.Y);
         ClearEvent(event);
       }
       break;

@@ -175,7 +175,7 @@ class TEditor : public TView {
   std::optional<TScrollHome> ScrollHome;
 
   std::uint16_t KeyPrefix = 0;  // Ctrl+Q waiting for its second key
-  std::size_t TopPos = 0;       // the text position of line Delta.y ...
+  std::size_t TopPos = 0;       // the text position of line Delta.Y ...
   long TopLine = -1;            // ... known for this line (-1: unknown)
   bool UpdatingBars = false;
 };

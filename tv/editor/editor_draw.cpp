@@ -9,17 +9,17 @@ namespace tv {
 // Only the rows being composed: after a key, mostly the one line it changed.
 void TEditor::Draw() {
   const TRect clip = DrawClip();
-  DrawLines(clip.a.y, clip.b.y - clip.a.y);
+  DrawLines(clip.A.Y, clip.B.Y - clip.A.Y);
 }
 
 void TEditor::DrawRows(int firstRow, int rows) {
-  if (rows > 0) DrawArea(TRect(0, firstRow, Size.x, firstRow + rows));
+  if (rows > 0) DrawArea(TRect(0, firstRow, Size.X, firstRow + rows));
 }
 
 void TEditor::DrawLines(int firstRow, int rows) {
   firstRow = std::max(firstRow, 0);
-  rows = std::min(rows, Size.y - firstRow);
-  if (rows <= 0 || Size.x <= 0) return;
+  rows = std::min(rows, Size.Y - firstRow);
+  if (rows <= 0 || Size.X <= 0) return;
   const TTextBuffer& buf = Model.Text();
   const std::uint16_t colors = GetColor(0x0201);
   const auto normal = static_cast<std::uint8_t>(colors & 0xFF);
@@ -32,7 +32,7 @@ void TEditor::DrawLines(int firstRow, int rows) {
     if (p >= selectionStart && p < selectionEnd) return selected;
     return margin > 0 && col >= margin ? beyond : normal;
   };
-  TDrawBuffer b(Size.x);
+  TDrawBuffer b(Size.X);
   // One cell of the row, as MoveChar would put it; the column is on the row.
   auto put = [&](int x, std::uint8_t c, std::uint8_t attr) {
     TScreenCell& cell = b[x];
@@ -40,18 +40,18 @@ void TEditor::DrawLines(int firstRow, int rows) {
     if (attr != 0) cell.Attr = attr;
   };
 
-  long line = Delta.y + firstRow;
+  long line = Delta.Y + firstRow;
   const long lines = static_cast<long>(Model.LineCount());
   std::size_t pos = line < lines ? PosOfLine(line) : buf.Length();
   for (int row = firstRow; row < firstRow + rows; ++row, ++line) {
     if (line >= lines) {
-      b.MoveChar(0, ' ', normal, Size.x);
-      WriteLine(0, row, Size.x, 1, b);
+      b.MoveChar(0, ' ', normal, Size.X);
+      WriteLine(0, row, Size.X, 1, b);
       continue;
     }
     const std::size_t end = buf.LineEnd(pos);
-    const int left = Delta.x;
-    const int right = Delta.x + Size.x;
+    const int left = Delta.X;
+    const int right = Delta.X + Size.X;
     int col = 0;
     std::size_t p = pos;
     for (; p < end && col < right; ++p) {
@@ -70,8 +70,8 @@ void TEditor::DrawLines(int firstRow, int rows) {
     const std::uint8_t restAttr =
         buf.LineEndWidth(end) && end >= selectionStart && end < selectionEnd ? selected : normal;
     const int from = std::max(col - left, 0);
-    if (from < Size.x) b.MoveChar(from, ' ', restAttr, Size.x - from);
-    WriteLine(0, row, Size.x, 1, b);
+    if (from < Size.X) b.MoveChar(from, ' ', restAttr, Size.X - from);
+    WriteLine(0, row, Size.X, 1, b);
     pos = end + buf.LineEndWidth(end);
   }
 }

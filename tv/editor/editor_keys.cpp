@@ -43,7 +43,7 @@ void TEditor::HandleQuickKey(std::uint16_t key, bool shift) {
 
 // Cursor keys; with Shift they extend the selection.
 bool TEditor::MoveByKey(std::uint16_t key, bool shift) {
-  const int page = std::max(Size.y - 1, 1);
+  const int page = std::max(Size.Y - 1, 1);
   switch (key) {
     case kbLeft: MoveCursor(TMove::CharLeft, shift); return true;
     case kbRight: MoveCursor(TMove::CharRight, shift); return true;

@@ -11,20 +11,20 @@ void TIndicator::Draw() {
   // Frame active and frame icons of the window.
   const bool dragging = GetState(sfDragging);
   const std::uint8_t color = MapColor(dragging ? 2 : 1);
-  TDrawBuffer b(Size.x);
-  b.MoveChar(0, dragging ? NormalFrame : DragFrame, color, Size.x);
+  TDrawBuffer b(Size.X);
+  b.MoveChar(0, dragging ? NormalFrame : DragFrame, color, Size.X);
   if (Modified) b.PutChar(0, ModifiedMark);
   std::string text(1, ' ');
-  text += std::to_string(Location.y + 1);
+  text += std::to_string(Location.Y + 1);
   text += ':';
-  text += std::to_string(Location.x + 1);
+  text += std::to_string(Location.X + 1);
   text += ' ';
   // The colon stays in column 8 while the numbers grow to both sides.
   const int colon = static_cast<int>(text.find(':'));
   int x = 8 - colon;
   if (x < 0) x = 0;
   b.MoveStr(x, text, color);
-  WriteLine(0, 0, Size.x, 1, b);
+  WriteLine(0, 0, Size.X, 1, b);
 }
 
 const TPalette& TIndicator::GetPalette() const {

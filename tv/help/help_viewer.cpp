@@ -28,9 +28,9 @@ void THelpViewer::SwitchToTopic(std::uint16_t context) {
 }
 
 void THelpViewer::LayOut() {
-  if (LaidOutWidth == Size.x) return;
-  LaidOutWidth = Size.x;
-  TopicLines = LayOutTopic(CurrentTopic, Size.x);
+  if (LaidOutWidth == Size.X) return;
+  LaidOutWidth = Size.X;
+  TopicLines = LayOutTopic(CurrentTopic, Size.X);
   SetLimit(HorizontalRange, static_cast<int>(TopicLines.size()));
 }
 
@@ -60,8 +60,8 @@ int THelpViewer::RefAtPosition(std::size_t position) const {
 }
 
 int THelpViewer::RefAt(TPoint local) const {
-  const int row = Delta.y + local.y;
-  const int column = Delta.x + local.x;
+  const int row = Delta.Y + local.Y;
+  const int column = Delta.X + local.X;
   if (row < 0 || row >= static_cast<int>(TopicLines.size()) || column < 0) return -1;
   const THelpLine& line = TopicLines[std::size_t(row)];
   if (std::size_t(column) >= line.Length) return -1;
@@ -75,11 +75,11 @@ void THelpViewer::SelectRef(int index) {
   const THelpCrossRef& ref = refs[std::size_t(index)];
   const TPoint at = PlaceOf(std::size_t(ref.Offset - 1));
   TPoint to = Delta;
-  if (at.y < Delta.y) to.y = at.y;
-  if (at.y >= Delta.y + Size.y) to.y = at.y - Size.y + 1;
-  if (at.x < Delta.x) to.x = at.x;
-  if (at.x + ref.Length > Delta.x + Size.x) to.x = std::min(at.x, at.x + ref.Length - Size.x);
-  ScrollTo(to.x, to.y);
+  if (at.Y < Delta.Y) to.Y = at.Y;
+  if (at.Y >= Delta.Y + Size.Y) to.Y = at.Y - Size.Y + 1;
+  if (at.X < Delta.X) to.X = at.X;
+  if (at.X + ref.Length > Delta.X + Size.X) to.X = std::min(at.X, at.X + ref.Length - Size.X);
+  ScrollTo(to.X, to.Y);
   DrawView();
 }
 
@@ -98,7 +98,7 @@ bool THelpViewer::GoBack() {
   SwitchToTopic(visit.Context);
   if (visit.SelectedRef < static_cast<int>(CurrentTopic.CrossRefs.size()))
     SelectedRef = visit.SelectedRef;
-  ScrollTo(visit.Delta.x, visit.Delta.y);
+  ScrollTo(visit.Delta.X, visit.Delta.Y);
   DrawView();
   return true;
 }
@@ -108,14 +108,14 @@ void THelpViewer::Draw() {
   const std::uint8_t normal = MapColor(1);
   const std::uint8_t reference = MapColor(2);
   const std::uint8_t selected = MapColor(3);
-  TDrawBuffer b(std::max(Size.x, 1));
-  for (int y = 0; y < Size.y; ++y) {
-    b.MoveChar(0, ' ', normal, Size.x);
-    const int row = Delta.y + y;
+  TDrawBuffer b(std::max(Size.X, 1));
+  for (int y = 0; y < Size.Y; ++y) {
+    b.MoveChar(0, ' ', normal, Size.X);
+    const int row = Delta.Y + y;
     if (row < static_cast<int>(TopicLines.size())) {
       const THelpLine& line = TopicLines[std::size_t(row)];
-      for (int x = 0; x < Size.x; ++x) {
-        const std::size_t column = std::size_t(Delta.x + x);
+      for (int x = 0; x < Size.X; ++x) {
+        const std::size_t column = std::size_t(Delta.X + x);
         if (column >= line.Length) break;
         const std::size_t position = line.Start + column;
         std::uint8_t ch = static_cast<std::uint8_t>(TopicText[position]);
@@ -125,7 +125,7 @@ void THelpViewer::Draw() {
         b.MoveChar(x, ch, attr, 1);
       }
     }
-    WriteLine(0, y, Size.x, 1, b);
+    WriteLine(0, y, Size.X, 1, b);
   }
 }
 
@@ -144,7 +144,7 @@ void THelpViewer::HandleEvent(TEvent& event) {
         case kbEnter: FollowSelected(); break;
         case kbAltF1: GoBack(); break;
         case kbHome: ScrollTo(0, 0); break;
-        case kbEnd: ScrollTo(0, Limit.y); break;
+        case kbEnd: ScrollTo(0, Limit.Y); break;
         default: return;
       }
       ClearEvent(event);

@@ -14,7 +14,7 @@ THelpWindow::THelpWindow(const TRect& bounds, std::string title, std::unique_ptr
   TScrollBar* h = StandardScrollBar(sbHorizontal | sbHandleKeyboard);
   TScrollBar* v = StandardScrollBar(sbVertical | sbHandleKeyboard);
   TRect r = GetExtent();
-  r.grow(-2, -1);
+  r.Grow(-2, -1);
   Viewer = Insert(std::make_unique<THelpViewer>(r, h, v, std::move(file), context));
 }
 

@@ -13,9 +13,9 @@ TBackground::TBackground(const TRect& bounds, std::uint8_t pattern)
 }
 
 void TBackground::Draw() {
-  TDrawBuffer b(Size.x);
-  b.MoveChar(0, Pattern, MapColor(1), Size.x);
-  WriteLine(0, 0, Size.x, Size.y, b);
+  TDrawBuffer b(Size.X);
+  b.MoveChar(0, Pattern, MapColor(1), Size.X);
+  WriteLine(0, 0, Size.X, Size.Y, b);
 }
 
 const TPalette& TBackground::GetPalette() const {
@@ -70,10 +70,10 @@ void TDeskTop::ChangeBounds(const TRect& bounds) {
       return;
     }
     TRect r = v->GetBounds();
-    const int dx = r.b.x > Size.x ? Size.x - r.b.x : 0;
-    const int dy = r.b.y > Size.y ? Size.y - r.b.y : 0;
-    r.move(dx, dy);
-    r.move(r.a.x < 0 ? -r.a.x : 0, r.a.y < 0 ? -r.a.y : 0);
+    const int dx = r.B.X > Size.X ? Size.X - r.B.X : 0;
+    const int dy = r.B.Y > Size.Y ? Size.Y - r.B.Y : 0;
+    r.Move(dx, dy);
+    r.Move(r.A.X < 0 ? -r.A.X : 0, r.A.Y < 0 ? -r.A.Y : 0);
     if (r != v->GetBounds()) v->ChangeBounds(r);
   });
 }

@@ -38,8 +38,8 @@ TView* TGroup::InsertBefore(std::unique_ptr<TView> view, TView* target) {
 TView* TGroup::Attach(TSubview entry, TView* target) {
   TView* p = entry.View;
   p->Owner = this;
-  if (p->Options & ofCenterX) p->Origin.x = (Size.x - p->Size.x) / 2;
-  if (p->Options & ofCenterY) p->Origin.y = (Size.y - p->Size.y) / 2;
+  if (p->Options & ofCenterX) p->Origin.X = (Size.X - p->Size.X) / 2;
+  if (p->Options & ofCenterY) p->Origin.Y = (Size.Y - p->Size.Y) / 2;
   const int at = target ? IndexOf(target) : -1;
   if (at < 0)
     Subviews.push_back(std::move(entry));
@@ -304,8 +304,8 @@ void TGroup::Draw() {
     v->Draw();
     if (v->State & sfShadow) {
       const TRect b = v->GetBounds();
-      WriteAttr(b.b.x, b.a.y + ShadowSize.y, ShadowSize.x, b.height(), ShadowAttr);
-      WriteAttr(b.a.x + ShadowSize.x, b.b.y, b.width() - ShadowSize.x, ShadowSize.y, ShadowAttr);
+      WriteAttr(b.B.X, b.A.Y + ShadowSize.Y, ShadowSize.X, b.Height(), ShadowAttr);
+      WriteAttr(b.A.X + ShadowSize.X, b.B.Y, b.Width() - ShadowSize.X, ShadowSize.Y, ShadowAttr);
     }
   }
 }
@@ -313,11 +313,11 @@ void TGroup::Draw() {
 void TGroup::Redraw() { DrawView(); }
 
 void TGroup::ChangeBounds(const TRect& bounds) {
-  const TPoint d = (bounds.b - bounds.a) - Size;
+  const TPoint d = (bounds.B - bounds.A) - Size;
   if (Owner && (State & sfVisible)) Owner->DrawArea(AreaInOwner());
-  Origin = bounds.a;
-  Size = bounds.b - bounds.a;
-  if (d.x != 0 || d.y != 0) {
+  Origin = bounds.A;
+  Size = bounds.B - bounds.A;
+  if (d.X != 0 || d.Y != 0) {
     ForEach([d](TView* v) {
       TRect r;
       v->CalcBounds(r, d);

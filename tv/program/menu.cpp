@@ -68,7 +68,7 @@ const TMenuItem* TMenuView::FindShortcut(std::uint16_t keyCode) const {
 int TMenuView::ItemAt(TPoint local) const {
   if (Items == nullptr) return -1;
   for (int i = 0; i < static_cast<int>(Items->size()); ++i)
-    if (!(*Items)[std::size_t(i)].IsSeparator() && GetItemRect(i).contains(local)) return i;
+    if (!(*Items)[std::size_t(i)].IsSeparator() && GetItemRect(i).Contains(local)) return i;
   return -1;
 }
 
@@ -102,8 +102,8 @@ std::uint16_t TMenuView::RunSubMenu(int index, bool fromMouse, TEvent* pending) 
   const TMenuItem& item = (*Items)[std::size_t(index)];
   if (fromMouse && pending) PutEvent(*pending);
   TRect r = GetItemRect(index);
-  TPoint where{r.a.x + Origin.x, r.b.y + Origin.y};
-  if (IsBar()) where.x--;
+  TPoint where{r.A.X + Origin.X, r.B.Y + Origin.Y};
+  if (IsBar()) where.X--;
   TMenuBox box(TRect(where, Owner->Size), &item.SubMenu, this);
   return Owner->ExecView(&box);
 }
@@ -167,14 +167,14 @@ void TMenuBar::Draw() {
   const std::uint16_t cSelect = GetColor(0x0604);
   const std::uint16_t cNormDisabled = GetColor(0x0202);
   const std::uint16_t cSelDisabled = GetColor(0x0505);
-  TDrawBuffer b(Size.x);
-  b.MoveChar(0, ' ', static_cast<std::uint8_t>(cNormal), Size.x);
+  TDrawBuffer b(Size.X);
+  b.MoveChar(0, ' ', static_cast<std::uint8_t>(cNormal), Size.X);
   int x = 1;
   for (int i = 0; i < static_cast<int>(Items->size()); ++i) {
     const TMenuItem& item = (*Items)[std::size_t(i)];
     if (item.IsSeparator()) continue;
     const int l = CStrLen(item.Name);
-    if (x + l < Size.x) {
+    if (x + l < Size.X) {
       const bool enabled = ItemEnabled(i);
       const std::uint16_t color =
           i == Current ? (enabled ? cSelect : cSelDisabled) : (enabled ? cNormal : cNormDisabled);
@@ -184,7 +184,7 @@ void TMenuBar::Draw() {
     }
     x += l + 2;
   }
-  WriteLine(0, 0, Size.x, 1, b);
+  WriteLine(0, 0, Size.X, 1, b);
 }
 
 // The boxes
@@ -223,14 +223,14 @@ TRect TMenuBox::BoundsFor(const std::vector<TMenuItem>& items, TPoint where, con
   for (const TMenuItem& item : items) width = std::max(width, EntryWidth(item));
   const int height = static_cast<int>(items.size()) + 2;  // one line each, top and bottom frame
   TRect r(where, where);
-  FitSpan(r.a.x, r.b.x, width, limits.a.x, limits.b.x);
-  FitSpan(r.a.y, r.b.y, height, limits.a.y, limits.b.y);
+  FitSpan(r.A.X, r.B.X, width, limits.A.X, limits.B.X);
+  FitSpan(r.A.Y, r.B.Y, height, limits.A.Y, limits.B.Y);
   return r;
 }
 
 TMenuBox::TMenuBox(const TRect& bounds, const std::vector<TMenuItem>* items, TMenuView* parent)
-    : TMenuView(BoundsFor(*items, bounds.a, TRect(0, 0, bounds.b.x, bounds.b.y)), items, parent),
-      Home(parent ? bounds.a + (HomeOf(parent) - parent->Origin) : bounds.a) {
+    : TMenuView(BoundsFor(*items, bounds.A, TRect(0, 0, bounds.B.X, bounds.B.Y)), items, parent),
+      Home(parent ? bounds.A + (HomeOf(parent) - parent->Origin) : bounds.A) {
   State |= sfShadow;
   Options |= ofPreProcess;
 }
@@ -243,7 +243,7 @@ void TMenuBox::CalcBounds(TRect& bounds, TPoint delta) const {
   bounds = BoundsFor(*Items, Home, Owner->GetExtent());
 }
 
-TRect TMenuBox::GetItemRect(int index) const { return TRect(2, index + 1, Size.x - 2, index + 2); }
+TRect TMenuBox::GetItemRect(int index) const { return TRect(2, index + 1, Size.X - 2, index + 2); }
 
 void TMenuBox::Draw() {
   const std::uint16_t cNormal = GetColor(0x0301);
@@ -251,16 +251,16 @@ void TMenuBox::Draw() {
   const std::uint16_t cNormDisabled = GetColor(0x0202);
   const std::uint16_t cSelDisabled = GetColor(0x0505);
   const std::uint8_t frame = static_cast<std::uint8_t>(cNormal);
-  TDrawBuffer b(Size.x);
+  TDrawBuffer b(Size.X);
   // " ┌─┐ ", " │ │ ", " ├─┤ ", " └─┘ " in CP437
   auto frameLine = [&](std::uint8_t left, std::uint8_t fill, std::uint8_t right) {
-    b.MoveChar(0, ' ', frame, Size.x);
+    b.MoveChar(0, ' ', frame, Size.X);
     b.MoveChar(1, left, frame, 1);
-    b.MoveChar(2, fill, frame, Size.x - 4);
-    b.MoveChar(Size.x - 2, right, frame, 1);
+    b.MoveChar(2, fill, frame, Size.X - 4);
+    b.MoveChar(Size.X - 2, right, frame, 1);
   };
   frameLine(0xDA, 0xC4, 0xBF);
-  WriteLine(0, 0, Size.x, 1, b);
+  WriteLine(0, 0, Size.X, 1, b);
   int y = 1;
   for (int i = 0; i < static_cast<int>(Items->size()); ++i, ++y) {
     const TMenuItem& item = (*Items)[std::size_t(i)];
@@ -271,18 +271,18 @@ void TMenuBox::Draw() {
       const std::uint16_t color =
           i == Current ? (enabled ? cSelect : cSelDisabled) : (enabled ? cNormal : cNormDisabled);
       frameLine(0xB3, ' ', 0xB3);
-      b.MoveChar(2, ' ', static_cast<std::uint8_t>(color), Size.x - 4);
+      b.MoveChar(2, ' ', static_cast<std::uint8_t>(color), Size.X - 4);
       b.MoveCStr(3, item.Name, color);
       if (item.IsSubMenu)
-        b.PutChar(Size.x - 4, 0x10);
+        b.PutChar(Size.X - 4, 0x10);
       else if (!item.Param.empty())
-        b.MoveStr(Size.x - 3 - static_cast<int>(item.Param.size()), item.Param,
+        b.MoveStr(Size.X - 3 - static_cast<int>(item.Param.size()), item.Param,
                   static_cast<std::uint8_t>(color));
     }
-    WriteLine(0, y, Size.x, 1, b);
+    WriteLine(0, y, Size.X, 1, b);
   }
   frameLine(0xC0, 0xC4, 0xD9);
-  WriteLine(0, y, Size.x, 1, b);
+  WriteLine(0, y, Size.X, 1, b);
 }
 
 }  // namespace tv

@@ -236,7 +236,7 @@ void TMenuLoop::HighlightLast() {
 bool TMenuLoop::OnOpeningItem(const TEvent& e) const {
   const TMenuView* parent = Menu.ParentMenu;
   if (parent == nullptr || !parent->IsBar() || parent->Current < 0) return false;
-  return parent->GetItemRect(parent->Current).contains(parent->MakeLocal(e.mouse.where));
+  return parent->GetItemRect(parent->Current).Contains(parent->MakeLocal(e.mouse.where));
 }
 
 bool TMenuLoop::OnAncestor(const TEvent& e) const {

@@ -28,7 +28,7 @@ int PaletteFor(TColorMode mode) {
 
 TRect ScreenRect(const TBackend& backend) {
   const TPoint s = backend.ScreenSize();
-  return TRect(0, 0, std::max(0, s.x), std::max(0, s.y));
+  return TRect(0, 0, std::max(0, s.X), std::max(0, s.Y));
 }
 
 // The views are laid out on at least two lines, so that menu bar, desktop
@@ -36,7 +36,7 @@ TRect ScreenRect(const TBackend& backend) {
 // them; the screen buffer clips.
 TRect LayoutRect(const TBackend& backend) {
   TRect r = ScreenRect(backend);
-  r.b.y = std::max(r.b.y, 2);
+  r.B.Y = std::max(r.B.Y, 2);
   return r;
 }
 
@@ -54,8 +54,8 @@ TProgram::TProgram(TBackend& backend) : TGroup(LayoutRect(backend)), Backend(bac
   Options = 0;
   AppPalette = PaletteFor(backend.ColorMode());
   const TRect s = ScreenRect(backend);
-  Screen.Resize(s.b.x, s.b.y);
-  Damage.Resize(s.b.x, s.b.y);
+  Screen.Resize(s.B.X, s.B.Y);
+  Damage.Resize(s.B.X, s.B.Y);
   CheckDamage = CheckDamageByDefault;
   CurCommandSet = TCommandSet::All();
   for (std::uint16_t c : {cmZoom, cmClose, cmResize, cmNext, cmPrev}) CurCommandSet.DisableCmd(c);
@@ -79,21 +79,21 @@ void TProgram::InitViews() {
 
 std::unique_ptr<TDeskTop> TProgram::InitDeskTop(const TRect& bounds) {
   TRect r = bounds;
-  r.a.y += 1;
-  r.b.y -= 1;
-  if (r.b.y < r.a.y) r.b.y = r.a.y;
+  r.A.Y += 1;
+  r.B.Y -= 1;
+  if (r.B.Y < r.A.Y) r.B.Y = r.A.Y;
   return std::make_unique<TDeskTop>(r);
 }
 
 std::unique_ptr<TMenuBar> TProgram::InitMenuBar(const TRect& bounds) {
   TRect r = bounds;
-  r.b.y = r.a.y + 1;
+  r.B.Y = r.A.Y + 1;
   return std::make_unique<TMenuBar>(r, TMenu{});
 }
 
 std::unique_ptr<TStatusLine> TProgram::InitStatusLine(const TRect& bounds) {
   TRect r = bounds;
-  r.a.y = r.b.y - 1;
+  r.A.Y = r.B.Y - 1;
   return std::make_unique<TStatusLine>(
       r, std::vector<TStatusDef>{
              {0, 0xFFFF, {{"~Alt-X~ Exit", kbAltX, cmQuit}, {"", kbF10, cmMenu}}}});
@@ -322,9 +322,9 @@ void TProgram::FlushScreen() {
 // composition of the whole screen would give.
 void TProgram::Compose(const TRect& screenRect) {
   Clip = screenRect;
-  Clip.intersect(TRect(0, 0, Screen.Width, Screen.Height));
-  for (int y = Clip.a.y; y < Clip.b.y; ++y)
-    for (int x = Clip.a.x; x < Clip.b.x; ++x) Screen.at(x, y) = TScreenCell{};
+  Clip.Intersect(TRect(0, 0, Screen.Width, Screen.Height));
+  for (int y = Clip.A.Y; y < Clip.B.Y; ++y)
+    for (int x = Clip.A.X; x < Clip.B.X; ++x) Screen.at(x, y) = TScreenCell{};
   Composing = true;
   Draw();
   Composing = false;
@@ -352,7 +352,7 @@ std::string TProgram::DescribeMismatch(const std::vector<TScreenCell>& partial) 
   TView* v = this;
   while (auto* g = dynamic_cast<TGroup*>(v)) {
     TView* front = g->FirstThat([&](TView* c) {
-      return (c->State & sfVisible) && c->GetExtent().contains(c->MakeLocal(p));
+      return (c->State & sfVisible) && c->GetExtent().Contains(c->MakeLocal(p));
     });
     if (front == nullptr) break;
     v = front;
@@ -361,7 +361,7 @@ std::string TProgram::DescribeMismatch(const std::vector<TScreenCell>& partial) 
   std::snprintf(text, sizeof text,
                 "screen composed from damage differs at column %d, row %d: %02X/%02X where a "
                 "full composition gives %02X/%02X, under a %s",
-                p.x, p.y, partial[at].Ch, partial[at].Attr, Screen.Cells[at].Ch,
+                p.X, p.Y, partial[at].Ch, partial[at].Attr, Screen.Cells[at].Ch,
                 Screen.Cells[at].Attr, typeid(*v).name());
   return text;
 }
@@ -369,8 +369,8 @@ std::string TProgram::DescribeMismatch(const std::vector<TScreenCell>& partial) 
 void TProgram::Resize() {
   const TRect s = ScreenRect(Backend);
   AppPalette = PaletteFor(Backend.ColorMode());
-  Screen.Resize(s.b.x, s.b.y);
-  Damage.Resize(s.b.x, s.b.y);
+  Screen.Resize(s.B.X, s.B.Y);
+  Damage.Resize(s.B.X, s.B.Y);
   ChangeBounds(LayoutRect(Backend));
   Invalidate();
 }
@@ -395,19 +395,19 @@ TCursorState TProgram::CursorState() {
   TCursorState cs;
   TView* v = FocusedLeaf();
   if (v == this || !(v->State & sfCursorVis) || !(v->State & sfFocused)) return cs;
-  if (!v->GetExtent().contains(v->Cursor)) return cs;
+  if (!v->GetExtent().Contains(v->Cursor)) return cs;
   // Hidden behind any view in front of it, or outside an owner.
   TPoint p = v->Cursor;
   for (TView* c = v; c->Owner; c = c->Owner) {
     if (!(c->State & sfVisible)) return cs;
     p = p + c->Origin;
     TGroup* g = c->Owner;
-    if (!g->GetExtent().contains(p)) return cs;
+    if (!g->GetExtent().Contains(p)) return cs;
     for (TView* f = g->NextOf(c); f; f = g->NextOf(f))
-      if ((f->State & sfVisible) && f->GetBounds().contains(p)) return cs;
+      if ((f->State & sfVisible) && f->GetBounds().Contains(p)) return cs;
   }
   cs.Where = p;
-  cs.Visible = Screen.Width > 0 && TRect(0, 0, Screen.Width, Screen.Height).contains(p);
+  cs.Visible = Screen.Width > 0 && TRect(0, 0, Screen.Width, Screen.Height).Contains(p);
   cs.Block = (v->State & sfCursorIns) != 0;
   return cs;
 }

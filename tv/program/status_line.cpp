@@ -40,19 +40,19 @@ int TStatusLine::ItemAt(int x) const {
 }
 
 void TStatusLine::Draw() {
-  TDrawBuffer b(Size.x);
+  TDrawBuffer b(Size.X);
   const std::uint16_t cNormal = GetColor(0x0301);
   const std::uint16_t cNormDisabled = GetColor(0x0202);
   const std::uint16_t cSelect = GetColor(0x0604);
   const std::uint16_t cSelDisabled = GetColor(0x0505);
-  b.MoveChar(0, ' ', static_cast<std::uint8_t>(cNormal), Size.x);
+  b.MoveChar(0, ' ', static_cast<std::uint8_t>(cNormal), Size.X);
   int i = 0;
   const auto& items = Items();
   for (std::size_t n = 0; n < items.size(); ++n) {
     const TStatusItem& item = items[n];
     if (item.Text.empty()) continue;
     const int l = CStrLen(item.Text);
-    if (i + l < Size.x) {
+    if (i + l < Size.X) {
       const bool selected = static_cast<int>(n) == Selected;
       const std::uint16_t color = CommandEnabled(item.Command)
                                       ? (selected ? cSelect : cNormal)
@@ -64,11 +64,11 @@ void TStatusLine::Draw() {
     i += l + 2;
   }
   const std::string hint = Hint(ShownCtx);
-  if (!hint.empty() && i < Size.x - 2) {
+  if (!hint.empty() && i < Size.X - 2) {
     b.MoveStr(i, "\xB3 ", static_cast<std::uint8_t>(cNormal));
     b.MoveStr(i + 2, hint, static_cast<std::uint8_t>(cNormal));
   }
-  WriteLine(0, 0, Size.x, 1, b);
+  WriteLine(0, 0, Size.X, 1, b);
 }
 
 void TStatusLine::HandleEvent(TEvent& event) {
@@ -77,7 +77,7 @@ void TStatusLine::HandleEvent(TEvent& event) {
     case evMouseDown: {
       auto track = [&] {
         const TPoint m = MakeLocal(event.mouse.where);
-        const int it = GetExtent().contains(m) ? ItemAt(m.x) : -1;
+        const int it = GetExtent().Contains(m) ? ItemAt(m.X) : -1;
         if (it != Selected) {
           Selected = it;
           DrawView();

@@ -15,14 +15,14 @@ namespace {
 // moves it to the root's coordinates; the root, or nullptr when nothing
 // of it shows.
 const TView* MapToRoot(const TView* v, TRect& r, TPoint& offset) {
-  r.intersect(v->GetExtent());
+  r.Intersect(v->GetExtent());
   offset = {0, 0};
   for (const TView* p = v;; p = p->Owner) {
-    if (!(p->State & sfVisible) || r.empty()) return nullptr;
-    r.move(p->Origin.x, p->Origin.y);
+    if (!(p->State & sfVisible) || r.Empty()) return nullptr;
+    r.Move(p->Origin.X, p->Origin.Y);
     offset = offset + p->Origin;
     if (p->Owner == nullptr) return p;
-    r.intersect(p->Owner->GetExtent());
+    r.Intersect(p->Owner->GetExtent());
   }
 }
 
@@ -32,9 +32,9 @@ bool ClipToScreen(TView* v, TRect& r, TPoint& offset, TScreenBuffer*& screen) {
   if (root == nullptr) return false;
   screen = const_cast<TView*>(root)->ScreenBuffer();
   if (screen == nullptr) return false;
-  r.intersect(TRect(0, 0, screen->Width, screen->Height));
-  if (const TRect* clip = root->ComposeClip()) r.intersect(*clip);
-  return !r.empty();
+  r.Intersect(TRect(0, 0, screen->Width, screen->Height));
+  if (const TRect* clip = root->ComposeClip()) r.Intersect(*clip);
+  return !r.Empty();
 }
 
 const TView* RootOf(const TView* v) {
@@ -46,14 +46,14 @@ int Range(int value, int lo, int hi) { return value < lo ? lo : (value > hi ? hi
 
 }  // namespace
 
-TView::TView(const TRect& bounds) : Origin(bounds.a), Size(bounds.b - bounds.a) {}
+TView::TView(const TRect& bounds) : Origin(bounds.A), Size(bounds.B - bounds.A) {}
 
 TView::~TView() = default;
 
 void TView::Draw() {
-  TDrawBuffer b(Size.x);
-  b.MoveChar(0, ' ', MapColor(1), Size.x);
-  WriteLine(0, 0, Size.x, Size.y, b);
+  TDrawBuffer b(Size.X);
+  b.MoveChar(0, ' ', MapColor(1), Size.X);
+  WriteLine(0, 0, Size.X, Size.Y, b);
 }
 
 void TView::DrawView() {
@@ -75,8 +75,8 @@ void TView::DrawArea(const TRect& area) {
 TRect TView::AreaInOwner() const {
   TRect r = GetBounds();
   if (State & sfShadow) {
-    r.b.x += ShadowSize.x;
-    r.b.y += ShadowSize.y;
+    r.B.X += ShadowSize.X;
+    r.B.Y += ShadowSize.Y;
   }
   return r;
 }
@@ -86,7 +86,7 @@ TRect TView::DrawClip() const {
   if (const TRect* clip = RootOf(this)->ComposeClip()) {
     const TPoint g = MakeGlobal({0, 0});
     TRect c = *clip;
-    r.intersect(c.move(-g.x, -g.y));
+    r.Intersect(c.Move(-g.X, -g.Y));
   }
   return r;
 }
@@ -96,14 +96,14 @@ bool TView::InDrawClip(const TRect& area) const {
   if (clip == nullptr) return true;
   const TPoint g = MakeGlobal({0, 0});
   TRect r = area;
-  return !r.move(g.x, g.y).intersect(*clip).empty();
+  return !r.Move(g.X, g.Y).Intersect(*clip).Empty();
 }
 
 bool TView::Exposed() const {
   const TView* p = this;
   for (; p->Owner; p = p->Owner)
     if (!(p->State & sfVisible)) return false;
-  return (p->State & sfVisible) && Program() != nullptr && !GetClipRect().empty();
+  return (p->State & sfVisible) && Program() != nullptr && !GetClipRect().Empty();
 }
 
 void TView::WriteBuf(int x, int y, int w, int h, const TScreenCell* cells) {
@@ -112,8 +112,8 @@ void TView::WriteBuf(int x, int y, int w, int h, const TScreenCell* cells) {
     TPoint off;
     TScreenBuffer* screen = nullptr;
     if (!ClipToScreen(this, r, off, screen)) continue;
-    const TScreenCell* src = cells + std::size_t(row) * std::size_t(w) + (r.a.x - off.x - x);
-    std::copy_n(src, r.b.x - r.a.x, &screen->at(r.a.x, r.a.y));
+    const TScreenCell* src = cells + std::size_t(row) * std::size_t(w) + (r.A.X - off.X - x);
+    std::copy_n(src, r.B.X - r.A.X, &screen->at(r.A.X, r.A.Y));
   }
 }
 
@@ -121,8 +121,8 @@ void TView::WriteLine(int x, int y, int w, int h, const TDrawBuffer& line) {
   w = std::min(w, line.Width());
   // Rows outside the part being composed would be clipped away one by one.
   const TRect clip = DrawClip();
-  const int last = std::min(y + h, clip.b.y);
-  for (int row = std::max(y, clip.a.y); row < last; ++row) WriteBuf(x, row, w, 1, line.Data());
+  const int last = std::min(y + h, clip.B.Y);
+  for (int row = std::max(y, clip.A.Y); row < last; ++row) WriteBuf(x, row, w, 1, line.Data());
 }
 
 void TView::WriteStr(int x, int y, std::string_view cp437, std::uint8_t colorIndex) {
@@ -137,8 +137,8 @@ void TView::WriteAttr(int x, int y, int w, int h, std::uint8_t attr) {
   TPoint off;
   TScreenBuffer* screen = nullptr;
   if (!ClipToScreen(this, r, off, screen)) return;
-  for (int gy = r.a.y; gy < r.b.y; ++gy)
-    for (int gx = r.a.x; gx < r.b.x; ++gx) screen->at(gx, gy).Attr = attr;
+  for (int gy = r.A.Y; gy < r.B.Y; ++gy)
+    for (int gx = r.A.X; gx < r.B.X; ++gx) screen->at(gx, gy).Attr = attr;
 }
 
 const TPalette& TView::GetPalette() const {
@@ -208,7 +208,7 @@ bool TView::MouseEvent(TEvent& event, std::uint16_t mask) {
 }
 
 bool TView::MouseInView(TPoint globalWhere) const {
-  return GetExtent().contains(MakeLocal(globalWhere));
+  return GetExtent().Contains(MakeLocal(globalWhere));
 }
 
 bool TView::ContainsMouse(const TEvent& event) const {
@@ -308,7 +308,7 @@ void TView::GetData(void*) {}
 void TView::SetData(const void*) {}
 
 TRect TView::GetBounds() const { return TRect(Origin, Origin + Size); }
-TRect TView::GetExtent() const { return TRect(0, 0, Size.x, Size.y); }
+TRect TView::GetExtent() const { return TRect(0, 0, Size.X, Size.Y); }
 
 TRect TView::GetClipRect() const {
   TRect r = GetExtent();
@@ -316,16 +316,16 @@ TRect TView::GetClipRect() const {
   for (const TView* v = this; v->Owner; v = v->Owner) {
     d = d + v->Origin;
     TRect oe = v->Owner->GetExtent();
-    oe.move(-d.x, -d.y);
-    r.intersect(oe);
+    oe.Move(-d.X, -d.Y);
+    r.Intersect(oe);
   }
   return r;
 }
 
 void TView::ChangeBounds(const TRect& bounds) {
   const TRect before = AreaInOwner();
-  Origin = bounds.a;
-  Size = bounds.b - bounds.a;
+  Origin = bounds.A;
+  Size = bounds.B - bounds.A;
   if (Owner && (State & sfVisible)) Owner->DrawArea(before);
   DrawView();
 }
@@ -333,13 +333,13 @@ void TView::ChangeBounds(const TRect& bounds) {
 void TView::Locate(TRect bounds) {
   TPoint mn, mx;
   SizeLimits(mn, mx);
-  bounds.b.x = bounds.a.x + Range(bounds.b.x - bounds.a.x, mn.x, mx.x);
-  bounds.b.y = bounds.a.y + Range(bounds.b.y - bounds.a.y, mn.y, mx.y);
+  bounds.B.X = bounds.A.X + Range(bounds.B.X - bounds.A.X, mn.X, mx.X);
+  bounds.B.Y = bounds.A.Y + Range(bounds.B.Y - bounds.A.Y, mn.Y, mx.Y);
   if (bounds != GetBounds()) ChangeBounds(bounds);
 }
 
-void TView::MoveTo(int x, int y) { Locate(TRect(x, y, x + Size.x, y + Size.y)); }
-void TView::GrowTo(int x, int y) { Locate(TRect(Origin.x, Origin.y, Origin.x + x, Origin.y + y)); }
+void TView::MoveTo(int x, int y) { Locate(TRect(x, y, x + Size.X, y + Size.Y)); }
+void TView::GrowTo(int x, int y) { Locate(TRect(Origin.X, Origin.Y, Origin.X + x, Origin.Y + y)); }
 
 void TView::SizeLimits(TPoint& min, TPoint& max) const {
   min = {0, 0};
@@ -352,12 +352,12 @@ void TView::SizeLimits(TPoint& min, TPoint& max) const {
 TRect TView::KeptOnOwner() const {
   const TPoint home = Pushed && Origin == PushedTo ? PushedFrom : Origin;
   TPoint at = home;
-  at.x = std::max(std::min(at.x, Owner->Size.x - Size.x), 0);
-  at.y = std::max(std::min(at.y, Owner->Size.y - Size.y), 0);
+  at.X = std::max(std::min(at.X, Owner->Size.X - Size.X), 0);
+  at.Y = std::max(std::min(at.Y, Owner->Size.Y - Size.Y), 0);
   Pushed = at != home;
   PushedFrom = home;
   PushedTo = at;
-  return TRect(at.x, at.y, at.x + Size.x, at.y + Size.y);
+  return TRect(at.X, at.Y, at.X + Size.X, at.Y + Size.Y);
 }
 
 namespace {
@@ -393,10 +393,10 @@ void TView::CalcBounds(TRect& bounds, TPoint delta) const {
     std::uint8_t Flag;
     int& At;
     int OwnerSize, Delta;
-  } edges[] = {{gfGrowLoX, bounds.a.x, owner.x, delta.x},
-               {gfGrowHiX, bounds.b.x, owner.x, delta.x},
-               {gfGrowLoY, bounds.a.y, owner.y, delta.y},
-               {gfGrowHiY, bounds.b.y, owner.y, delta.y}};
+  } edges[] = {{gfGrowLoX, bounds.A.X, owner.X, delta.X},
+               {gfGrowHiX, bounds.B.X, owner.X, delta.X},
+               {gfGrowLoY, bounds.A.Y, owner.Y, delta.Y},
+               {gfGrowHiY, bounds.B.Y, owner.Y, delta.Y}};
   for (Edge& e : edges)
     if (GrowMode & e.Flag) e.At = FollowOwner(e.At, e.OwnerSize, e.Delta, proportional);
   // Then within the view's size limits, keeping the top left corner. A
@@ -406,9 +406,9 @@ void TView::CalcBounds(TRect& bounds, TPoint delta) const {
   SizeLimits(mn, mx);
   auto moves = [&](std::uint8_t both) { return !proportional && (GrowMode & both) == both; };
   if (!moves(gfGrowLoX | gfGrowHiX))
-    bounds.b.x = bounds.a.x + Range(bounds.b.x - bounds.a.x, mn.x, std::max(mn.x, mx.x));
+    bounds.B.X = bounds.A.X + Range(bounds.B.X - bounds.A.X, mn.X, std::max(mn.X, mx.X));
   if (!moves(gfGrowLoY | gfGrowHiY))
-    bounds.b.y = bounds.a.y + Range(bounds.b.y - bounds.a.y, mn.y, std::max(mn.y, mx.y));
+    bounds.B.Y = bounds.A.Y + Range(bounds.B.Y - bounds.A.Y, mn.Y, std::max(mn.Y, mx.Y));
   if (proportional) RelativeHome->Placed = bounds;
 }
 

@@ -223,8 +223,8 @@ void TFrameWriter::MoveTo(int x, int y) {
   Moved = true;
   if (Pen.X == x && Pen.Y == y) return;
   if (Target && !Saved && Pen.X >= 0) {
-    if (first && How == TReturn::GoFirst) Travel(Where.x, Where.y);
-    if (How != TReturn::Move && Pen.X == Where.x && Pen.Y == Where.y) Save();
+    if (first && How == TReturn::GoFirst) Travel(Where.X, Where.Y);
+    if (How != TReturn::Move && Pen.X == Where.X && Pen.Y == Where.Y) Save();
     if (Pen.X == x && Pen.Y == y) return;
   }
   Travel(x, y);
@@ -293,15 +293,15 @@ void TFrameWriter::Advance(int x, int y, int count) {
 
 void TFrameWriter::PlaceCursor(const TCursorState& cursor) {
   if (!Target) return;
-  if (Saved && (Pen.X != Where.x || Pen.Y != Where.y)) {
+  if (Saved && (Pen.X != Where.X || Pen.Y != Where.Y)) {
     Out += Profile.RestoreCursor;
     Pen.LookKnown = SavedPen.LookKnown;
     Pen.Look = SavedPen.Look;
   } else {
-    Travel(Where.x, Where.y);
+    Travel(Where.X, Where.Y);
   }
-  Pen.X = Where.x;
-  Pen.Y = Where.y;
+  Pen.X = Where.X;
+  Pen.Y = Where.Y;
   const bool canShape = !Profile.BlockShape.empty();
   const int shape = cursor.Block ? 1 : 0;
   if (canShape && Pen.Shape != shape) {
@@ -318,8 +318,8 @@ void TFrameWriter::PlaceCursor(const TCursorState& cursor) {
 
 std::string TFrameWriter::Write(const std::vector<int>& cells, const TCursorState& cursor,
                                 int height) {
-  Target = cursor.Visible && cursor.Where.x >= 0 && cursor.Where.y >= 0 &&
-           cursor.Where.x < Wanted.Width() && cursor.Where.y < height;
+  Target = cursor.Visible && cursor.Where.X >= 0 && cursor.Where.Y >= 0 &&
+           cursor.Where.X < Wanted.Width() && cursor.Where.Y < height;
   Where = cursor.Where;
   // Hidden first, so that it is not seen running over the changes.
   if (!Target && Pen.Visibility != 0 && !Profile.HideCursor.empty()) {
@@ -349,7 +349,7 @@ std::string TFrameWriter::Write(const std::vector<int>& cells, const TCursorStat
 // the attributes the frame ends in to those of the cell under the cursor.
 std::size_t NextKeyCost(const TPen& pen, const TWanted& wanted, const TCursorState& cursor,
                         const TOutputProfile& profile) {
-  if (!cursor.Visible || pen.X != cursor.Where.x || pen.Y != cursor.Where.y) return 0;
+  if (!cursor.Visible || pen.X != cursor.Where.X || pen.Y != cursor.Where.Y) return 0;
   const TCellLook look = LookOfAttribute(wanted.At(pen.X, pen.Y).Attr, profile.Colors);
   return AttributeChange(pen.LookKnown ? &pen.Look : nullptr, look, profile).size();
 }

@@ -33,7 +33,7 @@ std::string PictureAt(TPoint cell, std::string_view sixel) {
   std::string bytes =
       "\x1b"
       "7\x1b[" +
-      std::to_string(cell.y + 1) + ";" + std::to_string(cell.x + 1) + "H";
+      std::to_string(cell.Y + 1) + ";" + std::to_string(cell.X + 1) + "H";
   bytes += sixel;
   bytes +=
       "\x1b"

@@ -427,8 +427,8 @@ bool TTerminalBackend::WaitEvent(TEvent& event, int timeoutMs) {
     }
     if (Decoder.Pop(event)) {
       if (event.what & evMouse) {
-        event.mouse.where.x = std::clamp(event.mouse.where.x, 0, std::max(COLS - 1, 0));
-        event.mouse.where.y = std::clamp(event.mouse.where.y, 0, std::max(LINES - 1, 0));
+        event.mouse.where.X = std::clamp(event.mouse.where.X, 0, std::max(COLS - 1, 0));
+        event.mouse.where.Y = std::clamp(event.mouse.where.Y, 0, std::max(LINES - 1, 0));
       }
       return true;
     }

@@ -31,9 +31,9 @@ THistory::THistory(const TRect& bounds, TInputLine* link, std::uint16_t historyI
 const TPalette& THistory::GetPalette() const { return HistoryPalette; }
 
 void THistory::Draw() {
-  TDrawBuffer b(std::max(Size.x, 1));
+  TDrawBuffer b(std::max(Size.X, 1));
   b.MoveCStr(0, Icon, GetColor(0x0102));
-  WriteLine(0, 0, Size.x, Size.y, b);
+  WriteLine(0, 0, Size.X, Size.Y, b);
 }
 
 THistoryList* THistory::Store() {
@@ -69,8 +69,8 @@ bool THistory::AsksToKeep(const TEvent& event) const {
 TRect THistory::DropDownBounds() const {
   const TRect line = Link->GetBounds();
   const TRect icon = GetBounds();
-  TRect bounds(line.a.x - 1, line.a.y - 1, std::max(line.b.x, icon.b.x), line.b.y + DropDownRows);
-  return bounds.intersect(Owner->GetExtent());
+  TRect bounds(line.A.X - 1, line.A.Y - 1, std::max(line.B.X, icon.B.X), line.B.Y + DropDownRows);
+  return bounds.Intersect(Owner->GetExtent());
 }
 
 void THistory::DropDown() {

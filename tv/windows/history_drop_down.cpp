@@ -26,7 +26,7 @@ THistoryEntries::THistoryEntries(const TRect& bounds, TScrollBar* hScrollBar,
                                  TScrollBar* vScrollBar, std::vector<std::string> texts)
     : TListViewer(bounds, hScrollBar, vScrollBar), Texts(std::move(texts)) {
   // Shifted all the way, the longest entry shows its end with a column to spare.
-  if (HScrollBar) HScrollBar->SetRange(0, std::max(WidestOf(Texts) - (Size.x - 1), 0));
+  if (HScrollBar) HScrollBar->SetRange(0, std::max(WidestOf(Texts) - (Size.X - 1), 0));
   SetRange(int(Texts.size()));
 }
 
@@ -48,13 +48,13 @@ THistoryDropDown::THistoryDropDown(const TRect& bounds, std::vector<std::string>
   State &= std::uint16_t(~sfShadow);
   // Inside the frame: the entries, and their scroll bar in the last column,
   // so that the frame's right edge stays whole.
-  const TRect inside(1, 1, std::max(Size.x - 1, 1), std::max(Size.y - 1, 1));
-  const int barColumn = std::max(inside.a.x, inside.b.x - 1);
-  auto bar = std::make_unique<TScrollBar>(TRect(barColumn, inside.a.y, inside.b.x, inside.b.y));
+  const TRect inside(1, 1, std::max(Size.X - 1, 1), std::max(Size.Y - 1, 1));
+  const int barColumn = std::max(inside.A.X, inside.B.X - 1);
+  auto bar = std::make_unique<TScrollBar>(TRect(barColumn, inside.A.Y, inside.B.X, inside.B.Y));
   bar->Options |= ofPostProcess;  // it takes the keys the entries leave
   TScrollBar* vertical = Insert(std::move(bar));
   TScrollBar* horizontal = StandardScrollBar(sbHorizontal | sbHandleKeyboard);
-  const TRect listArea(inside.a.x, inside.a.y, barColumn, inside.b.y);
+  const TRect listArea(inside.A.X, inside.A.Y, barColumn, inside.B.Y);
   Entries =
       Insert(std::make_unique<THistoryEntries>(listArea, horizontal, vertical, std::move(texts)));
 }
@@ -87,7 +87,7 @@ THistoryDropDown::TAnswer THistoryDropDown::AnswerTo(const TEvent& event) const 
 void THistoryDropDown::Take(const TEvent& event) {
   // A double click takes the entry on its row (the last one below them).
   if (event.what == evMouseDown)
-    Entries->FocusItem(Entries->TopItem + Entries->MakeLocal(event.mouse.where).y);
+    Entries->FocusItem(Entries->TopItem + Entries->MakeLocal(event.mouse.where).Y);
   EndModal(Entries->FocusedText() ? cmOK : cmCancel);
 }
 

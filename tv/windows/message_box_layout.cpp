@@ -31,8 +31,8 @@ TMessageBoxLayout LayoutMessageBox(std::string_view text, int buttonCount, TPoin
   int textWidth = MessageTextWidth;
   std::vector<TWrappedLine> lines = WrapText(text, textWidth);
 
-  const int maxHeight = std::max(desktopSize.y, 1);
-  const int maxWidth = std::max(desktopSize.x, MessageBoxWidth);
+  const int maxHeight = std::max(desktopSize.Y, 1);
+  const int maxWidth = std::max(desktopSize.X, MessageBoxWidth);
   const int maxTextLines = std::max(maxHeight - RowsAboveText - RowsBelowText, 0);
 
   // Wider only once taller is no longer possible.
@@ -53,8 +53,8 @@ TMessageBoxLayout LayoutMessageBox(std::string_view text, int buttonCount, TPoin
   }
   const int height = textLines + RowsAboveText + RowsBelowText;
 
-  const int left = (desktopSize.x - width) / 2;
-  const int top = std::max((desktopSize.y - height) / 2, 0);
+  const int left = (desktopSize.X - width) / 2;
+  const int top = std::max((desktopSize.Y - height) / 2, 0);
   layout.Bounds = TRect(left, top, left + width, top + height);
   layout.TextBounds = TRect(3, RowsAboveText, 3 + textWidth, RowsAboveText + textLines);
   layout.Lines = std::move(lines);

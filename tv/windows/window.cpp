@@ -94,7 +94,7 @@ void TFrame::Draw() {
   const std::uint8_t frameAttr = dragging ? MapColor(5) : MapColor(active ? 3 : 1);
   const std::uint8_t iconAttr = MapColor(5);
   const bool withIcons = active && !dragging;
-  const int width = Size.x;
+  const int width = Size.X;
   TDrawBuffer b(std::max(width, 1));
 
   PutFrameRow(b, fc.TopLeft, fc.Horizontal, fc.TopRight, frameAttr, width);
@@ -103,19 +103,19 @@ void TFrame::Draw() {
     PutIcons(b, w, flags, std::uint16_t(frameAttr | (iconAttr << 8)), CloseIconX, ZoomIconX());
   WriteLine(0, 0, width, 1, b);
 
-  if (Size.y > 2) {
+  if (Size.Y > 2) {
     PutFrameRow(b, fc.Vertical, ' ', fc.Vertical, frameAttr, width);
-    WriteLine(0, 1, width, Size.y - 2, b);
+    WriteLine(0, 1, width, Size.Y - 2, b);
   }
 
   // Bottom line, with the resize corner of a window that can grow.
-  if (Size.y > 1) {
+  if (Size.Y > 1) {
     PutFrameRow(b, fc.BottomLeft, fc.Horizontal, fc.BottomRight, frameAttr, width);
     if (withIcons && (flags & wfGrow) && width >= 2) {
       b.MoveChar(width - 2, SingleLine.Horizontal, iconAttr, 1);
       b.MoveChar(width - 1, SingleLine.BottomRight, iconAttr, 1);
     }
-    WriteLine(0, Size.y - 1, width, 1, b);
+    WriteLine(0, Size.Y - 1, width, 1, b);
   }
 }
 
@@ -128,7 +128,7 @@ bool TFrame::TrackIcon(TEvent& event, int x) {
   while (MouseEvent(event, evMouseMove)) {
   }
   const TPoint p = MakeLocal(event.mouse.where);
-  return p.y == 0 && p.x >= x && p.x < x + IconWidth;
+  return p.Y == 0 && p.X >= x && p.X < x + IconWidth;
 }
 
 void TFrame::DragWindow(TEvent& event, bool grow) {
@@ -142,22 +142,22 @@ void TFrame::DragWindow(TEvent& event, bool grow) {
     const TPoint delta = event.mouse.where - start;
     TRect r = original;
     if (grow) {
-      r.b = r.b + delta;
-      r.b.x = std::min(r.b.x, limits.b.x);
-      r.b.y = std::min(r.b.y, limits.b.y);
+      r.B = r.B + delta;
+      r.B.X = std::min(r.B.X, limits.B.X);
+      r.B.Y = std::min(r.B.Y, limits.B.Y);
     } else {
-      r.move(delta.x, delta.y);
+      r.Move(delta.X, delta.Y);
       const std::uint8_t mode = w->DragMode;
       int dx = 0, dy = 0;
-      if ((mode & dmLimitLoX) && r.a.x < limits.a.x) dx = limits.a.x - r.a.x;
-      if ((mode & dmLimitHiX) && r.b.x > limits.b.x) dx = limits.b.x - r.b.x;
-      if ((mode & dmLimitLoY) && r.a.y < limits.a.y) dy = limits.a.y - r.a.y;
-      if ((mode & dmLimitHiY) && r.b.y > limits.b.y) dy = limits.b.y - r.b.y;
-      r.move(dx, dy);
+      if ((mode & dmLimitLoX) && r.A.X < limits.A.X) dx = limits.A.X - r.A.X;
+      if ((mode & dmLimitHiX) && r.B.X > limits.B.X) dx = limits.B.X - r.B.X;
+      if ((mode & dmLimitLoY) && r.A.Y < limits.A.Y) dy = limits.A.Y - r.A.Y;
+      if ((mode & dmLimitHiY) && r.B.Y > limits.B.Y) dy = limits.B.Y - r.B.Y;
+      r.Move(dx, dy);
       // Whatever the limits, the title line stays where the mouse can reach it.
-      r.move(0, std::min(0, limits.b.y - 1 - r.a.y));
-      r.move(std::max(0, limits.a.x + 1 - r.b.x), std::max(0, limits.a.y - r.a.y));
-      r.move(std::min(0, limits.b.x - 1 - r.a.x), 0);
+      r.Move(0, std::min(0, limits.B.Y - 1 - r.A.Y));
+      r.Move(std::max(0, limits.A.X + 1 - r.B.X), std::max(0, limits.A.Y - r.A.Y));
+      r.Move(std::min(0, limits.B.X - 1 - r.A.X), 0);
     }
     w->Locate(r);
   }
@@ -171,13 +171,13 @@ void TFrame::HandleEvent(TEvent& event) {
   if (!w) return;
   const TPoint p = MakeLocal(event.mouse.where);
   const bool active = Active();
-  if (p.y == 0) {
-    if (active && (w->Flags & wfClose) && p.x >= CloseIconX && p.x < CloseIconX + IconWidth) {
+  if (p.Y == 0) {
+    if (active && (w->Flags & wfClose) && p.X >= CloseIconX && p.X < CloseIconX + IconWidth) {
       if (TrackIcon(event, CloseIconX)) PutEvent(TEvent::Command(cmClose, w));
       ClearEvent(event);
       return;
     }
-    if (active && (w->Flags & wfZoom) && p.x >= ZoomIconX() && p.x < ZoomIconX() + IconWidth) {
+    if (active && (w->Flags & wfZoom) && p.X >= ZoomIconX() && p.X < ZoomIconX() + IconWidth) {
       if (TrackIcon(event, ZoomIconX())) PutEvent(TEvent::Command(cmZoom, w));
       ClearEvent(event);
       return;
@@ -193,7 +193,7 @@ void TFrame::HandleEvent(TEvent& event) {
     }
     return;
   }
-  if ((w->Flags & wfGrow) && p.y == Size.y - 1 && p.x >= Size.x - 2) {
+  if ((w->Flags & wfGrow) && p.Y == Size.Y - 1 && p.X >= Size.X - 2) {
     DragWindow(event, true);
     ClearEvent(event);
   }
@@ -249,7 +249,7 @@ void TWindow::Zoom() {
   SizeLimits(min, max);
   if (Size != max) {
     ZoomRect = GetBounds();
-    Locate(TRect(0, 0, max.x, max.y));
+    Locate(TRect(0, 0, max.X, max.Y));
   } else {
     Locate(ZoomRect);
   }
@@ -257,8 +257,8 @@ void TWindow::Zoom() {
 
 TScrollBar* TWindow::StandardScrollBar(std::uint16_t options) {
   const TRect r = GetExtent();
-  TRect bounds = (options & sbVertical) ? TRect(r.b.x - 1, r.a.y + 1, r.b.x, r.b.y - 1)
-                                        : TRect(r.a.x + 2, r.b.y - 1, r.b.x - 2, r.b.y);
+  TRect bounds = (options & sbVertical) ? TRect(r.B.X - 1, r.A.Y + 1, r.B.X, r.B.Y - 1)
+                                        : TRect(r.A.X + 2, r.B.Y - 1, r.B.X - 2, r.B.Y);
   auto bar = std::make_unique<TScrollBar>(bounds);
   if (options & sbHandleKeyboard) bar->Options |= ofPostProcess;
   return Insert(std::move(bar));

@@ -36,7 +36,7 @@ class TFrame : public TView {
   // Columns of the icons on the top line (the close icon starts at 2).
   static constexpr int CloseIconX = 2;
   static constexpr int IconWidth = 3;
-  int ZoomIconX() const { return Size.x - 5; }
+  int ZoomIconX() const { return Size.X - 5; }
 
  private:
   TWindow* Window() const;

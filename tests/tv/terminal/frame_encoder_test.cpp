@@ -239,11 +239,11 @@ TEST(FrameEncoder, TheCursorComesBackTheCheapestWay) {
     TScreenBuffer s = Screen(30, 10, 0x1E);
     Put(s, 10, 8, "1:2", 0x1F);
     TShownScreen shown;
-    EncodeFrame(shown, s, At(c.Before.x, c.Before.y), 30, 10, p);
+    EncodeFrame(shown, s, At(c.Before.X, c.Before.Y), 30, 10, p);
     shown.Look = LookOfAttribute(0x1E, 16);
-    if (c.TextAt.x >= 0) Put(s, c.TextAt.x, c.TextAt.y, "h", 0x1E);
-    if (c.IndicatorAt.x >= 0) Put(s, c.IndicatorAt.x, c.IndicatorAt.y, "3", 0x1F);
-    const TCursorState cursor = At(c.After.x, c.After.y);
+    if (c.TextAt.X >= 0) Put(s, c.TextAt.X, c.TextAt.Y, "h", 0x1E);
+    if (c.IndicatorAt.X >= 0) Put(s, c.IndicatorAt.X, c.IndicatorAt.Y, "3", 0x1F);
+    const TCursorState cursor = At(c.After.X, c.After.Y);
     EXPECT_EQ(EncodeFrame(shown, s, cursor, 30, 10, p), c.Expected) << c.Name;
     // The terminal now shows the screen: nothing more to send.
     EXPECT_EQ(EncodeFrame(shown, s, cursor, 30, 10, p), "") << c.Name;

@@ -29,7 +29,7 @@ std::vector<Mouse> Events(TKeyDecoder& decoder) {
   TEvent e;
   while (decoder.Pop(e)) {
     EXPECT_TRUE(e.what & evMouse) << "what " << e.what;
-    out.push_back({e.what, e.mouse.where.x, e.mouse.where.y, e.mouse.buttons, e.mouse.eventFlags,
+    out.push_back({e.what, e.mouse.where.X, e.mouse.where.Y, e.mouse.buttons, e.mouse.eventFlags,
                    e.mouse.shiftState, e.mouse.wheel});
   }
   return out;

@@ -28,7 +28,7 @@ std::string Describe(const tv::TEvent& e) {
     case tv::evMouseMove:
     case tv::evMouseWheel:
       std::snprintf(buf, sizeof buf, "mouse %04X at %d,%d buttons %d flags %d wheel %d", e.what,
-                    e.mouse.where.x, e.mouse.where.y, e.mouse.buttons, e.mouse.eventFlags,
+                    e.mouse.where.X, e.mouse.where.Y, e.mouse.buttons, e.mouse.eventFlags,
                     e.mouse.wheel);
       return buf;
     case tv::evPaste: return "paste [" + e.paste + "]";
@@ -52,9 +52,9 @@ int main() {
   tv::TScreenBuffer screen;
   for (;;) {
     const tv::TPoint size = terminal->ScreenSize();
-    screen.Resize(size.x, size.y);
-    Put(screen, 0, 0, std::string(std::size_t(size.x), ' '), 0x70);
-    Put(screen, 0, 0, " Smoke " + std::to_string(size.x) + "x" + std::to_string(size.y), 0x70);
+    screen.Resize(size.X, size.Y);
+    Put(screen, 0, 0, std::string(std::size_t(size.X), ' '), 0x70);
+    Put(screen, 0, 0, " Smoke " + std::to_string(size.X) + "x" + std::to_string(size.Y), 0x70);
     std::string top = "\xDA" + std::string(20, '\xC4') + "\xBF";
     Put(screen, 1, 1, top, 0x1F);
     Put(screen, 1, 2, "\xB3 caf\x82 \xDB\xB0 " + std::string(11, ' ') + "\xB3", 0x1E);
