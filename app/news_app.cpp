@@ -79,12 +79,12 @@ std::unique_ptr<tv::TStatusLine> TNewsApp::InitStatusLine(const tv::TRect& bound
 
 void TNewsApp::GetEvent(tv::TEvent& event) {
   tv::TApplication::GetEvent(event);
-  if (event.what == tv::evCommand && event.message.command == tv::cmHelp && !HelpBusy)
+  if (event.What == tv::evCommand && event.Message.Command == tv::cmHelp && !HelpBusy)
     OpenHelp(*this, event, InstalledHelp);
   // Only the left button acts on views; the status line has already had
   // its presses.
-  if (event.what == tv::evMouseDown && event.mouse.buttons != tv::mbLeftButton)
-    event.what = tv::evNothing;
+  if (event.What == tv::evMouseDown && event.Mouse.Buttons != tv::mbLeftButton)
+    event.What = tv::evNothing;
 }
 
 const tv::TPalette& TNewsApp::GetPalette() const {
@@ -123,18 +123,18 @@ void TNewsApp::FollowNewsletterFiles() {
 
 void TNewsApp::HandleEvent(tv::TEvent& event) {
   FollowOutputPath();
-  if (event.what == tv::evCommand && event.message.command == cmNewsletterEditEnded) {
+  if (event.What == tv::evCommand && event.Message.Command == cmNewsletterEditEnded) {
     FinishNewsletterEdit(*this);
     // The generation has written the files (or failed to).
     FollowNewsletterFiles();
     ClearEvent(event);
   }
   tv::TApplication::HandleEvent(event);
-  if (event.what == tv::evCommand) DispatchCommand(event);
+  if (event.What == tv::evCommand) DispatchCommand(event);
 }
 
 void TNewsApp::DispatchCommand(tv::TEvent& event) {
-  switch (event.message.command) {
+  switch (event.Message.Command) {
     case cmCreateNewsletter:
       CreateNewsletter(*this);
       ShowDeleteCommand();  // switched off with the other commands, it follows the files
@@ -150,7 +150,7 @@ void TNewsApp::DispatchCommand(tv::TEvent& event) {
     case cmDateTimeColor:
     case cmBorderColor:
     case cmNewsletterColor:
-      ExecuteColorDialog(*this, std::uint16_t(event.message.command - cmFromLabelColor + 1));
+      ExecuteColorDialog(*this, std::uint16_t(event.Message.Command - cmFromLabelColor + 1));
       Redraw();
       break;
     case cmNewsletterStyle:

@@ -39,7 +39,7 @@ TNewsEditWindow::~TNewsEditWindow() = default;
 // and destroy the window.
 void TNewsEditWindow::HandleEvent(tv::TEvent& event) {
   const std::uint16_t key =
-      event.what == tv::evKeyDown ? event.keyDown.keyCode : std::uint16_t(tv::kbNoKey);
+      event.What == tv::evKeyDown ? event.KeyDown.KeyCode : std::uint16_t(tv::kbNoKey);
   if ((key != tv::kbF9 && key != tv::kbCtrlF9) || !Editor || Editor->IsClipboard()) {
     tv::TEditWindow::HandleEvent(event);
     return;

@@ -100,10 +100,10 @@ void TPreviewView::Draw() {
 void TPreviewView::HandleEvent(tv::TEvent& event) {
   tv::TView::HandleEvent(event);
   const int page = std::max(Size.Y - 1, 1);
-  if (event.what == tv::evMouseWheel) {
-    ScrollTo(Top - event.mouse.wheel * WheelLines);
-  } else if (event.what == tv::evKeyDown) {
-    switch (event.keyDown.keyCode) {
+  if (event.What == tv::evMouseWheel) {
+    ScrollTo(Top - event.Mouse.Wheel * WheelLines);
+  } else if (event.What == tv::evKeyDown) {
+    switch (event.KeyDown.KeyCode) {
       case tv::kbUp: ScrollTo(Top - 1); break;
       case tv::kbDown: ScrollTo(Top + 1); break;
       case tv::kbPgUp: ScrollTo(Top - page); break;

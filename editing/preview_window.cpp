@@ -124,8 +124,8 @@ void TPreviewWindow::CloseOrEnd() {
 }
 
 void TPreviewWindow::HandleEvent(tv::TEvent& event) {
-  if (event.what == tv::evKeyDown) {
-    const std::uint16_t key = event.keyDown.keyCode;
+  if (event.What == tv::evKeyDown) {
+    const std::uint16_t key = event.KeyDown.KeyCode;
     if (key == tv::kbEsc || key == tv::kbF9) {
       ClearEvent(event);
       CloseOrEnd();
@@ -137,7 +137,7 @@ void TPreviewWindow::HandleEvent(tv::TEvent& event) {
       return;
     }
   }
-  if (event.what == tv::evCommand && event.message.command == tv::cmCancel) {
+  if (event.What == tv::evCommand && event.Message.Command == tv::cmCancel) {
     ClearEvent(event);
     CloseOrEnd();
     return;

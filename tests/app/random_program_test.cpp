@@ -115,9 +115,9 @@ class RandomBackend : public tv::THeadlessBackend {
         case 3: PushMouse(tv::evMouseMove, where, buttons, tv::meMouseMoved); break;
         default: {
           tv::TEvent e;
-          e.what = tv::evMouseWheel;
-          e.mouse.where = where;
-          e.mouse.wheel = Pick(0, 1) ? tv::mwUp : tv::mwDown;
+          e.What = tv::evMouseWheel;
+          e.Mouse.Where = where;
+          e.Mouse.Wheel = Pick(0, 1) ? tv::mwUp : tv::mwDown;
           PushEvent(e);
         }
       }

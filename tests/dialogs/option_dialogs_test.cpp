@@ -377,7 +377,7 @@ class TRecordingApp : public tv::TApplication {
   using tv::TApplication::TApplication;
   void GetEvent(tv::TEvent& event) override {
     tv::TApplication::GetEvent(event);
-    if (event.what == tv::evCommand) Commands.push_back(event.message.command);
+    if (event.What == tv::evCommand) Commands.push_back(event.Message.Command);
   }
   std::vector<std::uint16_t> Commands;
 };

@@ -24,9 +24,9 @@ class PreviewTest : public testutil::AppTest {
   void PushEsc() { Backend.PushKey(tv::kbEsc, 27); }
   void PushWheel(tv::TPoint where, std::int8_t wheel) {
     tv::TEvent e;
-    e.what = tv::evMouseWheel;
-    e.mouse.where = where;
-    e.mouse.wheel = wheel;
+    e.What = tv::evMouseWheel;
+    e.Mouse.Where = where;
+    e.Mouse.Wheel = wheel;
     Backend.PushEvent(e);
   }
   // Creates a newsletter, types `text`, presses `key`, and keeps the

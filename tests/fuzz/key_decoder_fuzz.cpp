@@ -22,12 +22,12 @@ std::vector<tv::TEvent> Events(tv::TKeyDecoder& decoder) {
 }
 
 bool Same(const tv::TEvent& a, const tv::TEvent& b) {
-  return a.what == b.what && a.keyDown.keyCode == b.keyDown.keyCode &&
-         a.keyDown.charCode == b.keyDown.charCode && a.keyDown.shiftState == b.keyDown.shiftState &&
-         a.mouse.where.X == b.mouse.where.X && a.mouse.where.Y == b.mouse.where.Y &&
-         a.mouse.buttons == b.mouse.buttons && a.mouse.eventFlags == b.mouse.eventFlags &&
-         a.mouse.shiftState == b.mouse.shiftState && a.mouse.wheel == b.mouse.wheel &&
-         a.paste == b.paste;
+  return a.What == b.What && a.KeyDown.KeyCode == b.KeyDown.KeyCode &&
+         a.KeyDown.CharCode == b.KeyDown.CharCode && a.KeyDown.ShiftState == b.KeyDown.ShiftState &&
+         a.Mouse.Where.X == b.Mouse.Where.X && a.Mouse.Where.Y == b.Mouse.Where.Y &&
+         a.Mouse.Buttons == b.Mouse.Buttons && a.Mouse.EventFlags == b.Mouse.EventFlags &&
+         a.Mouse.ShiftState == b.Mouse.ShiftState && a.Mouse.Wheel == b.Mouse.Wheel &&
+         a.Paste == b.Paste;
 }
 
 }  // namespace

@@ -59,9 +59,9 @@ class TTestApp : public TApplication {
 
   void HandleEvent(TEvent& event) override {
     TApplication::HandleEvent(event);
-    Seen.push_back(event.what);
-    if (event.what == evCommand) {
-      Commands.push_back(event.message.command);
+    Seen.push_back(event.What);
+    if (event.What == evCommand) {
+      Commands.push_back(event.Message.Command);
       ClearEvent(event);
     }
   }

@@ -77,9 +77,9 @@ TEST_P(DialogPressTest, EndsWithTheCommandOfThePressedButton) {
 
 TEvent Mouse(std::uint16_t what, TPoint where, std::uint8_t buttons) {
   TEvent e;
-  e.what = what;
-  e.mouse.where = where;
-  e.mouse.buttons = buttons;
+  e.What = what;
+  e.Mouse.Where = where;
+  e.Mouse.Buttons = buttons;
   return e;
 }
 

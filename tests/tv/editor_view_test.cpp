@@ -223,9 +223,9 @@ TEST_F(EditorViewTest, TheViewFollowsTheCursorAndScrolls) {
   EXPECT_EQ(Row(0, 7), "line 1 ");
   Backend.PushEvent([&] {
     TEvent e;
-    e.what = evMouseWheel;
-    e.mouse.where = Ed->MakeGlobal({3, 3});
-    e.mouse.wheel = mwDown;
+    e.What = evMouseWheel;
+    e.Mouse.Where = Ed->MakeGlobal({3, 3});
+    e.Mouse.Wheel = mwDown;
     return e;
   }());
   Run();

@@ -19,15 +19,15 @@ class TLogView : public TView {
   }
   void HandleEvent(TEvent& e) override {
     TView::HandleEvent(e);
-    if (e.what == evNothing) return;
+    if (e.What == evNothing) return;
     const char* phase = Owner->Phase == phPreProcess    ? "pre"
                         : Owner->Phase == phPostProcess ? "post"
                                                         : "foc";
     *Log += Name + ":" + phase + " ";
-    if (e.what == evKeyDown && e.keyDown.charCode == static_cast<std::uint8_t>(Name[0]))
+    if (e.What == evKeyDown && e.KeyDown.CharCode == static_cast<std::uint8_t>(Name[0]))
       ClearEvent(e);
-    if (e.what == evBroadcast && e.message.command == cmReceivedFocus && e.message.infoPtr != this)
-      *Log += "(" + static_cast<TLogView*>(e.message.infoPtr)->Name + " got focus) ";
+    if (e.What == evBroadcast && e.Message.Command == cmReceivedFocus && e.Message.InfoPtr != this)
+      *Log += "(" + static_cast<TLogView*>(e.Message.InfoPtr)->Name + " got focus) ";
   }
   std::string Name;
   std::string* Log;
@@ -95,14 +95,14 @@ TEST_F(GroupTest, KeysGoThroughPreProcessFocusedAndPostProcess) {
   TEvent e = TEvent::Key('z', 'z');
   G->HandleEvent(e);
   EXPECT_EQ(Log, "p:pre f:foc q:post ");
-  EXPECT_EQ(e.what, evKeyDown);
+  EXPECT_EQ(e.What, evKeyDown);
 
   // Handled by the focused view: post-process never sees it.
   Log.clear();
   e = TEvent::Key('f', 'f');
   G->HandleEvent(e);
   EXPECT_EQ(Log, "p:pre f:foc ");
-  EXPECT_EQ(e.what, evNothing);
+  EXPECT_EQ(e.What, evNothing);
 
   // Handled in pre-process: the focused view never sees it.
   Log.clear();
@@ -128,8 +128,8 @@ TEST_F(GroupTest, BroadcastsReachEveryViewUntilOneAnswers) {
   Add("c");
   Log.clear();
   TEvent e;
-  e.what = evBroadcast;
-  e.message.command = cmScrollBarChanged;
+  e.What = evBroadcast;
+  e.Message.Command = cmScrollBarChanged;
   G->HandleEvent(e);
   EXPECT_EQ(Log, "c:foc b:foc a:foc ");  // front to back
 }
@@ -139,16 +139,16 @@ TEST_F(GroupTest, MouseGoesToTheTopmostViewUnderIt) {
   Add("b", TRect(5, 0, 15, 3));
   Log.clear();
   TEvent e;
-  e.what = evMouseUp;
-  e.mouse.where = G->MakeGlobal({7, 1});
+  e.What = evMouseUp;
+  e.Mouse.Where = G->MakeGlobal({7, 1});
   G->HandleEvent(e);
   EXPECT_EQ(Log, "b:foc ");
   Log.clear();
-  e.mouse.where = G->MakeGlobal({2, 1});
+  e.Mouse.Where = G->MakeGlobal({2, 1});
   G->HandleEvent(e);
   EXPECT_EQ(Log, "a:foc ");
   Log.clear();
-  e.mouse.where = G->MakeGlobal({30, 1});
+  e.Mouse.Where = G->MakeGlobal({30, 1});
   G->HandleEvent(e);
   EXPECT_EQ(Log, "");
 }
@@ -158,12 +158,12 @@ TEST_F(GroupTest, PressOnAnUnselectedViewSelectsIt) {
   auto* b = Add("b", TRect(20, 0, 30, 3));
   EXPECT_EQ(G->Current, a);
   TEvent e;
-  e.what = evMouseDown;
-  e.mouse.buttons = mbLeftButton;
-  e.mouse.where = G->MakeGlobal({21, 1});
+  e.What = evMouseDown;
+  e.Mouse.Buttons = mbLeftButton;
+  e.Mouse.Where = G->MakeGlobal({21, 1});
   G->HandleEvent(e);
   EXPECT_EQ(G->Current, b);
-  EXPECT_EQ(e.what, evNothing);  // the selecting click is used up without ofFirstClick
+  EXPECT_EQ(e.What, evNothing);  // the selecting click is used up without ofFirstClick
 }
 
 TEST_F(GroupTest, RemoveHandsTheViewBackAndPicksANewCurrent) {
@@ -220,10 +220,10 @@ class TModal : public TGroup {
   explicit TModal(const TRect& r) : TGroup(r) {}
   void HandleEvent(TEvent& e) override {
     TGroup::HandleEvent(e);
-    if (e.what == evKeyDown) {
+    if (e.What == evKeyDown) {
       ++Keys;
-      if (e.keyDown.keyCode == kbEnter) EndModal(cmOK);
-      if (e.keyDown.keyCode == kbEsc) EndModal(cmCancel);
+      if (e.KeyDown.KeyCode == kbEnter) EndModal(cmOK);
+      if (e.KeyDown.KeyCode == kbEsc) EndModal(cmCancel);
       ClearEvent(e);
     }
   }
@@ -257,7 +257,7 @@ TEST_F(CoreTest, AViewRunWithoutOwnerIsOnlyLent) {
   struct TProbe : TModal {
     using TModal::TModal;
     void HandleEvent(TEvent& e) override {
-      if (e.what == evKeyDown && e.keyDown.keyCode == kbF2) {
+      if (e.What == evKeyDown && e.KeyDown.KeyCode == kbF2) {
         Listed = Owner != nullptr && Owner->IndexOf(this) >= 0;
         HandedBack = Owner->Remove(this) != nullptr;
         ClearEvent(e);
@@ -282,7 +282,7 @@ TEST_F(CoreTest, ExecViewNestsAndRestoresTheTopView) {
   struct TOuter : TModal {
     using TModal::TModal;
     void HandleEvent(TEvent& e) override {
-      if (e.what == evKeyDown && e.keyDown.keyCode == kbF2) {
+      if (e.What == evKeyDown && e.KeyDown.KeyCode == kbF2) {
         TModal inner(TRect(0, 0, 5, 5));
         InnerResult = Owner->ExecView(&inner);
         TopAfterInner = TopView();

@@ -24,7 +24,7 @@ TEST(HeadlessBackendTest, TypedTextBecomesCp437KeysOrUnmappable) {
     b.PushText(c.Utf8);
     std::vector<std::uint16_t> got;
     TEvent e;
-    while (!b.ScriptEmpty() && b.WaitEvent(e, 0)) got.push_back(e.keyDown.keyCode);
+    while (!b.ScriptEmpty() && b.WaitEvent(e, 0)) got.push_back(e.KeyDown.KeyCode);
     EXPECT_EQ(got, c.Keys) << c.Utf8;
   }
 }
@@ -35,14 +35,14 @@ TEST(HeadlessBackendTest, PlainFormsArriveAsText) {
   b.PushPasteUtf8("\xE2\x80\x9Cx\xE2\x80\x9D\r\n\xE4\xB8\xAD\xE4\xB8\xAD");  // “x”, 中中
   TEvent e;
   ASSERT_TRUE(b.WaitEvent(e, 0));
-  EXPECT_EQ(e.keyDown.keyCode, 'a');
+  EXPECT_EQ(e.KeyDown.KeyCode, 'a');
   ASSERT_TRUE(b.WaitEvent(e, 0));
-  EXPECT_EQ(e.what, evPaste);
-  EXPECT_EQ(e.paste, "EUR");
+  EXPECT_EQ(e.What, evPaste);
+  EXPECT_EQ(e.Paste, "EUR");
   ASSERT_TRUE(b.WaitEvent(e, 0));
-  EXPECT_EQ(e.paste, "\"x\"\r\n");
+  EXPECT_EQ(e.Paste, "\"x\"\r\n");
   ASSERT_TRUE(b.WaitEvent(e, 0));
-  EXPECT_EQ(e.keyDown.keyCode, kbUnmappable);
+  EXPECT_EQ(e.KeyDown.KeyCode, kbUnmappable);
   EXPECT_TRUE(b.ScriptEmpty());
 }
 
@@ -58,7 +58,7 @@ TEST(HeadlessBackendTest, EmptyScriptTimesOutAdvancingTheClockThenTerminates) {
   EXPECT_FALSE(b.WaitEvent(e, 250));
   EXPECT_EQ(clock.Time.Millisecond, 250);
   EXPECT_TRUE(b.WaitEvent(e, 1000));
-  EXPECT_EQ(e.what, evTerminate);
+  EXPECT_EQ(e.What, evTerminate);
   EXPECT_EQ(b.TimeoutsSeen, 2);
 }
 
@@ -68,7 +68,7 @@ TEST(HeadlessBackendTest, ResizeStepChangesTheSizeWhenRead) {
   EXPECT_EQ(b.ScreenSize(), (TPoint{80, 25}));
   TEvent e;
   ASSERT_TRUE(b.WaitEvent(e, 0));
-  EXPECT_EQ(e.what, evResize);
+  EXPECT_EQ(e.What, evResize);
   EXPECT_EQ(b.ScreenSize(), (TPoint{20, 5}));
 }
 

@@ -44,10 +44,10 @@ class HelpViewerTest : public coretest::CoreTest {
   }
   void Mouse(TPoint local, std::uint8_t flags = 0) {
     TEvent e;
-    e.what = evMouseDown;
-    e.mouse.where = Viewer->MakeGlobal(local);
-    e.mouse.buttons = mbLeftButton;
-    e.mouse.eventFlags = flags;
+    e.What = evMouseDown;
+    e.Mouse.Where = Viewer->MakeGlobal(local);
+    e.Mouse.Buttons = mbLeftButton;
+    e.Mouse.EventFlags = flags;
     Viewer->HandleEvent(e);
   }
   THelpWindow* Window;
@@ -177,9 +177,9 @@ TEST_F(HelpViewerTest, KeysAndWheelScroll) {
   Key(kbHome);
   EXPECT_EQ(Viewer->Delta, (TPoint{0, 0}));
   TEvent wheel;
-  wheel.what = evMouseWheel;
-  wheel.mouse.where = Viewer->MakeGlobal({1, 1});
-  wheel.mouse.wheel = mwDown;
+  wheel.What = evMouseWheel;
+  wheel.Mouse.Where = Viewer->MakeGlobal({1, 1});
+  wheel.Mouse.Wheel = mwDown;
   Viewer->HandleEvent(wheel);
   EXPECT_EQ(Viewer->Delta.Y, 3);
   // The bars follow.

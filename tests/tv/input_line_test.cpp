@@ -239,8 +239,8 @@ TEST_P(InputLinePasteTest, PasteTakesWhatFitsOnTheLine) {
   Open(8);
   Line->SetText("ab");
   TEvent e;
-  e.what = evPaste;
-  e.paste = GetParam().Paste;
+  e.What = evPaste;
+  e.Paste = GetParam().Paste;
   App.HandleEvent(e);
   EXPECT_EQ(Line->Data, GetParam().Expected);
   EXPECT_EQ(Backend.Beeps, GetParam().Beeps);

@@ -21,7 +21,7 @@ class TListDialog : public TDialog {
  public:
   using TDialog::TDialog;
   void HandleEvent(TEvent& event) override {
-    if (event.what == evBroadcast && event.message.command == cmListItemSelected) ++Selections;
+    if (event.What == evBroadcast && event.Message.Command == cmListItemSelected) ++Selections;
     TDialog::HandleEvent(event);
   }
   int Selections = 0;
@@ -132,12 +132,12 @@ TEST_F(ListViewerTest, DraggingBelowTheListScrollsIt) {
 
 TEST_F(ListViewerTest, WheelMovesThreeItemsAtATime) {
   TEvent wheel;
-  wheel.what = evMouseWheel;
-  wheel.mouse.where = {5, 4};
-  wheel.mouse.wheel = mwDown;
+  wheel.What = evMouseWheel;
+  wheel.Mouse.Where = {5, 4};
+  wheel.Mouse.Wheel = mwDown;
   Backend.PushEvent(wheel);
   Backend.PushEvent(wheel);
-  wheel.mouse.wheel = mwUp;
+  wheel.Mouse.Wheel = mwUp;
   Backend.PushEvent(wheel);
   Settle();
   EXPECT_EQ(List->Focused, 3);

@@ -10,21 +10,21 @@ namespace {
 
 TEvent Press(TPoint where) {
   TEvent e;
-  e.what = evMouseDown;
-  e.mouse.where = where;
-  e.mouse.buttons = mbLeftButton;
+  e.What = evMouseDown;
+  e.Mouse.Where = where;
+  e.Mouse.Buttons = mbLeftButton;
   return e;
 }
 TEvent Drag(TPoint where) {
   TEvent e = Press(where);
-  e.what = evMouseMove;
-  e.mouse.eventFlags = meMouseMoved;
+  e.What = evMouseMove;
+  e.Mouse.EventFlags = meMouseMoved;
   return e;
 }
 TEvent Release(TPoint where) {
   TEvent e = Press(where);
-  e.what = evMouseUp;
-  e.mouse.buttons = 0;
+  e.What = evMouseUp;
+  e.Mouse.Buttons = 0;
   return e;
 }
 

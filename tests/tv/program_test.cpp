@@ -60,7 +60,7 @@ TEST_F(CoreTest, TerminationSignalEndsEveryModalLoop) {
   struct TApp : TTestApp {
     using TTestApp::TTestApp;
     void HandleEvent(TEvent& e) override {
-      if (e.what == evKeyDown && e.keyDown.keyCode == kbF2) {
+      if (e.What == evKeyDown && e.KeyDown.KeyCode == kbF2) {
         TLoop loop(TRect(0, 0, 5, 5));
         DialogResult = DeskTop->ExecView(&loop);
         ClearEvent(e);
@@ -107,7 +107,7 @@ TEST_F(CoreTest, CommandSetChangesAreBroadcastOnceOnTheNextIdlePass) {
   struct TCounter : TView {
     using TView::TView;
     void HandleEvent(TEvent& e) override {
-      if (e.what == evBroadcast && e.message.command == cmCommandSetChanged) ++Seen;
+      if (e.What == evBroadcast && e.Message.Command == cmCommandSetChanged) ++Seen;
     }
     int Seen = 0;
   };
@@ -193,8 +193,8 @@ TEST_F(CoreTest, AltDigitSelectsAWindowByNumber) {
   struct TNumbered : TView {
     explicit TNumbered(const TRect& r) : TView(r) { EventMask |= evBroadcast; }
     void HandleEvent(TEvent& e) override {
-      if (e.what == evBroadcast && e.message.command == cmSelectWindowNum &&
-          e.message.infoInt == 3) {
+      if (e.What == evBroadcast && e.Message.Command == cmSelectWindowNum &&
+          e.Message.InfoInt == 3) {
         ++Hits;
         ClearEvent(e);
       }
@@ -252,7 +252,7 @@ TEST_F(CoreTest, HeldButtonRepeatsAsAutoEventsUntilReleased) {
   struct TAutoCounter : TView {
     explicit TAutoCounter(const TRect& r) : TView(r) { EventMask |= evMouseAuto; }
     void HandleEvent(TEvent& e) override {
-      if (e.what == evMouseAuto) ++Autos;
+      if (e.What == evMouseAuto) ++Autos;
     }
     int Autos = 0;
   };

@@ -11,8 +11,8 @@ class Listener : public TView {
  public:
   Listener() : TView(TRect(1, 1, 2, 2)) { EventMask |= evBroadcast; }
   void HandleEvent(TEvent& event) override {
-    if (event.what == evBroadcast && event.message.command == cmScrollBarChanged) ++Changes;
-    if (event.what == evBroadcast && event.message.command == cmScrollBarClicked) ++Clicks;
+    if (event.What == evBroadcast && event.Message.Command == cmScrollBarChanged) ++Changes;
+    if (event.What == evBroadcast && event.Message.Command == cmScrollBarClicked) ++Clicks;
   }
   int Changes = 0;
   int Clicks = 0;

@@ -88,8 +88,8 @@ TEST_F(CoreTest, StatusLineWorksWhileAModalViewRuns) {
     using TGroup::TGroup;
     void HandleEvent(TEvent& e) override {
       TGroup::HandleEvent(e);
-      if (e.what == evCommand) {
-        Got = e.message.command;
+      if (e.What == evCommand) {
+        Got = e.Message.Command;
         EndModal(cmOK);
         ClearEvent(e);
       }

@@ -116,7 +116,7 @@ TEST(ViewTest, ViewOutsideAProgramSeesEveryCommandEnabled) {
   EXPECT_EQ(v.Program(), nullptr);
   TEvent e;
   v.GetEvent(e);
-  EXPECT_EQ(e.what, evNothing);
+  EXPECT_EQ(e.What, evNothing);
 }
 
 TEST_F(CoreTest, MessageReturnsTheHandlerOrNothing) {
@@ -124,7 +124,7 @@ TEST_F(CoreTest, MessageReturnsTheHandlerOrNothing) {
    public:
     using TView::TView;
     void HandleEvent(TEvent& e) override {
-      if (e.what == evBroadcast && e.message.command == cmRecordHistory) ClearEvent(e);
+      if (e.What == evBroadcast && e.Message.Command == cmRecordHistory) ClearEvent(e);
     }
   };
   auto* v = App.DeskTop->Insert(std::make_unique<TAnswer>(TRect(0, 0, 1, 1)));

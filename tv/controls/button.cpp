@@ -164,14 +164,14 @@ bool TButton::FaceContains(TPoint global) const {
 }
 
 void TButton::HandleEvent(TEvent& event) {
-  if (event.what == evMouseDown && !FaceContains(event.mouse.where))
+  if (event.What == evMouseDown && !FaceContains(event.Mouse.Where))
     return;  // the shadow is not the button
   // A press selects the button only where it grabs the focus.
-  if (event.what != evMouseDown || (Flags & bfGrabFocus)) TView::HandleEvent(event);
-  switch (event.what) {
+  if (event.What != evMouseDown || (Flags & bfGrabFocus)) TView::HandleEvent(event);
+  switch (event.What) {
     case evMouseDown: FollowPress(event); break;
     case evKeyDown:
-      if (!GetState(sfDisabled) && IsMyKey(event.keyDown)) {
+      if (!GetState(sfDisabled) && IsMyKey(event.KeyDown)) {
         Press();
         ClearEvent(event);
       }
@@ -192,13 +192,13 @@ void TButton::FollowPress(TEvent& event) {
   Pressed = true;
   DrawView();
   while (MouseEvent(event, evMouseMove)) {
-    const bool inside = FaceContains(event.mouse.where);
+    const bool inside = FaceContains(event.Mouse.Where);
     if (inside != Pressed) {
       Pressed = inside;
       DrawView();
     }
   }
-  const bool down = FaceContains(event.mouse.where);
+  const bool down = FaceContains(event.Mouse.Where);
   Pressed = false;
   DrawView();
   if (down) Press();
@@ -209,17 +209,17 @@ void TButton::FollowPress(TEvent& event) {
 // it pass; Space on the focused button.
 bool TButton::IsMyKey(const KeyDownEvent& key) const {
   const char hot = HotKey(Title);
-  const bool byAlt = hot != 0 && key.keyCode == AltKeyFor(hot);
-  const bool byLetter = hot != 0 && Owner && Owner->Phase == phPostProcess && key.charCode != 0 &&
-                        std::toupper(key.charCode) == std::toupper(static_cast<unsigned char>(hot));
-  const bool bySpace = GetState(sfFocused) && key.keyCode == ' ';
+  const bool byAlt = hot != 0 && key.KeyCode == AltKeyFor(hot);
+  const bool byLetter = hot != 0 && Owner && Owner->Phase == phPostProcess && key.CharCode != 0 &&
+                        std::toupper(key.CharCode) == std::toupper(static_cast<unsigned char>(hot));
+  const bool bySpace = GetState(sfFocused) && key.KeyCode == ' ';
   return byAlt || byLetter || bySpace;
 }
 
 // Enter on the dialog presses the default button; a focused button takes
 // the default look for itself and gives it back.
 void TButton::HandleBroadcast(TEvent& event) {
-  switch (event.message.command) {
+  switch (event.Message.Command) {
     case cmDefault:
       if (AmDefault && !GetState(sfDisabled)) {
         Press();
@@ -229,7 +229,7 @@ void TButton::HandleBroadcast(TEvent& event) {
     case cmGrabDefault:
     case cmReleaseDefault:
       if (Flags & bfDefault) {
-        AmDefault = event.message.command == cmReleaseDefault;
+        AmDefault = event.Message.Command == cmReleaseDefault;
         DrawView();
       }
       break;

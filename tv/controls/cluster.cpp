@@ -119,21 +119,21 @@ void TCluster::PutCursorOn(int item) {
 void TCluster::HandleEvent(TEvent& event) {
   TView::HandleEvent(event);
   if (!(Options & ofSelectable)) return;
-  if (event.what == evMouseDown) {
+  if (event.What == evMouseDown) {
     FollowPress(event);
-  } else if (event.what == evKeyDown && Count() > 0) {
-    const bool handled = (GetState(sfFocused) && HandleFocusedKey(event.keyDown.keyCode)) ||
-                         PressByHotKey(event.keyDown);
+  } else if (event.What == evKeyDown && Count() > 0) {
+    const bool handled = (GetState(sfFocused) && HandleFocusedKey(event.KeyDown.KeyCode)) ||
+                         PressByHotKey(event.KeyDown);
     if (handled) ClearEvent(event);
   }
 }
 
 // An item is pressed when the button goes down and up on it.
 void TCluster::FollowPress(TEvent& event) {
-  const int item = ItemAt(MakeLocal(event.mouse.where));
+  const int item = ItemAt(MakeLocal(event.Mouse.Where));
   while (MouseEvent(event, evMouseMove)) {
   }
-  const int released = ItemAt(MakeLocal(event.mouse.where));
+  const int released = ItemAt(MakeLocal(event.Mouse.Where));
   if (item >= 0 && item == released && ButtonState(item)) {
     Press(item);
     PutCursorOn(item);
@@ -172,10 +172,10 @@ bool TCluster::PressByHotKey(const KeyDownEvent& key) {
   for (int item = 0; item < Count(); ++item) {
     const char hot = HotKey(Strings[std::size_t(item)]);
     if (hot == 0 || !ButtonState(item)) continue;
-    const bool byAlt = key.keyCode == AltKeyFor(hot);
+    const bool byAlt = key.KeyCode == AltKeyFor(hot);
     const bool byLetter =
-        (GetState(sfFocused) || (Owner && Owner->Phase == phPostProcess)) && key.charCode != 0 &&
-        std::toupper(key.charCode) == std::toupper(static_cast<unsigned char>(hot));
+        (GetState(sfFocused) || (Owner && Owner->Phase == phPostProcess)) && key.CharCode != 0 &&
+        std::toupper(key.CharCode) == std::toupper(static_cast<unsigned char>(hot));
     if (!byAlt && !byLetter) continue;
     if (Focus()) {
       Press(item);

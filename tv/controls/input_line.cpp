@@ -14,7 +14,7 @@ constexpr std::uint8_t LeftArrow = 0x11;
 constexpr std::uint8_t RightArrow = 0x10;
 
 bool IsTypedCharacter(const KeyDownEvent& key) {
-  return key.keyCode >= 0x20 && key.keyCode <= 0xFF && key.charCode == key.keyCode;
+  return key.KeyCode >= 0x20 && key.KeyCode <= 0xFF && key.CharCode == key.KeyCode;
 }
 
 }  // namespace
@@ -154,7 +154,7 @@ int TInputLine::WordRight() const {
 }
 
 void TInputLine::HandleMouse(TEvent& event) {
-  if (event.mouse.eventFlags & meDoubleClick) {
+  if (event.Mouse.EventFlags & meDoubleClick) {
     SelectAll(true);
     return;
   }
@@ -163,11 +163,11 @@ void TInputLine::HandleMouse(TEvent& event) {
   const int room = std::max(Size.X - 2, 1);
   bool first = true;
   do {
-    const int x = MakeLocal(event.mouse.where).X;
+    const int x = MakeLocal(event.Mouse.Where).X;
     int to = x - 1 + FirstPos;
     if (x < 1) to = FirstPos - 1;
     if (x >= Size.X - 1) to = FirstPos + room;
-    if (first && !(event.mouse.shiftState & kbShift)) {
+    if (first && !(event.Mouse.ShiftState & kbShift)) {
       MoveCursor(to, false);
     } else {
       MoveCursor(to, true);
@@ -196,8 +196,8 @@ void TInputLine::HandlePaste(const std::string& paste) {
 }
 
 bool TInputLine::HandleKey(const KeyDownEvent& key) {
-  const bool shift = (key.shiftState & kbShift) != 0;
-  switch (key.keyCode) {
+  const bool shift = (key.ShiftState & kbShift) != 0;
+  switch (key.KeyCode) {
     case kbLeft: MoveCursor(CursorPos - 1, shift); break;
     case kbRight: MoveCursor(CursorPos + 1, shift); break;
     case kbCtrlLeft: MoveCursor(WordLeft(), shift); break;
@@ -224,7 +224,7 @@ bool TInputLine::HandleKey(const KeyDownEvent& key) {
     case kbUnmappable: Beep(); break;
     default: {
       if (!IsTypedCharacter(key)) return false;
-      const char c = static_cast<char>(key.charCode);
+      const char c = static_cast<char>(key.CharCode);
       if (InsertText(std::string_view(&c, 1)) == 0) Beep();
       break;
     }
@@ -236,11 +236,11 @@ bool TInputLine::HandleKey(const KeyDownEvent& key) {
 void TInputLine::HandleEvent(TEvent& event) {
   TView::HandleEvent(event);
   if (!GetState(sfSelected)) return;
-  switch (event.what) {
+  switch (event.What) {
     case evMouseDown: HandleMouse(event); break;
-    case evPaste: HandlePaste(event.paste); break;
+    case evPaste: HandlePaste(event.Paste); break;
     case evKeyDown:
-      if (!HandleKey(event.keyDown)) return;
+      if (!HandleKey(event.KeyDown)) return;
       break;
     default: return;
   }

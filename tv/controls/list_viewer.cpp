@@ -105,8 +105,8 @@ int TListViewer::ItemAt(TPoint global) const {
 }
 
 void TListViewer::TrackMouse(TEvent& event) {
-  const bool doubleClick = (event.mouse.eventFlags & meDoubleClick) != 0;
-  const int start = ItemAt(event.mouse.where);
+  const bool doubleClick = (event.Mouse.EventFlags & meDoubleClick) != 0;
+  const int start = ItemAt(event.Mouse.Where);
   if (start < Range) FocusItem(start);
   if (doubleClick && start < Range) {
     SelectItem(Focused);
@@ -115,31 +115,31 @@ void TListViewer::TrackMouse(TEvent& event) {
   // Dragged over the items the focus follows; above or below the list it
   // scrolls one line at a time.
   while (MouseEvent(event, evMouseMove | evMouseAuto)) {
-    const TPoint p = MakeLocal(event.mouse.where);
+    const TPoint p = MakeLocal(event.Mouse.Where);
     if (p.Y < 0)
       FocusItem(Focused - 1);
     else if (p.Y >= Size.Y)
       FocusItem(Focused + 1);
-    else if (event.what == evMouseMove && TopItem + p.Y < Range)
+    else if (event.What == evMouseMove && TopItem + p.Y < Range)
       FocusItem(TopItem + p.Y);
   }
 }
 
 void TListViewer::HandleEvent(TEvent& event) {
   TView::HandleEvent(event);
-  switch (event.what) {
+  switch (event.What) {
     case evMouseDown:
       TrackMouse(event);
       ClearEvent(event);
       break;
     case evMouseWheel:
-      FocusItem(Focused - event.mouse.wheel * WheelLines);
+      FocusItem(Focused - event.Mouse.Wheel * WheelLines);
       ClearEvent(event);
       break;
     case evKeyDown: {
       const int page = std::max(Size.Y, 1);
       int next = Focused;
-      switch (event.keyDown.keyCode) {
+      switch (event.KeyDown.KeyCode) {
         case kbUp: next = Focused - 1; break;
         case kbDown: next = Focused + 1; break;
         case kbPgUp: next = Focused - page; break;
@@ -155,16 +155,16 @@ void TListViewer::HandleEvent(TEvent& event) {
         default: return;
       }
       // Alt with an arrow belongs to others (the history list of a line).
-      if (event.keyDown.shiftState & kbAltShift) return;
+      if (event.KeyDown.ShiftState & kbAltShift) return;
       FocusItem(next);
       ClearEvent(event);
       break;
     }
     case evBroadcast:
-      if (event.message.command == cmScrollBarChanged) {
-        if (VScrollBar && event.message.infoPtr == VScrollBar && VScrollBar->Value != Focused)
+      if (event.Message.Command == cmScrollBarChanged) {
+        if (VScrollBar && event.Message.InfoPtr == VScrollBar && VScrollBar->Value != Focused)
           FocusItem(VScrollBar->Value);
-        else if (HScrollBar && event.message.infoPtr == HScrollBar)
+        else if (HScrollBar && event.Message.InfoPtr == HScrollBar)
           DrawView();
       }
       break;

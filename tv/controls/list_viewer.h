@@ -22,7 +22,7 @@ class TListViewer : public TView {
   // Moves the focus to an item (clamped) and scrolls it into view.
   virtual void FocusItem(int item);
   // A double click or Space on the focused item: tells the owner
-  // (cmListItemSelected, infoPtr this).
+  // (cmListItemSelected, InfoPtr this).
   virtual void SelectItem(int item);
 
   void SetRange(int range);

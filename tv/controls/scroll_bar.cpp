@@ -109,7 +109,7 @@ void TScrollBar::SetValue(int value) { SetParams(value, MinVal, MaxVal, PgStep, 
 
 void TScrollBar::TrackMouse(TEvent& event) {
   auto along = [this](const TEvent& e) {
-    const TPoint p = MakeLocal(e.mouse.where);
+    const TPoint p = MakeLocal(e.Mouse.Where);
     return Vertical() ? p.Y : p.X;
   };
   const int part = PartAt(along(event));
@@ -120,27 +120,27 @@ void TScrollBar::TrackMouse(TEvent& event) {
   SetValue(Value + ScrollStep(part));
   // Held down, the arrows and the page area repeat while the mouse stays on them.
   while (MouseEvent(event, evMouseAuto)) {
-    if (MouseInView(event.mouse.where) && PartAt(along(event)) == part)
+    if (MouseInView(event.Mouse.Where) && PartAt(along(event)) == part)
       SetValue(Value + ScrollStep(part));
   }
 }
 
 void TScrollBar::HandleEvent(TEvent& event) {
   TView::HandleEvent(event);
-  switch (event.what) {
+  switch (event.What) {
     case evMouseDown:
       Message(Owner, evBroadcast, cmScrollBarClicked, this);
       TrackMouse(event);
       ClearEvent(event);
       break;
     case evMouseWheel:
-      SetValue(Value - event.mouse.wheel * WheelLines * ArStep);
+      SetValue(Value - event.Mouse.Wheel * WheelLines * ArStep);
       ClearEvent(event);
       break;
     case evKeyDown: {
       if (!GetState(sfVisible)) break;
       int next = Value;
-      const std::uint16_t key = event.keyDown.keyCode;
+      const std::uint16_t key = event.KeyDown.KeyCode;
       if (Vertical()) {
         switch (key) {
           case kbUp: next = Value - ArStep; break;

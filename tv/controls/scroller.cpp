@@ -58,12 +58,12 @@ void TScroller::SetState(std::uint16_t aState, bool enable) {
 
 void TScroller::HandleEvent(TEvent& event) {
   TView::HandleEvent(event);
-  if (event.what == evMouseWheel) {
-    ScrollTo(Delta.X, Delta.Y - event.mouse.wheel * WheelLines);
+  if (event.What == evMouseWheel) {
+    ScrollTo(Delta.X, Delta.Y - event.Mouse.Wheel * WheelLines);
     ClearEvent(event);
-  } else if (event.what == evBroadcast && event.message.command == cmScrollBarChanged &&
-             !UpdatingBars && event.message.infoPtr != nullptr &&
-             (event.message.infoPtr == HScrollBar || event.message.infoPtr == VScrollBar)) {
+  } else if (event.What == evBroadcast && event.Message.Command == cmScrollBarChanged &&
+             !UpdatingBars && event.Message.InfoPtr != nullptr &&
+             (event.Message.InfoPtr == HScrollBar || event.Message.InfoPtr == VScrollBar)) {
     ScrollTo(HScrollBar ? HScrollBar->Value : Delta.X, VScrollBar ? VScrollBar->Value : Delta.Y);
   }
 }

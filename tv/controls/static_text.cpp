@@ -65,20 +65,20 @@ void TLabel::FocusLink(TEvent& event) {
 
 void TLabel::HandleEvent(TEvent& event) {
   TStaticText::HandleEvent(event);
-  switch (event.what) {
+  switch (event.What) {
     case evMouseDown: FocusLink(event); break;
     case evKeyDown: {
       const char hot = HotKey(Text);
       if (hot == 0) break;
-      const bool byAlt = event.keyDown.keyCode == AltKeyFor(hot);
+      const bool byAlt = event.KeyDown.KeyCode == AltKeyFor(hot);
       const bool byLetter =
-          Owner && Owner->Phase == phPostProcess && event.keyDown.charCode != 0 &&
-          std::toupper(event.keyDown.charCode) == std::toupper(static_cast<unsigned char>(hot));
+          Owner && Owner->Phase == phPostProcess && event.KeyDown.CharCode != 0 &&
+          std::toupper(event.KeyDown.CharCode) == std::toupper(static_cast<unsigned char>(hot));
       if (byAlt || byLetter) FocusLink(event);
       break;
     }
     case evBroadcast:
-      if ((event.message.command == cmReceivedFocus || event.message.command == cmReleasedFocus) &&
+      if ((event.Message.Command == cmReceivedFocus || event.Message.Command == cmReleasedFocus) &&
           Link) {
         const bool light = Link->GetState(sfFocused);
         if (light != Light) {

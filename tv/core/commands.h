@@ -48,13 +48,13 @@ enum : std::uint16_t {
 
   // Broadcasts (evBroadcast). Kept below 50 so they never share a number
   // with an application command that is sent as evCommand.
-  cmReceivedFocus = 40,  // infoPtr: the view
-  cmReleasedFocus = 41,  // infoPtr: the view
+  cmReceivedFocus = 40,  // InfoPtr: the view
+  cmReleasedFocus = 41,  // InfoPtr: the view
   cmCommandSetChanged = 42,
-  cmScrollBarChanged = 43,  // infoPtr: the scroll bar
-  cmScrollBarClicked = 44,  // infoPtr: the scroll bar
-  cmSelectWindowNum = 45,   // infoInt: the window number
-  cmListItemSelected = 46,  // infoPtr: the list viewer
+  cmScrollBarChanged = 43,  // InfoPtr: the scroll bar
+  cmScrollBarClicked = 44,  // InfoPtr: the scroll bar
+  cmSelectWindowNum = 45,   // InfoInt: the window number
+  cmListItemSelected = 46,  // InfoPtr: the list viewer
   cmGrabDefault = 47,       // a button takes over the default role
   cmReleaseDefault = 48,    // and gives it back
   cmRecordHistory = 49,

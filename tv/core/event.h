@@ -7,7 +7,7 @@
 
 namespace tv {
 
-// TEvent::what
+// TEvent::What
 enum : std::uint16_t {
   evNothing = 0x0000,
   evMouseDown = 0x0001,
@@ -21,32 +21,32 @@ enum : std::uint16_t {
   evBroadcast = 0x0200,
   // Delivered by backends to the program only, never to views:
   evResize = 0x1000,     // the screen size changed or must be redrawn whole
-  evTerminate = 0x2000,  // a signal asks the program to end (message.infoInt = signal)
+  evTerminate = 0x2000,  // a signal asks the program to end (Message.InfoInt = signal)
 
   evMouse = evMouseDown | evMouseUp | evMouseMove | evMouseAuto | evMouseWheel,
   evKeyboard = evKeyDown | evPaste,
   evMessage = evCommand | evBroadcast,
 };
 
-// Mouse buttons (TEvent::mouse.buttons)
+// Mouse buttons (TEvent::Mouse.Buttons)
 enum : std::uint8_t { mbLeftButton = 0x01, mbRightButton = 0x02, mbMiddleButton = 0x04 };
 
 // Mouse event flags
 enum : std::uint8_t { meMouseMoved = 0x01, meDoubleClick = 0x02 };
 
-// Wheel directions (TEvent::mouse.wheel)
+// Wheel directions (TEvent::Mouse.Wheel)
 enum : std::int8_t { mwUp = 1, mwDown = -1 };
 
-// Shift state bits (keyDown.shiftState, mouse.shiftState)
+// Shift state bits (KeyDown.ShiftState, Mouse.ShiftState)
 enum : std::uint8_t { kbShift = 0x01, kbCtrlShift = 0x04, kbAltShift = 0x08 };
 
-// Key codes. A typed character has keyCode == its CP437 byte (0x20..0xFF)
-// and charCode the same byte. Ctrl+letter is the ASCII control code
+// Key codes. A typed character has KeyCode == its CP437 byte (0x20..0xFF)
+// and CharCode the same byte. Ctrl+letter is the ASCII control code
 // (kbCtrlA = 0x01 .. kbCtrlZ = 0x1A); Ctrl+I and Ctrl+M arrive as kbTab and
 // kbEnter, since a terminal sends the same bytes. Named keys lie from
-// 0x0100 up and have charCode 0 (except kbEnter 13, kbTab 9, kbEsc 27,
+// 0x0100 up and have CharCode 0 (except kbEnter 13, kbTab 9, kbEsc 27,
 // kbBack 8). Shift, Ctrl and Alt held with a key are also set in
-// shiftState.
+// ShiftState.
 enum : std::uint16_t {
   kbNoKey = 0x0000,
   kbCtrlA = 0x01,
@@ -224,43 +224,43 @@ inline char LetterOfAltKey(std::uint16_t keyCode) {
 }
 
 struct KeyDownEvent {
-  std::uint16_t keyCode = kbNoKey;
-  std::uint8_t charCode = 0;
-  std::uint8_t shiftState = 0;
+  std::uint16_t KeyCode = kbNoKey;
+  std::uint8_t CharCode = 0;
+  std::uint8_t ShiftState = 0;
 };
 
 struct MouseEvent {
-  TPoint where;              // screen cell (global coordinates)
-  std::uint8_t buttons = 0;  // buttons held (for a press: including the pressed one)
-  std::uint8_t eventFlags = 0;
-  std::uint8_t shiftState = 0;
-  std::int8_t wheel = 0;  // mwUp / mwDown for evMouseWheel
+  TPoint Where;              // screen cell (global coordinates)
+  std::uint8_t Buttons = 0;  // buttons held (for a press: including the pressed one)
+  std::uint8_t EventFlags = 0;
+  std::uint8_t ShiftState = 0;
+  std::int8_t Wheel = 0;  // mwUp / mwDown for evMouseWheel
 };
 
 struct MessageEvent {
-  std::uint16_t command = 0;
-  void* infoPtr = nullptr;
-  long infoInt = 0;
+  std::uint16_t Command = 0;
+  void* InfoPtr = nullptr;
+  long InfoInt = 0;
 };
 
 struct TEvent {
-  std::uint16_t what = evNothing;
-  KeyDownEvent keyDown;
-  MouseEvent mouse;
-  MessageEvent message;
-  std::string paste;  // evPaste: CP437 bytes, line ends CR LF
+  std::uint16_t What = evNothing;
+  KeyDownEvent KeyDown;
+  MouseEvent Mouse;
+  MessageEvent Message;
+  std::string Paste;  // evPaste: CP437 bytes, line ends CR LF
 
   static TEvent Key(std::uint16_t keyCode, std::uint8_t charCode = 0, std::uint8_t shift = 0) {
     TEvent e;
-    e.what = evKeyDown;
-    e.keyDown = {keyCode, charCode, shift};
+    e.What = evKeyDown;
+    e.KeyDown = {keyCode, charCode, shift};
     return e;
   }
   static TEvent Command(std::uint16_t command, void* info = nullptr) {
     TEvent e;
-    e.what = evCommand;
-    e.message.command = command;
-    e.message.infoPtr = info;
+    e.What = evCommand;
+    e.Message.Command = command;
+    e.Message.InfoPtr = info;
     return e;
   }
 };

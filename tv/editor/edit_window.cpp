@@ -52,7 +52,7 @@ void TEditWindow::Close() {
 
 void TEditWindow::HandleEvent(TEvent& event) {
   TWindow::HandleEvent(event);
-  if (event.what == evBroadcast && event.message.command == cmUpdateTitle) {
+  if (event.What == evBroadcast && event.Message.Command == cmUpdateTitle) {
     if (Frame) Frame->DrawView();
     ClearEvent(event);
   }

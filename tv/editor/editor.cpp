@@ -331,20 +331,20 @@ void TEditor::MoveCursor(TMove move, bool select, long lines) {
 void TEditor::HandleMouse(TEvent& event) {
   const std::size_t oldLine = Model.CursorLine();
   const bool hadSelection = Model.HasSelection();
-  TPoint local = MakeLocal(event.mouse.where);
-  if (event.mouse.eventFlags & meDoubleClick) {
+  TPoint local = MakeLocal(event.Mouse.Where);
+  if (event.Mouse.EventFlags & meDoubleClick) {
     const std::size_t pos = PosAt(local);
     Model.Select(Model.Text().WordStart(pos), Model.Text().WordEnd(pos));
     Moved(oldLine, hadSelection);
     DrawView();
     return;
   }
-  Model.MoveTo(PosAt(local), (event.mouse.shiftState & kbShift) != 0);
+  Model.MoveTo(PosAt(local), (event.Mouse.ShiftState & kbShift) != 0);
   Moved(oldLine, hadSelection);
   while (MouseEvent(event, evMouseMove | evMouseAuto)) {
-    local = MakeLocal(event.mouse.where);
+    local = MakeLocal(event.Mouse.Where);
     // Dragging beyond an edge scrolls that way.
-    if (event.what == evMouseAuto) {
+    if (event.What == evMouseAuto) {
       int dx = 0, dy = 0;
       if (local.X < 0)
         dx = -1;
@@ -366,25 +366,25 @@ void TEditor::HandleMouse(TEvent& event) {
 
 void TEditor::HandleEvent(TEvent& event) {
   TView::HandleEvent(event);
-  switch (event.what) {
+  switch (event.What) {
     case evMouseDown:
       HandleMouse(event);
       ClearEvent(event);
       break;
     case evMouseWheel:
-      ScrollTo(Delta.X, Delta.Y - event.mouse.wheel * WheelLines);
+      ScrollTo(Delta.X, Delta.Y - event.Mouse.Wheel * WheelLines);
       ClearEvent(event);
       break;
     case evPaste:
       KeyPrefix = 0;
-      if (!event.paste.empty()) InsertText(WithCrLf(event.paste));
+      if (!event.Paste.empty()) InsertText(WithCrLf(event.Paste));
       ClearEvent(event);
       break;
     case evKeyDown:
       if (HandleKey(event)) ClearEvent(event);
       break;
     case evCommand:
-      switch (event.message.command) {
+      switch (event.Message.Command) {
         case cmCut: ClipCut(); break;
         case cmCopy: ClipCopy(); break;
         case cmPaste: ClipPaste(); break;
@@ -398,8 +398,8 @@ void TEditor::HandleEvent(TEvent& event) {
       ClearEvent(event);
       break;
     case evBroadcast:
-      if (event.message.command == cmScrollBarChanged && !UpdatingBars &&
-          (event.message.infoPtr == HScrollBar || event.message.infoPtr == VScrollBar)) {
+      if (event.Message.Command == cmScrollBarChanged && !UpdatingBars &&
+          (event.Message.InfoPtr == HScrollBar || event.Message.InfoPtr == VScrollBar)) {
         ScrollTo(HScrollBar ? HScrollBar->Value : Delta.X,
                  VScrollBar ? VScrollBar->Value : Delta.Y);
         ClearEvent(event);

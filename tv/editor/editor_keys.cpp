@@ -8,8 +8,8 @@
 namespace tv {
 
 bool TEditor::HandleKey(TEvent& event) {
-  const std::uint16_t key = event.keyDown.keyCode;
-  const bool shift = (event.keyDown.shiftState & kbShift) != 0;
+  const std::uint16_t key = event.KeyDown.KeyCode;
+  const bool shift = (event.KeyDown.ShiftState & kbShift) != 0;
   if (KeyPrefix == kbCtrlQ) {
     KeyPrefix = 0;
     HandleQuickKey(key, shift);

@@ -157,8 +157,8 @@ bool TFileEditor::Valid(std::uint16_t command) {
 
 void TFileEditor::HandleEvent(TEvent& event) {
   TEditor::HandleEvent(event);
-  if (event.what != evCommand) return;
-  switch (event.message.command) {
+  if (event.What != evCommand) return;
+  switch (event.Message.Command) {
     case cmSave: Save(); break;
     case cmSaveAs: SaveAs(); break;
     default: return;

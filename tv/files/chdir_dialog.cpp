@@ -100,16 +100,16 @@ void TChDirDialog::ChangeDir(bool fromTree) {
 
 void TChDirDialog::HandleEvent(TEvent& event) {
   TDialog::HandleEvent(event);
-  if (event.what == evBroadcast && event.message.infoPtr == DirList &&
-      (event.message.command == cmReceivedFocus || event.message.command == cmReleasedFocus)) {
+  if (event.What == evBroadcast && event.Message.InfoPtr == DirList &&
+      (event.Message.Command == cmReceivedFocus || event.Message.Command == cmReleasedFocus)) {
     // Enter in the tree changes to the entry under the cursor.
-    ChDirButton->MakeDefault(event.message.command == cmReceivedFocus);
+    ChDirButton->MakeDefault(event.Message.Command == cmReceivedFocus);
     return;
   }
-  if (event.what != evCommand) return;
-  switch (event.message.command) {
+  if (event.What != evCommand) return;
+  switch (event.Message.Command) {
     case cmRevert: ShowDirectory(OpenedDir, {}); break;
-    case cmChangeDir: ChangeDir(event.message.infoPtr == DirList); break;
+    case cmChangeDir: ChangeDir(event.Message.InfoPtr == DirList); break;
     default: return;
   }
   ClearEvent(event);

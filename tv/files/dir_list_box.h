@@ -4,7 +4,7 @@
 // step further, then the current directory's subdirectories by name. The
 // current directory is drawn as selected; Space, Enter (through the
 // dialog's default button) or a double click asks the owner to change to
-// the entry (cmChangeDir with infoPtr this).
+// the entry (cmChangeDir with InfoPtr this).
 #include <string>
 #include <vector>
 

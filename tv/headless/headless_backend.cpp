@@ -46,7 +46,7 @@ bool THeadlessBackend::WaitEvent(TEvent& event, int timeoutMs) {
       Width = s.W;
       Height = s.H;
       event = TEvent{};
-      event.what = evResize;
+      event.What = evResize;
       return true;
     }
     event = s.Event;
@@ -54,8 +54,8 @@ bool THeadlessBackend::WaitEvent(TEvent& event, int timeoutMs) {
   }
   if (++IdleRun == IdleLimit) {
     event = TEvent{};
-    event.what = evTerminate;
-    event.message.infoInt = 15;
+    event.What = evTerminate;
+    event.Message.InfoInt = 15;
     return true;
   }
   return timeOut();
@@ -130,10 +130,10 @@ void THeadlessBackend::PushPasteUtf8(std::string_view utf8) {
 void THeadlessBackend::PushMouse(std::uint16_t what, TPoint where, std::uint8_t buttons,
                                  std::uint8_t flags) {
   TEvent e;
-  e.what = what;
-  e.mouse.where = where;
-  e.mouse.buttons = buttons;
-  e.mouse.eventFlags = flags;
+  e.What = what;
+  e.Mouse.Where = where;
+  e.Mouse.Buttons = buttons;
+  e.Mouse.EventFlags = flags;
   PushEvent(e);
 }
 
@@ -144,8 +144,8 @@ void THeadlessBackend::PushClick(TPoint where, std::uint8_t button) {
 
 void THeadlessBackend::PushPaste(std::string_view cp437) {
   TEvent e;
-  e.what = evPaste;
-  e.paste = std::string(cp437);
+  e.What = evPaste;
+  e.Paste = std::string(cp437);
   PushEvent(e);
 }
 
@@ -172,8 +172,8 @@ void THeadlessBackend::PushResize(int width, int height) {
 
 void THeadlessBackend::PushTerminate(int signal) {
   TEvent e;
-  e.what = evTerminate;
-  e.message.infoInt = signal;
+  e.What = evTerminate;
+  e.Message.InfoInt = signal;
   PushEvent(e);
 }
 

@@ -132,9 +132,9 @@ void THelpViewer::Draw() {
 void THelpViewer::HandleEvent(TEvent& event) {
   TScroller::HandleEvent(event);
   const int refs = static_cast<int>(CurrentTopic.CrossRefs.size());
-  switch (event.what) {
+  switch (event.What) {
     case evKeyDown:
-      switch (event.keyDown.keyCode) {
+      switch (event.KeyDown.KeyCode) {
         case kbTab:
           if (refs > 0) SelectRef((SelectedRef + 1) % refs);
           break;
@@ -150,10 +150,10 @@ void THelpViewer::HandleEvent(TEvent& event) {
       ClearEvent(event);
       break;
     case evMouseDown: {
-      const int ref = RefAt(MakeLocal(event.mouse.where));
+      const int ref = RefAt(MakeLocal(event.Mouse.Where));
       if (ref >= 0) {
         SelectRef(ref);
-        if (event.mouse.eventFlags & meDoubleClick) FollowSelected();
+        if (event.Mouse.EventFlags & meDoubleClick) FollowSelected();
       }
       ClearEvent(event);
       break;

@@ -22,8 +22,8 @@ const TPalette& THelpWindow::GetPalette() const { return HelpWindowPalette; }
 
 void THelpWindow::HandleEvent(TEvent& event) {
   TWindow::HandleEvent(event);
-  const bool escape = event.what == evKeyDown && event.keyDown.keyCode == kbEsc;
-  const bool cancel = event.what == evCommand && event.message.command == cmCancel;
+  const bool escape = event.What == evKeyDown && event.KeyDown.KeyCode == kbEsc;
+  const bool cancel = event.What == evCommand && event.Message.Command == cmCancel;
   if (!escape && !cancel) return;
   ClearEvent(event);
   if (GetState(sfModal))

@@ -32,8 +32,8 @@ TDeskTop::TDeskTop(const TRect& bounds) : TGroup(bounds) {
 
 void TDeskTop::HandleEvent(TEvent& event) {
   TGroup::HandleEvent(event);
-  if (event.what != evCommand) return;
-  switch (event.message.command) {
+  if (event.What != evCommand) return;
+  switch (event.Message.Command) {
     case cmNext:
       // The current window goes to the back; the next one comes forward.
       if (Current && FindNext(false)) {

@@ -176,8 +176,8 @@ bool TGroup::FocusNext(bool forwards) {
 // disabled view gets no input, pre- and post-processing are by option.
 // Offer then hands over only the kinds of event in the view's mask.
 bool TGroup::TakesPart(const TView* view, const TEvent& event) const {
-  if (view == nullptr || event.what == evNothing) return false;
-  if ((view->State & sfDisabled) && (event.what & (positionalEvents | focusedEvents))) return false;
+  if (view == nullptr || event.What == evNothing) return false;
+  if ((view->State & sfDisabled) && (event.What & (positionalEvents | focusedEvents))) return false;
   switch (Phase) {
     case phPreProcess: return (view->Options & ofPreProcess) != 0;
     case phPostProcess: return (view->Options & ofPostProcess) != 0;
@@ -186,7 +186,7 @@ bool TGroup::TakesPart(const TView* view, const TEvent& event) const {
 }
 
 void TGroup::Offer(TView* view, TEvent& event) {
-  if (TakesPart(view, event) && (event.what & view->EventMask)) view->HandleEvent(event);
+  if (TakesPart(view, event) && (event.What & view->EventMask)) view->HandleEvent(event);
 }
 
 // Every subview, front first; one that an earlier handler removed is skipped.
@@ -197,8 +197,8 @@ void TGroup::OfferToAll(TEvent& event) {
 
 void TGroup::HandleEvent(TEvent& event) {
   TView::HandleEvent(event);
-  if (event.what == evNothing) return;
-  if (event.what & focusedEvents) {
+  if (event.What == evNothing) return;
+  if (event.What & focusedEvents) {
     // Keys and commands: the views that look first, the current view, the
     // views that look after it.
     for (phaseType phase : {phPreProcess, phFocused, phPostProcess}) {
@@ -212,7 +212,7 @@ void TGroup::HandleEvent(TEvent& event) {
     return;
   }
   Phase = phFocused;
-  if (event.what & positionalEvents)
+  if (event.What & positionalEvents)
     Offer(FirstThat([&](TView* v) { return v->ContainsMouse(event); }), event);
   else
     OfferToAll(event);  // broadcasts
@@ -281,7 +281,7 @@ std::uint16_t TGroup::RunUntilEndModal() {
     TEvent e;
     GetEvent(e);
     HandleEvent(e);
-    if (e.what != evNothing) EventError(e);
+    if (e.What != evNothing) EventError(e);
   }
   return EndState;
 }

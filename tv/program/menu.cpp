@@ -72,7 +72,7 @@ int TMenuView::ItemAt(TPoint local) const {
   return -1;
 }
 
-void TMenuView::TrackMouse(const TEvent& event) { Current = ItemAt(MakeLocal(event.mouse.where)); }
+void TMenuView::TrackMouse(const TEvent& event) { Current = ItemAt(MakeLocal(event.Mouse.Where)); }
 
 void TMenuView::Step(int delta) {
   if (Items == nullptr || Items->empty()) return;
@@ -118,26 +118,26 @@ void TMenuView::OpenWith(TEvent& event) {
 void TMenuView::HandleEvent(TEvent& event) {
   TView::HandleEvent(event);
   if (Items == nullptr || Owner == nullptr) return;
-  switch (event.what) {
+  switch (event.What) {
     case evMouseDown: OpenWith(event); break;
     case evKeyDown: {
-      if (FindHotLetter(LetterOfAltKey(event.keyDown.keyCode)) >= 0) {
+      if (FindHotLetter(LetterOfAltKey(event.KeyDown.KeyCode)) >= 0) {
         OpenWith(event);
         break;
       }
-      const TMenuItem* item = FindShortcut(event.keyDown.keyCode);
+      const TMenuItem* item = FindShortcut(event.KeyDown.KeyCode);
       if (item && CommandEnabled(item->Command)) {
-        event.what = evCommand;
-        event.message.command = item->Command;
-        event.message.infoPtr = nullptr;
+        event.What = evCommand;
+        event.Message.Command = item->Command;
+        event.Message.InfoPtr = nullptr;
       }
       break;
     }
     case evCommand:
-      if (event.message.command == cmMenu) OpenWith(event);
+      if (event.Message.Command == cmMenu) OpenWith(event);
       break;
     case evBroadcast:
-      if (event.message.command == cmCommandSetChanged) DrawView();
+      if (event.Message.Command == cmCommandSetChanged) DrawView();
       break;
     default: break;
   }

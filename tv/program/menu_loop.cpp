@@ -41,7 +41,7 @@ class TMenuLoop {
   bool OnOpeningItem(const TEvent& e) const;  // the parent's bar entry that opened us
   bool OnAncestor(const TEvent& e) const;
   bool PointsHere(const TEvent& e) const {
-    return Menu.MouseInView(e.mouse.where) || OnOpeningItem(e);
+    return Menu.MouseInView(e.Mouse.Where) || OnOpeningItem(e);
   }
 
   TMenuView& Menu;
@@ -76,7 +76,7 @@ std::uint16_t TMenuLoop::Run() {
 }
 
 TMenuLoop::Next TMenuLoop::Answer(TEvent& e) {
-  switch (e.what) {
+  switch (e.What) {
     case evKeyDown: return OnKey(e);
     case evMouseDown: return OnMousePress(e);
     case evMouseMove: return OnMouseMove(e);
@@ -93,7 +93,7 @@ std::uint16_t TMenuLoop::ChosenCommand(Next next, TEvent& e) {
   const bool follow = next == Next::Open || (next == Next::Stay && DroppedDown);
   if (const TMenuItem* item = follow ? Highlighted() : nullptr) {
     if (item->IsSubMenu) {
-      const bool byMouse = (e.what & (evMouseDown | evMouseMove)) != 0;
+      const bool byMouse = (e.What & (evMouseDown | evMouseMove)) != 0;
       command = Menu.RunSubMenu(Menu.Current, byMouse, &e);
     } else if (next == Next::Open) {
       command = item->Command;
@@ -105,13 +105,13 @@ std::uint16_t TMenuLoop::ChosenCommand(Next next, TEvent& e) {
 // A submenu gives its parent the input that closed it; the bar requeues
 // a command (from the status line) for the program.
 void TMenuLoop::HandBack(const TEvent& e) {
-  if (e.what == evNothing) return;
-  if (Menu.ParentMenu != nullptr || e.what == evCommand) Menu.PutEvent(e);
+  if (e.What == evNothing) return;
+  if (Menu.ParentMenu != nullptr || e.What == evCommand) Menu.PutEvent(e);
 }
 
 TMenuLoop::Next TMenuLoop::OnKey(TEvent& e) {
   const bool bar = Menu.IsBar();
-  switch (e.keyDown.keyCode) {
+  switch (e.KeyDown.KeyCode) {
     case kbUp:
       if (!bar) Menu.Step(-1);
       return Next::Stay;
@@ -125,7 +125,7 @@ TMenuLoop::Next TMenuLoop::OnKey(TEvent& e) {
     case kbRight:
       // Inside a submenu the arrows belong to the bar above.
       if (Menu.ParentMenu != nullptr) return Next::Close;
-      Menu.Step(e.keyDown.keyCode == kbRight ? 1 : -1);
+      Menu.Step(e.KeyDown.KeyCode == kbRight ? 1 : -1);
       return Next::Stay;
     case kbHome:
       if (!bar) HighlightFirst();
@@ -146,12 +146,12 @@ TMenuLoop::Next TMenuLoop::OnKey(TEvent& e) {
 
 // A hot letter of this menu, an Alt letter of the bar, or a shortcut key.
 TMenuLoop::Next TMenuLoop::OnLetter(const TEvent& e) {
-  const char altLetter = LetterOfAltKey(e.keyDown.keyCode);
+  const char altLetter = LetterOfAltKey(e.KeyDown.KeyCode);
   TMenuView& owner = altLetter != 0 ? Root() : Menu;
-  const char letter = altLetter != 0 ? altLetter : static_cast<char>(e.keyDown.charCode);
+  const char letter = altLetter != 0 ? altLetter : static_cast<char>(e.KeyDown.CharCode);
   const int index = owner.FindHotLetter(letter);
   if (index < 0) {
-    const TMenuItem* item = Root().FindShortcut(e.keyDown.keyCode);
+    const TMenuItem* item = Root().FindShortcut(e.KeyDown.KeyCode);
     if (item == nullptr || !Menu.CommandEnabled(item->Command)) return Next::Stay;
     Shortcut = item->Command;
     return Next::Close;
@@ -175,7 +175,7 @@ TMenuLoop::Next TMenuLoop::OnMousePress(const TEvent& e) {
 }
 
 TMenuLoop::Next TMenuLoop::OnMouseMove(const TEvent& e) {
-  if (e.mouse.buttons == 0) return Next::Stay;
+  if (e.Mouse.Buttons == 0) return Next::Stay;
   if (PointsHere(e)) {
     Menu.TrackMouse(e);
     if (Menu.Current >= 0) MouseUsed = true;
@@ -193,13 +193,13 @@ TMenuLoop::Next TMenuLoop::OnMouseRelease(const TEvent& e) {
     return Next::Stay;
   }
   if (Menu.Current >= 0) return Next::Open;
-  if (MouseUsed || !Menu.MouseInView(e.mouse.where)) return Next::Close;
+  if (MouseUsed || !Menu.MouseInView(e.Mouse.Where)) return Next::Close;
   HighlightFirst();
   return Next::Stay;
 }
 
 TMenuLoop::Next TMenuLoop::OnCommand(const TEvent& e) {
-  if (e.message.command != cmMenu) return Next::Close;
+  if (e.Message.Command != cmMenu) return Next::Close;
   // F10 again: the bar stays, highlighted but closed.
   DroppedDown = false;
   return Menu.ParentMenu != nullptr ? Next::Close : Next::Stay;
@@ -236,12 +236,12 @@ void TMenuLoop::HighlightLast() {
 bool TMenuLoop::OnOpeningItem(const TEvent& e) const {
   const TMenuView* parent = Menu.ParentMenu;
   if (parent == nullptr || !parent->IsBar() || parent->Current < 0) return false;
-  return parent->GetItemRect(parent->Current).Contains(parent->MakeLocal(e.mouse.where));
+  return parent->GetItemRect(parent->Current).Contains(parent->MakeLocal(e.Mouse.Where));
 }
 
 bool TMenuLoop::OnAncestor(const TEvent& e) const {
   for (const TMenuView* p = Menu.ParentMenu; p != nullptr; p = p->ParentMenu)
-    if (p->MouseInView(e.mouse.where)) return true;
+    if (p->MouseInView(e.Mouse.Where)) return true;
   return false;
 }
 

@@ -112,7 +112,7 @@ void TProgram::RunPass() {
   TEvent e;
   GetEvent(e);
   HandleEvent(e);
-  if (e.what != evNothing) EventError(e);
+  if (e.What != evNothing) EventError(e);
 }
 
 void TProgram::GetEvent(TEvent& event) {
@@ -130,15 +130,15 @@ void TProgram::GetEvent(TEvent& event) {
     TView* top = ModalView ? ModalView : this;
     top->EndModal(top == this ? cmQuit : cmCancel);
   }
-  if (event.what == evNothing || event.what == evMouseAuto) Idle();
+  if (event.What == evNothing || event.What == evMouseAuto) Idle();
   if (StatusLine && IsForStatusLine(event)) StatusLine->HandleEvent(event);
 }
 
 // Keys go to the status line before anyone else (its shortcuts work in
 // every modal loop), and so do presses on it.
 bool TProgram::IsForStatusLine(const TEvent& event) {
-  if (event.what == evKeyDown) return true;
-  if (event.what != evMouseDown) return false;
+  if (event.What == evKeyDown) return true;
+  if (event.What != evMouseDown) return false;
   return FirstThat([&](TView* v) { return v->ContainsMouse(event); }) == StatusLine;
 }
 
@@ -154,7 +154,7 @@ void TProgram::WaitForInput(TEvent& event) {
     TakeInput(event);
   else
     event = AutoRepeat();
-  if (event.what != evNothing) IdlePassDue = true;
+  if (event.What != evNothing) IdlePassDue = true;
 }
 
 // A button held still repeats, for scroll arrows and drag scrolling; a
@@ -163,9 +163,9 @@ TEvent TProgram::AutoRepeat() {
   TEvent event;
   if (MouseHeld != 0 && AutoRepeats < MaxAutoRepeats) {
     ++AutoRepeats;
-    event.what = evMouseAuto;
-    event.mouse.where = MouseWhere;
-    event.mouse.buttons = MouseHeld;
+    event.What = evMouseAuto;
+    event.Mouse.Where = MouseWhere;
+    event.Mouse.Buttons = MouseHeld;
   }
   return event;
 }
@@ -173,15 +173,15 @@ TEvent TProgram::AutoRepeat() {
 // What the backend reported: mouse state kept for the repeats; a resize
 // and a termination signal are dealt with here and leave no event.
 void TProgram::TakeInput(TEvent& event) {
-  if (event.what & (evMouseDown | evMouseUp | evMouseMove)) {
-    MouseHeld = event.what == evMouseUp ? 0 : event.mouse.buttons;
-    MouseWhere = event.mouse.where;
+  if (event.What & (evMouseDown | evMouseUp | evMouseMove)) {
+    MouseHeld = event.What == evMouseUp ? 0 : event.Mouse.Buttons;
+    MouseWhere = event.Mouse.Where;
     AutoRepeats = 0;
-  } else if (event.what == evResize) {
+  } else if (event.What == evResize) {
     Resize();
     event = TEvent{};
-  } else if (event.what == evTerminate) {
-    const long signal = event.message.infoInt != 0 ? event.message.infoInt : 15;
+  } else if (event.What == evTerminate) {
+    const long signal = event.Message.InfoInt != 0 ? event.Message.InfoInt : 15;
     event = TEvent{};
     Terminate(signal);
   }
@@ -209,19 +209,19 @@ void TProgram::RunIdlePass() {
 void TProgram::PutEvent(const TEvent& event) { Pending.push_back(event); }
 
 void TProgram::HandleEvent(TEvent& event) {
-  if (event.what == evKeyDown && event.keyDown.keyCode >= kbAlt1 &&
-      event.keyDown.keyCode <= kbAlt9) {
+  if (event.What == evKeyDown && event.KeyDown.KeyCode >= kbAlt1 &&
+      event.KeyDown.KeyCode <= kbAlt9) {
     TEvent e;
-    e.what = evBroadcast;
-    e.message.command = cmSelectWindowNum;
-    e.message.infoInt = event.keyDown.keyCode - kbAlt0;
+    e.What = evBroadcast;
+    e.Message.Command = cmSelectWindowNum;
+    e.Message.InfoInt = event.KeyDown.KeyCode - kbAlt0;
     if (DeskTop) {
       DeskTop->HandleEvent(e);
-      if (e.what == evNothing) ClearEvent(event);
+      if (e.What == evNothing) ClearEvent(event);
     }
   }
   TGroup::HandleEvent(event);
-  if (event.what == evCommand && event.message.command == cmQuit) {
+  if (event.What == evCommand && event.Message.Command == cmQuit) {
     EndModal(cmQuit);
     ClearEvent(event);
   }
@@ -258,8 +258,8 @@ void TProgram::Idle() {
     // To the views only: Idle runs inside modal loops too, where the
     // application's own HandleEvent must not run.
     TEvent e;
-    e.what = evBroadcast;
-    e.message.command = cmCommandSetChanged;
+    e.What = evBroadcast;
+    e.Message.Command = cmCommandSetChanged;
     TGroup::HandleEvent(e);
   }
 }

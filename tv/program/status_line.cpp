@@ -73,10 +73,10 @@ void TStatusLine::Draw() {
 
 void TStatusLine::HandleEvent(TEvent& event) {
   TView::HandleEvent(event);
-  switch (event.what) {
+  switch (event.What) {
     case evMouseDown: {
       auto track = [&] {
-        const TPoint m = MakeLocal(event.mouse.where);
+        const TPoint m = MakeLocal(event.Mouse.Where);
         const int it = GetExtent().Contains(m) ? ItemAt(m.X) : -1;
         if (it != Selected) {
           Selected = it;
@@ -85,7 +85,7 @@ void TStatusLine::HandleEvent(TEvent& event) {
       };
       do track();
       while (MouseEvent(event, evMouseMove));
-      if (event.what == evMouseUp) track();
+      if (event.What == evMouseUp) track();
       const auto& items = Items();
       if (Selected >= 0 && CommandEnabled(items[std::size_t(Selected)].Command))
         PutEvent(TEvent::Command(items[std::size_t(Selected)].Command));
@@ -96,17 +96,17 @@ void TStatusLine::HandleEvent(TEvent& event) {
     }
     case evKeyDown:
       for (const auto& item : Items()) {
-        if (item.KeyCode != kbNoKey && event.keyDown.keyCode == item.KeyCode &&
+        if (item.KeyCode != kbNoKey && event.KeyDown.KeyCode == item.KeyCode &&
             CommandEnabled(item.Command)) {
-          event.what = evCommand;
-          event.message.command = item.Command;
-          event.message.infoPtr = nullptr;
+          event.What = evCommand;
+          event.Message.Command = item.Command;
+          event.Message.InfoPtr = nullptr;
           return;
         }
       }
       break;
     case evBroadcast:
-      if (event.message.command == cmCommandSetChanged) DrawView();
+      if (event.Message.Command == cmCommandSetChanged) DrawView();
       break;
     default: break;
   }

@@ -168,15 +168,15 @@ std::uint16_t TView::GetColor(std::uint16_t indexes) const {
 }
 
 void TView::HandleEvent(TEvent& event) {
-  if (event.what == evMouseDown && !(State & (sfSelected | sfDisabled)) &&
+  if (event.What == evMouseDown && !(State & (sfSelected | sfDisabled)) &&
       (Options & ofSelectable)) {
     if (!Focus() || !(Options & ofFirstClick)) ClearEvent(event);
   }
 }
 
 void TView::ClearEvent(TEvent& event) {
-  event.what = evNothing;
-  event.message.infoPtr = this;
+  event.What = evNothing;
+  event.Message.InfoPtr = this;
 }
 
 void TView::GetEvent(TEvent& event) {
@@ -199,12 +199,12 @@ bool TView::MouseEvent(TEvent& event, std::uint16_t mask) {
     GetEvent(event);
     const TProgram* p = Program();
     if (p == nullptr || p->Terminating()) {
-      event.what = evMouseUp;
+      event.What = evMouseUp;
       return false;
     }
-    if (event.what & (mask | evMouseUp)) break;
+    if (event.What & (mask | evMouseUp)) break;
   }
-  return event.what != evMouseUp;
+  return event.What != evMouseUp;
 }
 
 bool TView::MouseInView(TPoint globalWhere) const {
@@ -212,7 +212,7 @@ bool TView::MouseInView(TPoint globalWhere) const {
 }
 
 bool TView::ContainsMouse(const TEvent& event) const {
-  return (State & sfVisible) && MouseInView(event.mouse.where);
+  return (State & sfVisible) && MouseInView(event.Mouse.Where);
 }
 
 void TView::SetState(std::uint16_t aState, bool enable) {
@@ -228,9 +228,9 @@ void TView::SetState(std::uint16_t aState, bool enable) {
   }
   if (aState & sfFocused) {
     TEvent e;
-    e.what = evBroadcast;
-    e.message.command = enable ? cmReceivedFocus : cmReleasedFocus;
-    e.message.infoPtr = this;
+    e.What = evBroadcast;
+    e.Message.Command = enable ? cmReceivedFocus : cmReleasedFocus;
+    e.Message.InfoPtr = this;
     // The program's own handler sees only what its event loop hands it (a
     // menu opening moves the focus while the application must stay still).
     if (Owner == Program())
@@ -463,11 +463,11 @@ void TView::Beep() {
 void* Message(TView* receiver, std::uint16_t what, std::uint16_t command, void* infoPtr) {
   if (receiver == nullptr) return nullptr;
   TEvent e;
-  e.what = what;
-  e.message.command = command;
-  e.message.infoPtr = infoPtr;
+  e.What = what;
+  e.Message.Command = command;
+  e.Message.InfoPtr = infoPtr;
   receiver->HandleEvent(e);
-  return e.what == evNothing ? e.message.infoPtr : nullptr;
+  return e.What == evNothing ? e.Message.InfoPtr : nullptr;
 }
 
 }  // namespace tv

@@ -123,7 +123,7 @@ class TView {
 
   // Events
   virtual void HandleEvent(TEvent& event);
-  void ClearEvent(TEvent& event);              // marks it handled (infoPtr = this)
+  void ClearEvent(TEvent& event);              // marks it handled (InfoPtr = this)
   virtual void GetEvent(TEvent& event);        // from the owner, in the end the program
   virtual void PutEvent(const TEvent& event);  // queued for the next GetEvent
   virtual void EventError(TEvent& event);      // an event nobody handled
@@ -223,7 +223,7 @@ class TView {
   mutable std::optional<TRelativeHome> RelativeHome;
 };
 
-// Sends an event to a view; returns the infoPtr of the handled event (the
+// Sends an event to a view; returns the InfoPtr of the handled event (the
 // handler's `this` after ClearEvent), or nullptr when nobody handled it.
 void* Message(TView* receiver, std::uint16_t what, std::uint16_t command, void* infoPtr);
 

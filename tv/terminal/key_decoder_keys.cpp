@@ -103,15 +103,15 @@ void TKeyDecoder::PushCharacter(char32_t ch, std::uint8_t shift) {
   // A plain form stands in (“ as ", € as EUR): it arrives as text, so
   // that it never works as a shortcut the user did not type.
   TEvent e;
-  e.what = evPaste;
-  e.paste = text;
+  e.What = evPaste;
+  e.Paste = text;
   Events.push_back(std::move(e));
 }
 
 void TKeyDecoder::PushUnmappable(char32_t ch, std::uint8_t shift) {
   // The editor refuses it with a beep; the code point rides along.
   TEvent e = TEvent::Key(kbUnmappable, 0, shift);
-  e.message.infoInt = long(ch);
+  e.Message.InfoInt = long(ch);
   Events.push_back(e);
 }
 

@@ -8,27 +8,27 @@ namespace tv {
 
 void TKeyDecoder::PushMouse(int code, int x, int y, bool release, std::int64_t nowMs) {
   TEvent e;
-  e.mouse.where = {x, y};
-  if (code & 4) e.mouse.shiftState |= kbShift;
-  if (code & 8) e.mouse.shiftState |= kbAltShift;
-  if (code & 16) e.mouse.shiftState |= kbCtrlShift;
+  e.Mouse.Where = {x, y};
+  if (code & 4) e.Mouse.ShiftState |= kbShift;
+  if (code & 8) e.Mouse.ShiftState |= kbAltShift;
+  if (code & 16) e.Mouse.ShiftState |= kbCtrlShift;
   const bool motion = code & 32;
   const int low = code & 3;
   if (code & 64) {
     if (code & 128) return;  // extra buttons 8-11
     if (low >= 2) return;    // horizontal wheel: nothing scrolls sideways
-    e.what = evMouseWheel;
-    e.mouse.wheel = low == 0 ? mwUp : mwDown;
-    e.mouse.buttons = Buttons;
+    e.What = evMouseWheel;
+    e.Mouse.Wheel = low == 0 ? mwUp : mwDown;
+    e.Mouse.Buttons = Buttons;
     Events.push_back(e);
     return;
   }
   if (code & 128) return;
   static constexpr std::array<std::uint8_t, 3> Button{mbLeftButton, mbMiddleButton, mbRightButton};
   if (motion) {
-    e.what = evMouseMove;
-    e.mouse.eventFlags = meMouseMoved;
-    e.mouse.buttons = Buttons;
+    e.What = evMouseMove;
+    e.Mouse.EventFlags = meMouseMoved;
+    e.Mouse.Buttons = Buttons;
     Events.push_back(e);
     return;
   }
@@ -38,21 +38,21 @@ void TKeyDecoder::PushMouse(int code, int x, int y, bool release, std::int64_t n
       Buttons = 0;
     else
       Buttons = std::uint8_t(Buttons & ~Button[std::size_t(low)]);
-    e.what = evMouseUp;
-    e.mouse.buttons = Buttons;
+    e.What = evMouseUp;
+    e.Mouse.Buttons = Buttons;
     Events.push_back(e);
     return;
   }
   const std::uint8_t button = Button[std::size_t(low)];
   Buttons |= button;
-  e.what = evMouseDown;
-  e.mouse.buttons = Buttons;
-  const bool twice = button == LastClickButton && e.mouse.where == LastClickWhere &&
+  e.What = evMouseDown;
+  e.Mouse.Buttons = Buttons;
+  const bool twice = button == LastClickButton && e.Mouse.Where == LastClickWhere &&
                      nowMs - LastClickTime <= DoubleClickMs && !LastClickWasDouble;
-  if (twice) e.mouse.eventFlags |= meDoubleClick;
+  if (twice) e.Mouse.EventFlags |= meDoubleClick;
   LastClickWasDouble = twice;
   LastClickButton = button;
-  LastClickWhere = e.mouse.where;
+  LastClickWhere = e.Mouse.Where;
   LastClickTime = nowMs;
   Events.push_back(e);
 }

@@ -38,11 +38,11 @@ void TKeyDecoder::DecodePasteBytes(std::int64_t nowMs) {
 void TKeyDecoder::FinishPaste() {
   InPaste = false;
   TEvent e;
-  e.what = evPaste;
+  e.What = evPaste;
   char32_t refused = 0;
-  e.paste = PasteToCp437(PasteRaw, Settings.Utf8, &refused);
+  e.Paste = PasteToCp437(PasteRaw, Settings.Utf8, &refused);
   PasteRaw.clear();
-  if (!e.paste.empty()) Events.push_back(std::move(e));
+  if (!e.Paste.empty()) Events.push_back(std::move(e));
   // One refusal for the whole paste, not one per character.
   if (refused) PushUnmappable(refused, 0);
 }

@@ -414,21 +414,21 @@ bool TTerminalBackend::WaitEvent(TEvent& event, int timeoutMs) {
   for (;;) {
     if (!PendingTerminate.empty()) {
       event = TEvent{};
-      event.what = evTerminate;
-      event.message.infoInt = PendingTerminate.front();
+      event.What = evTerminate;
+      event.Message.InfoInt = PendingTerminate.front();
       PendingTerminate.erase(PendingTerminate.begin());
       return true;
     }
     if (PendingResize != 0) {
       PendingResize = 0;
       event = TEvent{};
-      event.what = evResize;
+      event.What = evResize;
       return true;
     }
     if (Decoder.Pop(event)) {
-      if (event.what & evMouse) {
-        event.mouse.where.X = std::clamp(event.mouse.where.X, 0, std::max(COLS - 1, 0));
-        event.mouse.where.Y = std::clamp(event.mouse.where.Y, 0, std::max(LINES - 1, 0));
+      if (event.What & evMouse) {
+        event.Mouse.Where.X = std::clamp(event.Mouse.Where.X, 0, std::max(COLS - 1, 0));
+        event.Mouse.Where.Y = std::clamp(event.Mouse.Where.Y, 0, std::max(LINES - 1, 0));
       }
       return true;
     }

@@ -26,9 +26,9 @@ const TPalette& TDialog::GetPalette() const { return DialogPalette; }
 
 void TDialog::HandleEvent(TEvent& event) {
   TWindow::HandleEvent(event);
-  switch (event.what) {
+  switch (event.What) {
     case evKeyDown:
-      switch (event.keyDown.keyCode) {
+      switch (event.KeyDown.KeyCode) {
         case kbEsc:
           ClearEvent(event);
           PutEvent(TEvent::Command(cmCancel));
@@ -36,8 +36,8 @@ void TDialog::HandleEvent(TEvent& event) {
         case kbEnter: {
           ClearEvent(event);
           TEvent press;
-          press.what = evBroadcast;
-          press.message.command = cmDefault;
+          press.What = evBroadcast;
+          press.Message.Command = cmDefault;
           PutEvent(press);
           break;
         }
@@ -55,8 +55,8 @@ void TDialog::HandleEvent(TEvent& event) {
       }
       break;
     case evCommand:
-      if (EndsDialog(event.message.command) && GetState(sfModal)) {
-        EndModal(event.message.command);
+      if (EndsDialog(event.Message.Command) && GetState(sfModal)) {
+        EndModal(event.Message.Command);
         ClearEvent(event);
       }
       break;

@@ -51,16 +51,16 @@ void THistory::Record() {
 
 // A press on the icon, or Down (with or without Alt) in the line.
 bool THistory::AsksForTheList(const TEvent& event) const {
-  if (event.what == evMouseDown) return true;
-  return event.what == evKeyDown && event.keyDown.keyCode == kbDown && Link &&
+  if (event.What == evMouseDown) return true;
+  return event.What == evKeyDown && event.KeyDown.KeyCode == kbDown && Link &&
          Link->GetState(sfFocused);
 }
 
 // The line giving up the focus, or a button of the dialog pressed.
 bool THistory::AsksToKeep(const TEvent& event) const {
-  if (event.what != evBroadcast) return false;
-  if (event.message.command == cmRecordHistory) return true;
-  return event.message.command == cmReleasedFocus && Link && event.message.infoPtr == Link;
+  if (event.What != evBroadcast) return false;
+  if (event.Message.Command == cmRecordHistory) return true;
+  return event.Message.Command == cmReleasedFocus && Link && event.Message.InfoPtr == Link;
 }
 
 // The frame one cell out from the line on the left and above, its right

@@ -67,27 +67,27 @@ std::optional<std::string> THistoryDropDown::Run(TGroup& owner) {
 const TPalette& THistoryDropDown::GetPalette() const { return DropDownPalette; }
 
 THistoryDropDown::TAnswer THistoryDropDown::AnswerTo(const TEvent& event) const {
-  switch (event.what) {
+  switch (event.What) {
     case evKeyDown:
-      if (event.keyDown.keyCode == kbEnter) return TAnswer::Take;
-      if (event.keyDown.keyCode == kbEsc) return TAnswer::Close;
+      if (event.KeyDown.KeyCode == kbEnter) return TAnswer::Take;
+      if (event.KeyDown.KeyCode == kbEsc) return TAnswer::Close;
       return TAnswer::None;
     case evMouseDown:
       // A press elsewhere closes the list, as users of such lists expect.
-      if (!MouseInView(event.mouse.where)) return TAnswer::Close;
-      if ((event.mouse.eventFlags & meDoubleClick) && Entries->MouseInView(event.mouse.where))
+      if (!MouseInView(event.Mouse.Where)) return TAnswer::Close;
+      if ((event.Mouse.EventFlags & meDoubleClick) && Entries->MouseInView(event.Mouse.Where))
         return TAnswer::Take;
       return TAnswer::None;
     case evCommand:  // the close icon, through the window
-      return event.message.command == cmCancel ? TAnswer::Close : TAnswer::None;
+      return event.Message.Command == cmCancel ? TAnswer::Close : TAnswer::None;
     default: return TAnswer::None;
   }
 }
 
 void THistoryDropDown::Take(const TEvent& event) {
   // A double click takes the entry on its row (the last one below them).
-  if (event.what == evMouseDown)
-    Entries->FocusItem(Entries->TopItem + Entries->MakeLocal(event.mouse.where).Y);
+  if (event.What == evMouseDown)
+    Entries->FocusItem(Entries->TopItem + Entries->MakeLocal(event.Mouse.Where).Y);
   EndModal(Entries->FocusedText() ? cmOK : cmCancel);
 }
 

@@ -127,19 +127,19 @@ void TFrame::SetState(std::uint16_t aState, bool enable) {
 bool TFrame::TrackIcon(TEvent& event, int x) {
   while (MouseEvent(event, evMouseMove)) {
   }
-  const TPoint p = MakeLocal(event.mouse.where);
+  const TPoint p = MakeLocal(event.Mouse.Where);
   return p.Y == 0 && p.X >= x && p.X < x + IconWidth;
 }
 
 void TFrame::DragWindow(TEvent& event, bool grow) {
   TWindow* w = Window();
   if (!w || !w->Owner) return;
-  const TPoint start = event.mouse.where;
+  const TPoint start = event.Mouse.Where;
   const TRect original = w->GetBounds();
   const TRect limits = w->Owner->GetExtent();
   w->SetState(sfDragging, true);
   while (MouseEvent(event, evMouseMove)) {
-    const TPoint delta = event.mouse.where - start;
+    const TPoint delta = event.Mouse.Where - start;
     TRect r = original;
     if (grow) {
       r.B = r.B + delta;
@@ -166,10 +166,10 @@ void TFrame::DragWindow(TEvent& event, bool grow) {
 
 void TFrame::HandleEvent(TEvent& event) {
   TView::HandleEvent(event);
-  if (event.what != evMouseDown) return;
+  if (event.What != evMouseDown) return;
   TWindow* w = Window();
   if (!w) return;
-  const TPoint p = MakeLocal(event.mouse.where);
+  const TPoint p = MakeLocal(event.Mouse.Where);
   const bool active = Active();
   if (p.Y == 0) {
     if (active && (w->Flags & wfClose) && p.X >= CloseIconX && p.X < CloseIconX + IconWidth) {
@@ -182,7 +182,7 @@ void TFrame::HandleEvent(TEvent& event) {
       ClearEvent(event);
       return;
     }
-    if ((w->Flags & wfZoom) && (event.mouse.eventFlags & meDoubleClick)) {
+    if ((w->Flags & wfZoom) && (event.Mouse.EventFlags & meDoubleClick)) {
       PutEvent(TEvent::Command(cmZoom, w));
       ClearEvent(event);
       return;
@@ -282,10 +282,10 @@ void TWindow::SetState(std::uint16_t aState, bool enable) {
 
 void TWindow::HandleEvent(TEvent& event) {
   TGroup::HandleEvent(event);
-  switch (event.what) {
+  switch (event.What) {
     case evCommand: {
-      const bool forUs = event.message.infoPtr == nullptr || event.message.infoPtr == this;
-      if (event.message.command == cmClose && (Flags & wfClose) && forUs) {
+      const bool forUs = event.Message.InfoPtr == nullptr || event.Message.InfoPtr == this;
+      if (event.Message.Command == cmClose && (Flags & wfClose) && forUs) {
         ClearEvent(event);
         if (GetState(sfModal)) {
           PutEvent(TEvent::Command(cmCancel));
@@ -294,23 +294,23 @@ void TWindow::HandleEvent(TEvent& event) {
         }
         return;
       }
-      if (event.message.command == cmZoom && (Flags & wfZoom) && forUs) {
+      if (event.Message.Command == cmZoom && (Flags & wfZoom) && forUs) {
         Zoom();
         ClearEvent(event);
       }
       break;
     }
     case evKeyDown:
-      if (event.keyDown.keyCode == kbTab) {
+      if (event.KeyDown.KeyCode == kbTab) {
         FocusNext(true);
         ClearEvent(event);
-      } else if (event.keyDown.keyCode == kbShiftTab) {
+      } else if (event.KeyDown.KeyCode == kbShiftTab) {
         FocusNext(false);
         ClearEvent(event);
       }
       break;
     case evBroadcast:
-      if (event.message.command == cmSelectWindowNum && event.message.infoInt == Number &&
+      if (event.Message.Command == cmSelectWindowNum && event.Message.InfoInt == Number &&
           (Options & ofSelectable)) {
         Select();
         ClearEvent(event);

@@ -43,8 +43,8 @@ std::vector<Key> Decode(std::string_view bytes, TKeyDecoder::Options options = {
   std::vector<Key> keys;
   TEvent e;
   while (decoder.Pop(e)) {
-    EXPECT_EQ(e.what, evKeyDown) << Hex(bytes);
-    keys.push_back({e.keyDown.keyCode, e.keyDown.charCode, e.keyDown.shiftState});
+    EXPECT_EQ(e.What, evKeyDown) << Hex(bytes);
+    keys.push_back({e.KeyDown.KeyCode, e.KeyDown.CharCode, e.KeyDown.ShiftState});
   }
   return keys;
 }
@@ -99,8 +99,8 @@ TEST(KeyDecoder, UnmappableCarriesTheCodePoint) {
   decoder.Feed("\xe4\xb8\xad", 0);
   TEvent e;
   ASSERT_TRUE(decoder.Pop(e));
-  EXPECT_EQ(e.keyDown.keyCode, kbUnmappable);
-  EXPECT_EQ(e.message.infoInt, 0x4E2D);
+  EXPECT_EQ(e.KeyDown.KeyCode, kbUnmappable);
+  EXPECT_EQ(e.Message.InfoInt, 0x4E2D);
 }
 
 // A typed character without a CP437 byte but with a plain form comes as
@@ -122,8 +122,8 @@ TEST(KeyDecoder, PlainFormOfATypedCharacterArrivesAsText) {
     decoder.Feed(c.Bytes, 0);
     TEvent e;
     ASSERT_TRUE(decoder.Pop(e)) << Hex(c.Bytes);
-    EXPECT_EQ(e.what, evPaste) << Hex(c.Bytes);
-    EXPECT_EQ(e.paste, c.Text) << Hex(c.Bytes);
+    EXPECT_EQ(e.What, evPaste) << Hex(c.Bytes);
+    EXPECT_EQ(e.Paste, c.Text) << Hex(c.Bytes);
     EXPECT_FALSE(decoder.Pop(e)) << Hex(c.Bytes);
   }
 }
@@ -145,7 +145,7 @@ TEST(KeyDecoder, Utf8SplitAcrossReads) {
   EXPECT_FALSE(decoder.Pop(e));
   decoder.Feed("\xa9", 2);
   ASSERT_TRUE(decoder.Pop(e));
-  EXPECT_EQ(e.keyDown.keyCode, 0x82);
+  EXPECT_EQ(e.KeyDown.KeyCode, 0x82);
 }
 
 TEST(KeyDecoder, AltAsEscPrefix) {
@@ -184,8 +184,8 @@ TEST(KeyDecoder, EscAloneAfterTheDelay) {
   EXPECT_FALSE(decoder.Pop(e));
   decoder.Tick(100 + TKeyDecoder::EscDelayMs);
   ASSERT_TRUE(decoder.Pop(e));
-  EXPECT_EQ(e.keyDown.keyCode, kbEsc);
-  EXPECT_EQ(e.keyDown.charCode, 27);
+  EXPECT_EQ(e.KeyDown.KeyCode, kbEsc);
+  EXPECT_EQ(e.KeyDown.CharCode, 27);
   EXPECT_EQ(decoder.PendingTimeoutMs(200), -1);
 }
 
@@ -195,9 +195,9 @@ TEST(KeyDecoder, EscThenLetterTypedLaterAreTwoKeys) {
   decoder.Feed("x", 100 + TKeyDecoder::EscDelayMs + 5);  // no Tick in between
   TEvent e;
   ASSERT_TRUE(decoder.Pop(e));
-  EXPECT_EQ(e.keyDown.keyCode, kbEsc);
+  EXPECT_EQ(e.KeyDown.KeyCode, kbEsc);
   ASSERT_TRUE(decoder.Pop(e));
-  EXPECT_EQ(e.keyDown.keyCode, 'x');
+  EXPECT_EQ(e.KeyDown.KeyCode, 'x');
   EXPECT_FALSE(decoder.Pop(e));
 }
 
@@ -207,7 +207,7 @@ TEST(KeyDecoder, EscThenLetterWithinTheDelayIsAlt) {
   decoder.Feed("x", 110);
   TEvent e;
   ASSERT_TRUE(decoder.Pop(e));
-  EXPECT_EQ(e.keyDown.keyCode, kbAltX);
+  EXPECT_EQ(e.KeyDown.KeyCode, kbAltX);
   EXPECT_FALSE(decoder.Pop(e));
 }
 
@@ -217,7 +217,7 @@ TEST(KeyDecoder, SequenceSplitAcrossReads) {
   decoder.Feed("5A", 3);
   TEvent e;
   ASSERT_TRUE(decoder.Pop(e));
-  EXPECT_EQ(e.keyDown.keyCode, kbCtrlUp);
+  EXPECT_EQ(e.KeyDown.KeyCode, kbCtrlUp);
   EXPECT_FALSE(decoder.Pop(e));
 }
 
@@ -356,7 +356,7 @@ TEST(KeyDecoder, EndlessSequenceDoesNotHoldInput) {
   decoder.Feed("a", TKeyDecoder::EscDelayMs);
   TEvent e;
   ASSERT_TRUE(decoder.Pop(e));
-  EXPECT_EQ(e.keyDown.keyCode, 'a');
+  EXPECT_EQ(e.KeyDown.KeyCode, 'a');
 }
 
 // A run of parameter digits that never ends, behind each introducer: it is
@@ -379,7 +379,7 @@ TEST(KeyDecoder, EndlessParametersAreCappedBehindEveryIntroducer) {
     for (TKeyDecoder* decoder : {&whole, &bytewise}) {
       TEvent e;
       ASSERT_TRUE(decoder->Pop(e)) << Hex(intro);
-      EXPECT_EQ(e.keyDown.keyCode, 'a') << Hex(intro);
+      EXPECT_EQ(e.KeyDown.KeyCode, 'a') << Hex(intro);
       EXPECT_FALSE(decoder->Pop(e)) << Hex(intro);
     }
   }
@@ -388,7 +388,7 @@ TEST(KeyDecoder, EndlessParametersAreCappedBehindEveryIntroducer) {
 std::vector<Key> KeysOf(TKeyDecoder& decoder) {
   std::vector<Key> keys;
   for (TEvent e; decoder.Pop(e);)
-    keys.push_back({e.keyDown.keyCode, e.keyDown.charCode, e.keyDown.shiftState});
+    keys.push_back({e.KeyDown.KeyCode, e.KeyDown.CharCode, e.KeyDown.ShiftState});
   return keys;
 }
 
@@ -565,9 +565,9 @@ std::vector<TEvent> DecodeInChunks(const std::string& bytes, std::size_t chunk) 
 bool SameEvents(const std::vector<TEvent>& a, const std::vector<TEvent>& b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (a[i].what != b[i].what || a[i].keyDown.keyCode != b[i].keyDown.keyCode ||
-        a[i].keyDown.shiftState != b[i].keyDown.shiftState ||
-        a[i].mouse.where != b[i].mouse.where || a[i].paste != b[i].paste)
+    if (a[i].What != b[i].What || a[i].KeyDown.KeyCode != b[i].KeyDown.KeyCode ||
+        a[i].KeyDown.ShiftState != b[i].KeyDown.ShiftState ||
+        a[i].Mouse.Where != b[i].Mouse.Where || a[i].Paste != b[i].Paste)
       return false;
   }
   return true;
@@ -608,13 +608,13 @@ TEST(KeyDecoder, RandomBytesAreHandled) {
     EXPECT_EQ(decoder.PendingTimeoutMs(TKeyDecoder::PasteGiveUpMs), -1) << Hex(bytes);
     TEvent e;
     while (decoder.Pop(e)) {
-      if (e.what != evKeyDown) continue;
-      const std::uint16_t k = e.keyDown.keyCode;
+      if (e.What != evKeyDown) continue;
+      const std::uint16_t k = e.KeyDown.KeyCode;
       EXPECT_TRUE((k >= kbCtrlA && k <= 0xFF) || (k >= kbEsc && k <= kbCtrlEnter) ||
                   (k >= kbF1 && k <= kbAltSpace) || k == kbUnmappable)
           << Hex(bytes) << " gave " << k;
       if (k >= 0x20 && k <= 0xFF) {
-        EXPECT_EQ(e.keyDown.charCode, k) << Hex(bytes);
+        EXPECT_EQ(e.KeyDown.CharCode, k) << Hex(bytes);
       }
     }
   }

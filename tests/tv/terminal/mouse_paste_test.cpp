@@ -28,9 +28,9 @@ std::vector<Mouse> Events(TKeyDecoder& decoder) {
   std::vector<Mouse> out;
   TEvent e;
   while (decoder.Pop(e)) {
-    EXPECT_TRUE(e.what & evMouse) << "what " << e.what;
-    out.push_back({e.what, e.mouse.where.X, e.mouse.where.Y, e.mouse.buttons, e.mouse.eventFlags,
-                   e.mouse.shiftState, e.mouse.wheel});
+    EXPECT_TRUE(e.What & evMouse) << "what " << e.What;
+    out.push_back({e.What, e.Mouse.Where.X, e.Mouse.Where.Y, e.Mouse.Buttons, e.Mouse.EventFlags,
+                   e.Mouse.ShiftState, e.Mouse.Wheel});
   }
   return out;
 }
@@ -119,8 +119,8 @@ TEST(MouseDecoder, DoubleClickByTimeAndPlace) {
       TEvent down, up;
       ASSERT_TRUE(decoder.Pop(down));
       ASSERT_TRUE(decoder.Pop(up));
-      EXPECT_EQ(down.what, evMouseDown);
-      EXPECT_EQ((down.mouse.eventFlags & meDoubleClick) != 0, c.IsDouble)
+      EXPECT_EQ(down.What, evMouseDown);
+      EXPECT_EQ((down.Mouse.EventFlags & meDoubleClick) != 0, c.IsDouble)
           << "script " << s << " click " << i;
     }
   }
@@ -166,8 +166,8 @@ TEST(PasteDecoder, OneEventWithCrLfLineEnds) {
     decoder.Feed("\x1b[200~" + c.Inside + "\x1b[201~", 0);
     const std::vector<TEvent> got = All(decoder);
     ASSERT_EQ(got.size(), 1u) << c.Inside;
-    EXPECT_EQ(got[0].what, evPaste);
-    EXPECT_EQ(got[0].paste, c.Text) << c.Inside;
+    EXPECT_EQ(got[0].What, evPaste);
+    EXPECT_EQ(got[0].Paste, c.Text) << c.Inside;
   }
 }
 
@@ -180,11 +180,11 @@ TEST(PasteDecoder, WhatHasNoFormIsLeftOutWithOneRefusal) {
       0);
   const std::vector<TEvent> got = All(decoder);
   ASSERT_EQ(got.size(), 2u);
-  EXPECT_EQ(got[0].what, evPaste);
-  EXPECT_EQ(got[0].paste, "abc");
-  EXPECT_EQ(got[1].what, evKeyDown);
-  EXPECT_EQ(got[1].keyDown.keyCode, kbUnmappable);
-  EXPECT_EQ(got[1].message.infoInt, 0x4E2D);
+  EXPECT_EQ(got[0].What, evPaste);
+  EXPECT_EQ(got[0].Paste, "abc");
+  EXPECT_EQ(got[1].What, evKeyDown);
+  EXPECT_EQ(got[1].KeyDown.KeyCode, kbUnmappable);
+  EXPECT_EQ(got[1].Message.InfoInt, 0x4E2D);
 }
 
 TEST(PasteDecoder, KeysAroundThePaste) {
@@ -192,10 +192,10 @@ TEST(PasteDecoder, KeysAroundThePaste) {
   decoder.Feed("a\x1b[200~x\x1b[Ay\x1b[201~\x1b[B", 0);
   const std::vector<TEvent> got = All(decoder);
   ASSERT_EQ(got.size(), 3u);
-  EXPECT_EQ(got[0].keyDown.keyCode, 'a');
-  EXPECT_EQ(got[1].what, evPaste);
-  EXPECT_EQ(got[1].paste, "x[Ay");
-  EXPECT_EQ(got[2].keyDown.keyCode, kbDown);
+  EXPECT_EQ(got[0].KeyDown.KeyCode, 'a');
+  EXPECT_EQ(got[1].What, evPaste);
+  EXPECT_EQ(got[1].Paste, "x[Ay");
+  EXPECT_EQ(got[2].KeyDown.KeyCode, kbDown);
 }
 
 // Feeds `whole` cut into two reads at every place: each time it gives the
@@ -208,8 +208,8 @@ void ExpectPasteThenKeyAtEveryCut(const std::string& whole, const std::string& t
     decoder.Feed(whole.substr(cut), 1);
     const std::vector<TEvent> got = All(decoder);
     ASSERT_EQ(got.size(), 2u) << "cut at " << cut;
-    EXPECT_EQ(got[0].paste, text) << "cut at " << cut;
-    EXPECT_EQ(got[1].keyDown.keyCode, after) << "cut at " << cut;
+    EXPECT_EQ(got[0].Paste, text) << "cut at " << cut;
+    EXPECT_EQ(got[1].KeyDown.KeyCode, after) << "cut at " << cut;
   }
 }
 
@@ -236,11 +236,11 @@ TEST(PasteDecoder, MissingEndIsGivenUp) {
   decoder.Tick(TKeyDecoder::PasteGiveUpMs);
   std::vector<TEvent> got = All(decoder);
   ASSERT_EQ(got.size(), 1u);
-  EXPECT_EQ(got[0].paste, "abc");
+  EXPECT_EQ(got[0].Paste, "abc");
   decoder.Feed("q", TKeyDecoder::PasteGiveUpMs + 1);
   got = All(decoder);
   ASSERT_EQ(got.size(), 1u);
-  EXPECT_EQ(got[0].keyDown.keyCode, 'q');
+  EXPECT_EQ(got[0].KeyDown.KeyCode, 'q');
 }
 
 TEST(PasteDecoder, EmptyPasteGivesNothing) {

@@ -18,22 +18,22 @@ void Put(tv::TScreenBuffer& screen, int x, int y, const std::string& text, std::
 
 std::string Describe(const tv::TEvent& e) {
   char buf[128];
-  switch (e.what) {
+  switch (e.What) {
     case tv::evKeyDown:
-      std::snprintf(buf, sizeof buf, "key %04X char %02X shift %02X", e.keyDown.keyCode,
-                    e.keyDown.charCode, e.keyDown.shiftState);
+      std::snprintf(buf, sizeof buf, "key %04X char %02X shift %02X", e.KeyDown.KeyCode,
+                    e.KeyDown.CharCode, e.KeyDown.ShiftState);
       return buf;
     case tv::evMouseDown:
     case tv::evMouseUp:
     case tv::evMouseMove:
     case tv::evMouseWheel:
-      std::snprintf(buf, sizeof buf, "mouse %04X at %d,%d buttons %d flags %d wheel %d", e.what,
-                    e.mouse.where.X, e.mouse.where.Y, e.mouse.buttons, e.mouse.eventFlags,
-                    e.mouse.wheel);
+      std::snprintf(buf, sizeof buf, "mouse %04X at %d,%d buttons %d flags %d wheel %d", e.What,
+                    e.Mouse.Where.X, e.Mouse.Where.Y, e.Mouse.Buttons, e.Mouse.EventFlags,
+                    e.Mouse.Wheel);
       return buf;
-    case tv::evPaste: return "paste [" + e.paste + "]";
+    case tv::evPaste: return "paste [" + e.Paste + "]";
     case tv::evResize: return "resize";
-    default: std::snprintf(buf, sizeof buf, "event %04X", e.what); return buf;
+    default: std::snprintf(buf, sizeof buf, "event %04X", e.What); return buf;
   }
 }
 
@@ -68,21 +68,21 @@ int main() {
     if (!terminal->WaitEvent(e, 5000)) continue;
     ++count;
     last = Describe(e);
-    if (e.what == tv::evTerminate) {
+    if (e.What == tv::evTerminate) {
       terminal.reset();
-      std::printf("terminated by signal %ld\n", e.message.infoInt);
+      std::printf("terminated by signal %ld\n", e.Message.InfoInt);
       return 0;
     }
-    if (e.what == tv::evKeyDown && e.keyDown.keyCode == tv::kbAltX) break;
-    if (e.what == tv::evKeyDown && e.keyDown.keyCode == tv::kbIns) block = !block;
-    if (e.what == tv::evKeyDown && e.keyDown.keyCode == tv::kbCtrlG) terminal->Beep();
-    if (e.what == tv::evKeyDown && e.keyDown.keyCode == tv::kbF8)
+    if (e.What == tv::evKeyDown && e.KeyDown.KeyCode == tv::kbAltX) break;
+    if (e.What == tv::evKeyDown && e.KeyDown.KeyCode == tv::kbIns) block = !block;
+    if (e.What == tv::evKeyDown && e.KeyDown.KeyCode == tv::kbCtrlG) terminal->Beep();
+    if (e.What == tv::evKeyDown && e.KeyDown.KeyCode == tv::kbF8)
       std::fprintf(stderr, "a note on stderr\n");
-    if (e.what == tv::evKeyDown && e.keyDown.keyCode == tv::kbF7) {
+    if (e.What == tv::evKeyDown && e.KeyDown.KeyCode == tv::kbF7) {
       std::fprintf(stderr, "about to abort\n");
       std::abort();
     }
-    if (e.what == tv::evKeyDown && e.keyDown.keyCode == tv::kbF9) {
+    if (e.What == tv::evKeyDown && e.KeyDown.KeyCode == tv::kbF9) {
       terminal->Suspend();
       std::printf("suspended\n");
       std::fflush(stdout);
