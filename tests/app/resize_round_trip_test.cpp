@@ -24,8 +24,8 @@ using testutil::StagedBackend;
   for (int y = 0; y < after.Height; ++y) {
     bool same = true;
     for (int x = 0; x < after.Width; ++x)
-      same = same && after.at(x, y).Ch == before.at(x, y).Ch &&
-             after.at(x, y).Attr == before.at(x, y).Attr;
+      same = same && after.At(x, y).Ch == before.At(x, y).Ch &&
+             after.At(x, y).Attr == before.At(x, y).Attr;
     if (!same)
       differences += "row " + std::to_string(y) + "\n  is  \"" + testutil::RowText(after, y) +
                      "\"\n  was \"" + testutil::RowText(before, y) + "\"\n";

@@ -33,7 +33,7 @@ inline tv::TRect WholeOf(const tv::TScreenBuffer& screen) {
 inline std::string RowText(const tv::TScreenBuffer& screen, int y, const tv::TRect& region) {
   std::string row;
   for (int x = region.A.X; x < region.B.X; ++x)
-    dos::AppendUtf8(row, dos::Cp437ToUnicode(screen.at(x, y).Ch));
+    dos::AppendUtf8(row, dos::Cp437ToUnicode(screen.At(x, y).Ch));
   return row;
 }
 
@@ -50,7 +50,7 @@ inline std::string RowColours(const tv::TScreenBuffer& screen, int y, const tv::
   for (int x = region.A.X; x < region.B.X; ++x) {
     char letter = '?';
     for (const auto& [l, attr] : legend)
-      if (attr == screen.at(x, y).Attr) letter = l;
+      if (attr == screen.At(x, y).Attr) letter = l;
     row += letter;
   }
   return row;

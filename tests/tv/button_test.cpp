@@ -15,7 +15,7 @@ namespace {
 std::string RowText(const TScreenBuffer& screen, int y) {
   std::string out;
   for (int x = 0; x < screen.Width; ++x)
-    dos::AppendUtf8(out, dos::Cp437ToUnicode(screen.at(x, y).Ch));
+    dos::AppendUtf8(out, dos::Cp437ToUnicode(screen.At(x, y).Ch));
   return out;
 }
 
@@ -69,8 +69,8 @@ TPoint YesCell() {
   MessageBox(app, "Continue?", mfConfirmation | mfYesButton | mfNoButton);
   for (int y = 0; y < 25; ++y)
     for (int x = 0; x < 78; ++x)
-      if (backend.Snapshots.at(0).at(x, y).Ch == 'Y' &&
-          backend.Snapshots.at(0).at(x + 1, y).Ch == 'e')
+      if (backend.Snapshots.at(0).At(x, y).Ch == 'Y' &&
+          backend.Snapshots.at(0).At(x + 1, y).Ch == 'e')
         return {x, y};
   ADD_FAILURE() << "no Yes button";
   return {};
@@ -90,7 +90,7 @@ TEST(ButtonPress, HeldButtonLooksPressedUntilReleased) {
   const std::string up = RowText(backend.Snapshots[0], yes.Y);
   const std::string held = RowText(backend.Snapshots[1], yes.Y);
   // Held, the face moves one column right onto its shadow.
-  EXPECT_EQ(backend.Snapshots[1].at(yes.X + 1, yes.Y).Ch, 'Y') << held;
+  EXPECT_EQ(backend.Snapshots[1].At(yes.X + 1, yes.Y).Ch, 'Y') << held;
   EXPECT_NE(up, held);
 }
 

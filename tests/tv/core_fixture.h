@@ -102,7 +102,7 @@ class CoreTest : public ::testing::Test {
   static std::string CellText(const TScreenBuffer& s, int x, int y, int len) {
     std::string out;
     for (int i = x; i < x + len && i < s.Width; ++i)
-      dos::AppendUtf8(out, dos::Cp437ToUnicode(s.at(i, y).Ch));
+      dos::AppendUtf8(out, dos::Cp437ToUnicode(s.At(i, y).Ch));
     return out;
   }
 

@@ -76,10 +76,10 @@ TEST(HeadlessBackendTest, ScreenTextShowsGlyphsForEveryByte) {
   THeadlessBackend b(4, 2);
   TScreenBuffer s;
   s.Resize(4, 2);
-  s.at(0, 0).Ch = 0x10;
-  s.at(1, 0).Ch = 0xC4;
-  s.at(2, 0).Ch = 'A';
-  s.at(3, 1).Attr = 0x1E;
+  s.At(0, 0).Ch = 0x10;
+  s.At(1, 0).Ch = 0xC4;
+  s.At(2, 0).Ch = 'A';
+  s.At(3, 1).Attr = 0x1E;
   b.Flush(s, {});
   EXPECT_EQ(b.ScreenText(),
             "\xE2\x96\xBA\xE2\x94\x80"

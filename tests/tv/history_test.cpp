@@ -11,7 +11,7 @@ namespace {
 std::string CellText(const TScreenBuffer& s, int x, int y, int len) {
   std::string out;
   for (int i = x; i < x + len && i < s.Width; ++i)
-    dos::AppendUtf8(out, dos::Cp437ToUnicode(s.at(i, y).Ch));
+    dos::AppendUtf8(out, dos::Cp437ToUnicode(s.At(i, y).Ch));
   return out;
 }
 
@@ -85,8 +85,8 @@ TEST_F(HistoryTest, DownDropsTheListNewestFirstAndEnterTakesAnEntry) {
   EXPECT_EQ(CellText(s, 3, 4, 17), " third           ");
   EXPECT_EQ(CellText(s, 3, 5, 17), " second          ");
   EXPECT_EQ(CellText(s, 3, 6, 17), " first           ");
-  EXPECT_EQ(s.at(4, 4).Attr, 0x2F);  // focused entry
-  EXPECT_EQ(s.at(4, 5).Attr, 0x1F);
+  EXPECT_EQ(s.At(4, 4).Attr, 0x2F);  // focused entry
+  EXPECT_EQ(s.At(4, 5).Attr, 0x1F);
   EXPECT_EQ(Line->Data, "first");
   EXPECT_EQ(App.History.Entries(5), (std::vector<std::string>{"third", "second", "first"}));
 }

@@ -19,7 +19,7 @@ class MenuTest : public CoreTest {
     return CellText(Backend.Snapshots.at(snap), x, y, len);
   }
   std::uint8_t SnapAttr(std::size_t snap, int x, int y) const {
-    return Backend.Snapshots.at(snap).at(x, y).Attr;
+    return Backend.Snapshots.at(snap).At(x, y).Attr;
   }
   static constexpr const char* Pattern = "\xE2\x96\x92";  // CP437 0xB1
 };

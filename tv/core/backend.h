@@ -30,10 +30,10 @@ struct TScreenBuffer {
     Height = h;
     Cells.assign(std::size_t(w) * std::size_t(h), TScreenCell{});
   }
-  TScreenCell& at(int x, int y) {
+  TScreenCell& At(int x, int y) {
     return Cells[std::size_t(y) * std::size_t(Width) + std::size_t(x)];
   }
-  const TScreenCell& at(int x, int y) const {
+  const TScreenCell& At(int x, int y) const {
     return Cells[std::size_t(y) * std::size_t(Width) + std::size_t(x)];
   }
 };

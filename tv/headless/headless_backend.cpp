@@ -182,7 +182,7 @@ std::string THeadlessBackend::LineOf(const TScreenBuffer& screen, int y) {
   if (y < 0 || y >= screen.Height) return row;
   // Cells show glyphs for every byte, control range included.
   for (int x = 0; x < screen.Width; ++x)
-    dos::AppendUtf8(row, dos::Cp437ToUnicode(screen.at(x, y).Ch));
+    dos::AppendUtf8(row, dos::Cp437ToUnicode(screen.At(x, y).Ch));
   return row;
 }
 
@@ -198,11 +198,11 @@ std::string THeadlessBackend::ScreenText() const {
 }
 
 std::uint8_t THeadlessBackend::Char(int x, int y) const {
-  return x >= 0 && y >= 0 && x < Last.Width && y < Last.Height ? Last.at(x, y).Ch : 0;
+  return x >= 0 && y >= 0 && x < Last.Width && y < Last.Height ? Last.At(x, y).Ch : 0;
 }
 
 std::uint8_t THeadlessBackend::Attr(int x, int y) const {
-  return x >= 0 && y >= 0 && x < Last.Width && y < Last.Height ? Last.at(x, y).Attr : 0;
+  return x >= 0 && y >= 0 && x < Last.Width && y < Last.Height ? Last.At(x, y).Attr : 0;
 }
 
 std::string THeadlessBackend::AttrLine(int y) const {
@@ -210,7 +210,7 @@ std::string THeadlessBackend::AttrLine(int y) const {
   if (y < 0 || y >= Last.Height) return out;
   char hex[3];
   for (int x = 0; x < Last.Width; ++x) {
-    std::snprintf(hex, sizeof hex, "%02X", Last.at(x, y).Attr);
+    std::snprintf(hex, sizeof hex, "%02X", Last.At(x, y).Attr);
     out += hex;
   }
   return out;

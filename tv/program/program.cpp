@@ -324,7 +324,7 @@ void TProgram::Compose(const TRect& screenRect) {
   Clip = screenRect;
   Clip.Intersect(TRect(0, 0, Screen.Width, Screen.Height));
   for (int y = Clip.A.Y; y < Clip.B.Y; ++y)
-    for (int x = Clip.A.X; x < Clip.B.X; ++x) Screen.at(x, y) = TScreenCell{};
+    for (int x = Clip.A.X; x < Clip.B.X; ++x) Screen.At(x, y) = TScreenCell{};
   Composing = true;
   Draw();
   Composing = false;

@@ -113,7 +113,7 @@ void TView::WriteBuf(int x, int y, int w, int h, const TScreenCell* cells) {
     TScreenBuffer* screen = nullptr;
     if (!ClipToScreen(this, r, off, screen)) continue;
     const TScreenCell* src = cells + std::size_t(row) * std::size_t(w) + (r.A.X - off.X - x);
-    std::copy_n(src, r.B.X - r.A.X, &screen->at(r.A.X, r.A.Y));
+    std::copy_n(src, r.B.X - r.A.X, &screen->At(r.A.X, r.A.Y));
   }
 }
 
@@ -138,7 +138,7 @@ void TView::WriteAttr(int x, int y, int w, int h, std::uint8_t attr) {
   TScreenBuffer* screen = nullptr;
   if (!ClipToScreen(this, r, off, screen)) return;
   for (int gy = r.A.Y; gy < r.B.Y; ++gy)
-    for (int gx = r.A.X; gx < r.B.X; ++gx) screen->at(gx, gy).Attr = attr;
+    for (int gx = r.A.X; gx < r.B.X; ++gx) screen->At(gx, gy).Attr = attr;
 }
 
 const TPalette& TView::GetPalette() const {

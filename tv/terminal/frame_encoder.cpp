@@ -57,13 +57,13 @@ class TWanted {
   const TScreenCell& At(int index) const { return At(index % Columns, index / Columns); }
   const TScreenCell& At(int x, int y) const {
     static const TScreenCell Blank{};
-    return x < Screen.Width && y < Screen.Height ? Screen.at(x, y) : Blank;
+    return x < Screen.Width && y < Screen.Height ? Screen.At(x, y) : Blank;
   }
   int Width() const { return Columns; }
   // Whether row y is `cells` (Width() of them), in one comparison.
   bool SameRow(int y, const TScreenCell* cells) const {
     return Screen.Width == Columns && y < Screen.Height &&
-           std::memcmp(&Screen.at(0, y), cells, std::size_t(Columns) * sizeof(TScreenCell)) == 0;
+           std::memcmp(&Screen.At(0, y), cells, std::size_t(Columns) * sizeof(TScreenCell)) == 0;
   }
 
  private:
@@ -89,7 +89,7 @@ std::vector<int> CellsToSend(TShownScreen& shown, const TWanted& wanted, int hei
   shown.CellsKnown = true;
   std::vector<int> send;
   for (int y = 0; y < height; ++y) {
-    const TScreenCell* old = &shown.Cells.at(0, y);
+    const TScreenCell* old = &shown.Cells.At(0, y);
     const bool whole = all || unknownRows[std::size_t(y)];
     if (!whole && wanted.SameRow(y, old)) continue;
     for (int x = 0; x < width; ++x) {
@@ -97,7 +97,7 @@ std::vector<int> CellsToSend(TShownScreen& shown, const TWanted& wanted, int hei
       const TScreenCell& cell = wanted.At(x, y);
       if (!whole && old[x] == cell) continue;
       if (!whole && LooksAlike(old[x], cell, profile)) {
-        shown.Cells.at(x, y) = cell;
+        shown.Cells.At(x, y) = cell;
         continue;
       }
       send.push_back(y * width + x);
@@ -113,7 +113,7 @@ std::string EraseRow(TShownScreen& shown, const TScreenBuffer& screen, int y,
   std::array<int, 256> count{};
   std::uint8_t attr = 0;
   for (int x = 0; x < screen.Width; ++x) {
-    const std::uint8_t a = screen.at(x, y).Attr;
+    const std::uint8_t a = screen.At(x, y).Attr;
     if (++count[a] > count[attr]) attr = a;
   }
   const TCellLook look = LookOfAttribute(attr, profile.Colors);
@@ -124,7 +124,7 @@ std::string EraseRow(TShownScreen& shown, const TScreenBuffer& screen, int y,
   shown.CursorY = y;
   shown.Look = look;
   shown.LookKnown = true;
-  for (int x = 0; x < shown.Cells.Width; ++x) shown.Cells.at(x, y) = TScreenCell{' ', attr};
+  for (int x = 0; x < shown.Cells.Width; ++x) shown.Cells.At(x, y) = TScreenCell{' ', attr};
   unknownRows[std::size_t(y)] = false;
   return out;
 }

@@ -50,12 +50,12 @@ class TKeyDecoder {
  private:
   enum class Parse { Done, NeedMore };
 
-  // Numbers of CSI parameters; at(i) gives `fallback` for an empty or missing field.
+  // Numbers of CSI parameters; At(i) gives `fallback` for an empty or missing field.
   struct Params {
     std::array<int, 8> Values{};
     int Count = 0;
     bool Valid = true;
-    int at(int i, int fallback = 0) const {
+    int At(int i, int fallback = 0) const {
       return i < Count && Values[std::size_t(i)] != 0 ? Values[std::size_t(i)] : fallback;
     }
   };

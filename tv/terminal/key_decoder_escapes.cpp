@@ -267,14 +267,14 @@ void TKeyDecoder::DispatchCsi(const CsiSequence& seq, std::uint8_t extraShift, s
     PushMouse(p.Values[0] - 32, p.Values[1] - 1, p.Values[2] - 1, false, nowMs);
     return;
   }
-  const std::uint8_t shift = std::uint8_t(ShiftFromModifier(p.at(1)) | extraShift);
+  const std::uint8_t shift = std::uint8_t(ShiftFromModifier(p.At(1)) | extraShift);
   switch (final) {
     case '~':
     case '^':
     case '$':
     case '@': PushTildeKey(p, final, shift, nowMs); return;
     // The "CSI u" form of keys with modifiers: CSI code ; mod u
-    case 'u': PushCodeKey(p.at(0), shift); return;
+    case 'u': PushCodeKey(p.At(0), shift); return;
     case 'Z': PushNamed(kbTab, std::uint8_t(shift | kbShift)); return;
     // rxvt's Shift+arrows
     case 'a': PushNamed(kbUp, std::uint8_t(shift | kbShift)); return;
@@ -287,13 +287,13 @@ void TKeyDecoder::DispatchCsi(const CsiSequence& seq, std::uint8_t extraShift, s
   // Modified keys are CSI 1 ; mod X; other numbers before a letter are
   // reports (a cursor position ends in R, as F3 does).
   const std::uint16_t key = LetterKey(final);
-  if (key != kbNoKey && p.at(0, 1) == 1 && p.Count <= 2) PushNamed(key, shift);
+  if (key != kbNoKey && p.At(0, 1) == 1 && p.Count <= 2) PushNamed(key, shift);
 }
 
 // CSI n ~ and rxvt's CSI n ^ $ @, the paste markers, modifyOtherKeys.
 void TKeyDecoder::PushTildeKey(const Params& p, char final, std::uint8_t shift,
                                std::int64_t nowMs) {
-  const int num = p.at(0);
+  const int num = p.At(0);
   if (final == '~' && num == 200) {
     InPaste = true;
     PasteRaw.clear();
@@ -303,7 +303,7 @@ void TKeyDecoder::PushTildeKey(const Params& p, char final, std::uint8_t shift,
   if (final == '~' && num == 201) return;  // an end without a start
   if (final == '~' && num == 27 && p.Count >= 3) {
     // xterm's modifyOtherKeys: CSI 27 ; mod ; code ~
-    PushCodeKey(p.at(2), shift);
+    PushCodeKey(p.At(2), shift);
     return;
   }
   // rxvt marks Ctrl, Shift and both by the final byte.

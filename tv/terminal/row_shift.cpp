@@ -10,7 +10,7 @@ namespace {
 constexpr int WidestShift = 4;
 
 bool RowsEqual(const TScreenBuffer& a, int ya, const TScreenBuffer& b, int yb) {
-  return std::memcmp(&a.at(0, ya), &b.at(0, yb), std::size_t(a.Width) * sizeof(TScreenCell)) == 0;
+  return std::memcmp(&a.At(0, ya), &b.At(0, yb), std::size_t(a.Width) * sizeof(TScreenCell)) == 0;
 }
 
 // The cells that differ, counted up to `limit` (more are not told apart).
@@ -18,7 +18,7 @@ int CellsDiffering(const TScreenBuffer& a, int ya, const TScreenBuffer& b, int y
                    int limit = 1 << 30) {
   if (RowsEqual(a, ya, b, yb)) return 0;
   int n = 0;
-  for (int x = 0; x < a.Width && n < limit; ++x) n += a.at(x, ya) == b.at(x, yb) ? 0 : 1;
+  for (int x = 0; x < a.Width && n < limit; ++x) n += a.At(x, ya) == b.At(x, yb) ? 0 : 1;
   return n;
 }
 

@@ -38,7 +38,7 @@ TScreenBuffer Screen(int w, int h, std::uint8_t attr = 0x07) {
 }
 
 void Put(TScreenBuffer& s, int x, int y, std::string_view text, std::uint8_t attr = 0x07) {
-  for (char c : text) s.at(x++, y) = {std::uint8_t(c), attr};
+  for (char c : text) s.At(x++, y) = {std::uint8_t(c), attr};
 }
 
 const TCursorState Hidden{};
@@ -113,7 +113,7 @@ TEST(FrameEncoder, ShortGapsAreBridgedWhenCheaperThanAMove) {
   const TOutputProfile p = ColourProfile();
   for (const auto& c : cases) {
     TScreenBuffer before = Screen(20, 2);
-    for (int i = 0; i < c.Gap; ++i) before.at(3 + i, 0) = {c.GapChar, c.GapAttr};
+    for (int i = 0; i < c.Gap; ++i) before.At(3 + i, 0) = {c.GapChar, c.GapAttr};
     TShownScreen shown = Shown(before, p);
     TScreenBuffer after = before;
     Put(after, 2, 0, "a");
@@ -520,7 +520,7 @@ TEST(FrameEncoder, MonochromeSendsNoColours) {
   EXPECT_EQ(EncodeFrame(shown, s, Hidden, 4, 1, p),
             "\x1b[?25l\x1b[H\x1b[m\x1b[1m \x1b[m\x1b[7mab\x1b[m\x1b[1m ");
   // Another colour of the same look shows nothing new.
-  s.at(0, 0).Attr = 0x2E;
+  s.At(0, 0).Attr = 0x2E;
   EXPECT_EQ(EncodeFrame(shown, s, Hidden, 4, 1, p), "");
 }
 

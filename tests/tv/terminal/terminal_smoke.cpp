@@ -12,7 +12,7 @@ void Put(tv::TScreenBuffer& screen, int x, int y, const std::string& text, std::
   for (std::size_t i = 0; i < text.size(); ++i) {
     const int cx = x + int(i);
     if (cx < 0 || cx >= screen.Width || y < 0 || y >= screen.Height) continue;
-    screen.at(cx, y) = {std::uint8_t(text[i]), attr};
+    screen.At(cx, y) = {std::uint8_t(text[i]), attr};
   }
 }
 
