@@ -209,10 +209,19 @@ TEST_F(ViewTool, RipScreenIsPicturedOrToldWhereNoSixelsShow) {
       << raw.Err;
 }
 
-// The colour of a pixel of a RIP picture the viewer wrote.
-rip::TRgb PixelOf(const std::string& png, int x, int y) {
+// The pixels of a RIP picture the viewer wrote; a file that is no such
+// picture fails the test.
+std::vector<rip::TRgb> PixelsOf(const std::string& png) {
   std::vector<rip::TRgb> pixels;
-  if (!rip::DecodePngRgb({png.begin(), png.end()}, pixels)) return {1, 2, 3};
+  if (!rip::DecodePngRgb({png.begin(), png.end()}, pixels) ||
+      pixels.size() != std::size_t(rip::ScreenWidth) * rip::ScreenHeight) {
+    ADD_FAILURE() << "not a 640x350 picture";
+    pixels.assign(std::size_t(rip::ScreenWidth) * rip::ScreenHeight, rip::TRgb{1, 2, 3});
+  }
+  return pixels;
+}
+
+rip::TRgb PixelOf(const std::vector<rip::TRgb>& pixels, int x, int y) {
   return pixels[static_cast<std::size_t>(y) * rip::ScreenWidth + x];
 }
 
@@ -222,10 +231,10 @@ const rip::TRgb RipGreen{0, 170, 0};
 const rip::TRgb RipWhite{255, 255, 255};
 
 // Whether the 8x8 cell at a column and row holds the colour.
-bool CellHolds(const std::string& png, int column, int row, rip::TRgb colour) {
+bool CellHolds(const std::vector<rip::TRgb>& pixels, int column, int row, rip::TRgb colour) {
   for (int y = row * 8; y < row * 8 + 8; ++y)
     for (int x = column * 8; x < column * 8 + 8; ++x)
-      if (PixelOf(png, x, y) == colour) return true;
+      if (PixelOf(pixels, x, y) == colour) return true;
   return false;
 }
 
@@ -237,9 +246,9 @@ TEST_F(ViewTool, RipPicturesAtEachPauseAndAtTheEnd) {
   WriteFile(At("NEWSLTR.RIP"), PagedRip);
   const ToolRun run = View("--png out/news.png NEWSLTR.RIP", "mkdir out &&");
   EXPECT_EQ(run.Status, 0) << run.Err;
-  EXPECT_EQ(PixelOf(ReadFile(At("out/news-1.png")), 5, 5), RipRed);
-  EXPECT_EQ(PixelOf(ReadFile(At("out/news-2.png")), 5, 5), RipGreen);
-  EXPECT_EQ(PixelOf(ReadFile(At("out/news.png")), 5, 5), RipBlack);
+  EXPECT_EQ(PixelOf(PixelsOf(ReadFile(At("out/news-1.png"))), 5, 5), RipRed);
+  EXPECT_EQ(PixelOf(PixelsOf(ReadFile(At("out/news-2.png"))), 5, 5), RipGreen);
+  EXPECT_EQ(PixelOf(PixelsOf(ReadFile(At("out/news.png"))), 5, 5), RipBlack);
   EXPECT_FALSE(std::filesystem::exists(At("out/news-3.png")));
 }
 
@@ -247,7 +256,7 @@ TEST_F(ViewTool, RawRipPictureIsTheFileAsItStands) {
   WriteFile(At("NEWSLTR.RIP"), PagedRip);
   const ToolRun run = View("--raw --png raw NEWSLTR.RIP");
   EXPECT_EQ(run.Status, 0) << run.Err;
-  const std::string png = ReadFile(At("raw"));
+  const std::vector<rip::TRgb> png = PixelsOf(ReadFile(At("raw")));
   // The macros are drawn as text on the first two rows; the green bar
   // stays below them: nothing is cleared.
   EXPECT_TRUE(CellHolds(png, 0, 0, RipWhite));
@@ -287,12 +296,12 @@ TEST_F(ViewTool, IconsComeFromTheFolderGiven) {
   EXPECT_NE(none.Err.find("nowhere: no such folder of icons"), std::string::npos) << none.Err;
   EXPECT_EQ(View("--icons").Status, 1);
   ASSERT_EQ(View("--png left-out.png NEWSLTR.RIP").Status, 0);
-  EXPECT_EQ(PixelOf(ReadFile(At("left-out.png")), 30, 20), RipBlack);
+  EXPECT_EQ(PixelOf(PixelsOf(ReadFile(At("left-out.png"))), 30, 20), RipBlack);
   const std::string icons = RipTermFonts + "/../ICONS";
   if (!std::filesystem::exists(icons + "/BATTERY.ICN")) GTEST_SKIP() << "no " << icons;
   const ToolRun own = View("--icons '" + icons + "' --png own.png NEWSLTR.RIP");
   EXPECT_EQ(own.Status, 0) << own.Err;
-  EXPECT_NE(PixelOf(ReadFile(At("own.png")), 30, 20), RipBlack);
+  EXPECT_NE(PixelOf(PixelsOf(ReadFile(At("own.png"))), 30, 20), RipBlack);
 }
 
 TEST_F(ViewTool, BoardNameIsTheOneGiven) {
@@ -310,8 +319,9 @@ TEST_F(ViewTool, BoardNameIsTheOneGiven) {
   ASSERT_EQ(View("--bbs WWW --png named.png NEWSLTR.RIP").Status, 0);
   // "BBS" is three letters, "WWW" too; only the name differs.
   EXPECT_NE(ReadFile(At("plain.png")), ReadFile(At("named.png")));
-  EXPECT_TRUE(CellHolds(ReadFile(At("named.png")), 2, 0, RipWhite));
-  EXPECT_FALSE(CellHolds(ReadFile(At("named.png")), 3, 0, RipWhite));
+  const std::vector<rip::TRgb> named = PixelsOf(ReadFile(At("named.png")));
+  EXPECT_TRUE(CellHolds(named, 2, 0, RipWhite));
+  EXPECT_FALSE(CellHolds(named, 3, 0, RipWhite));
 }
 
 TEST_F(ViewTool, FullOutputIsTold) {
