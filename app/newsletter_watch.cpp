@@ -16,8 +16,7 @@ const std::vector<std::string_view>& NewsletterNames() {
 }
 
 bool SameSecond(const dos::DosDateTime& a, const dos::DosDateTime& b) {
-  return a.Second == b.Second && a.Minute == b.Minute && a.Hour == b.Hour && a.Day == b.Day &&
-         a.Month == b.Month && a.Year == b.Year;
+  return dos::MillisecondsOf(a) / 1000 == dos::MillisecondsOf(b) / 1000;
 }
 
 }  // namespace

@@ -22,7 +22,6 @@ class TNewsletterWatch {
   // The descriptor to wait on; -1 while the idle checks stand in.
   int Fd() const { return Watch.Fd(); }
   bool Present() const { return Found; }
-  bool Notified() const { return Watch.Watching(); }
 
   // Watches the output directory of `outputPrefix` (the current directory
   // for an empty one) and looks at it.

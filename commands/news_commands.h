@@ -19,6 +19,9 @@ enum : std::uint16_t {
   cmSaveConfig = 170,
   cmShell = 175,
   cmChangeDirectory = 180,
+  // Posted by the newsletter edit window after every close request,
+  // whether or not the window closed; the next event the program takes.
+  cmNewsletterEditEnded = 1100,
 };
 
 enum : std::uint16_t {

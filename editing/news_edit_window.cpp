@@ -3,7 +3,7 @@
 #include "bbs_writer.h"
 #include "edit_state.h"
 #include "file.h"
-#include "finish_edit.h"
+#include "news_commands.h"
 #include "preview_split.h"
 #include "preview_window.h"
 #include "program.h"

@@ -37,9 +37,6 @@ class TNewsEditWindow : public tv::TEditWindow {
   // window with a preview that follows the text.
   void HandleEvent(tv::TEvent& event) override;
 
-  // The split while one was made (open or closed since).
-  TPreviewSplit* Split() const { return PreviewSplit.get(); }
-
  private:
   std::unique_ptr<TPreviewSplit> PreviewSplit;
 };

@@ -26,8 +26,6 @@ class TPreviewSplit {
   TPreviewSplit& operator=(const TPreviewSplit&) = delete;
 
   void Toggle();
-  bool IsOpen() const { return Pane != nullptr; }
-  TPreviewWindow* PaneWindow() const { return Pane; }
 
  private:
   void Open();

@@ -31,7 +31,6 @@ class TPreviewWindow : public tv::TWindow {
   void Refresh(std::string text);
   // Tab: the next way of showing it, from its top.
   void ShowNextMaker();
-  std::size_t MakerCount() const { return Makers.size(); }
 
   // What the keys of the bottom line say; empty: nothing.
   std::string KeyHint;

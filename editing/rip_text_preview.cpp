@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "cell_fonts.h"
 #include "memory_text_source.h"
 #include "rip_button.h"
 #include "rip_parser.h"
@@ -57,7 +58,7 @@ bool HasPause(std::string_view text) {
   return std::any_of(rows.begin(), rows.end(), [](const view::TCallerRow& r) { return r.Pause; });
 }
 
-int CellHeight(int size) { return size >= 2 ? 14 : 8; }
+int CellHeight(int size) { return rip::CellSizes[std::size_t(std::clamp(size, 0, 4))].Height; }
 
 class TRipTextBuilder {
  public:

@@ -5,9 +5,6 @@
 namespace rip {
 namespace {
 
-constexpr int Widths[5] = {8, 7, 8, 7, 16};
-constexpr int Heights[5] = {8, 8, 14, 14, 14};
-
 // 0xA5 as 0xCC33: each bit twice.
 std::uint16_t Doubled(std::uint8_t bits) {
   std::uint16_t out = 0;
@@ -17,7 +14,7 @@ std::uint16_t Doubled(std::uint8_t bits) {
 }
 
 TCellFont BuiltIn(int size) {
-  TCellFont font{Widths[size], Heights[size], {}};
+  TCellFont font{CellSizes[std::size_t(size)].Width, CellSizes[std::size_t(size)].Height, {}};
   font.Rows.resize(256u * static_cast<std::size_t>(font.Height));
   for (int c = 0; c < 256; ++c)
     for (int row = 0; row < font.Height; ++row) {
@@ -44,7 +41,8 @@ std::optional<TCellFont> ReadFont(std::string_view bytes, std::size_t entry, int
   const std::size_t start = static_cast<std::size_t>(Word(bytes, entry + Name + 8)) |
                             static_cast<std::size_t>(Word(bytes, entry + Name + 10)) << 16;
   const int rowBytes = width > 8 ? 2 : 1;
-  if (width != Widths[size] || height != Heights[size] || glyphBytes != height * rowBytes ||
+  const TCellSize& cells = CellSizes[std::size_t(size)];
+  if (width != cells.Width || height != cells.Height || glyphBytes != height * rowBytes ||
       start > bytes.size() || 255u * static_cast<std::size_t>(glyphBytes) > bytes.size() - start)
     return std::nullopt;
   TCellFont font{width, height, std::vector<std::uint16_t>(256u * height, 0)};

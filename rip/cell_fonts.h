@@ -11,6 +11,15 @@
 
 namespace rip {
 
+// A cell size of the text window: its pixels, and the last column and row
+// that fit on the screen.
+struct TCellSize {
+  int Width, Height, MaxColumn, MaxRow;
+};
+
+inline constexpr std::array<TCellSize, 5> CellSizes = {
+    {{8, 8, 79, 42}, {7, 8, 90, 42}, {8, 14, 79, 24}, {7, 14, 90, 24}, {16, 14, 39, 24}}};
+
 struct TCellFont {
   int Width = 8, Height = 8;
   std::vector<std::uint16_t> Rows;  // 256 glyphs of `height` rows, leftmost pixel in bit 15

@@ -7,13 +7,6 @@
 namespace rip {
 namespace {
 
-struct TCellSize {
-  int Width, Height, MaxColumn, MaxRow;
-};
-
-constexpr TCellSize CellSizes[5] = {
-    {8, 8, 79, 42}, {7, 8, 90, 42}, {8, 14, 79, 24}, {7, 14, 90, 24}, {16, 14, 39, 24}};
-
 void FillScreenRect(TRipImage& image, int x0, int y0, int x1, int y1, std::uint8_t colour) {
   x0 = std::max(x0, 0);
   y0 = std::max(y0, 0);
@@ -37,7 +30,7 @@ void TTextWindow::Define(int x0, int y0, int x1, int y1, bool wrap, int size) {
     return;
   }
   if (size < 0 || size > 4) return;
-  const TCellSize& cells = CellSizes[size];
+  const TCellSize& cells = CellSizes[std::size_t(size)];
   // A window that starts outside its cell grid is refused; one that only
   // ends outside it is kept as it is, drawn where the screen is.
   if (x0 > x1 || y0 > y1 || x0 > cells.MaxColumn || y0 > cells.MaxRow) return;

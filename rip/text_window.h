@@ -38,7 +38,6 @@ class TTextWindow {
   int Column() const { return CursorColumn; }
   int Row() const { return CursorRow; }
   int Foreground() const { return (Bright ? 8 : 0) | TextColour; }
-  int Background() const { return CellBackground; }
 
  private:
   int Columns() const { return X1 - X0 + 1; }

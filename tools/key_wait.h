@@ -4,6 +4,10 @@
 
 namespace brevium::tool {
 
+// The pause line of a display, and what takes it off the screen again.
+inline constexpr std::string_view MorePrompt = "\x1b[0;7m -- More --  any key, Q to stop \x1b[0m";
+inline constexpr std::string_view ErasePrompt = "\r\x1b[2K";
+
 // Writes `prompt` to standard output once the terminal `tty` reads keys
 // without echo or line buffering (so no key typed at once is echoed), and
 // waits for a key. False when the reader asked to stop (Q, Esc, Ctrl+C),

@@ -27,8 +27,6 @@ namespace {
 
 // How long a terminal may take to say what it is.
 constexpr int ReplyWaitMs = 500;
-constexpr std::string_view MorePrompt = "\x1b[0;7m -- More --  any key, Q to stop \x1b[0m";
-constexpr std::string_view ErasePrompt = "\r\x1b[2K";
 
 // Asks the terminal for its device attributes and returns the reply. The
 // terminal's modes come back before any signal that arrived meanwhile is

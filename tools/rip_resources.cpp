@@ -2,39 +2,22 @@
 
 #include <dirent.h>
 
-#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <memory>
 
+#include "names.h"
 #include "view_files.h"
 
 namespace brevium::tool {
-namespace {
-
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
-// The name in the folder that matches `name` without regard to case.
-std::optional<std::string> FindInFolder(const std::string& dir, const std::string& name) {
-  const std::unique_ptr<DIR, int (*)(DIR*)> folder(opendir(dir.c_str()), closedir);
-  if (!folder) return std::nullopt;
-  const std::string wanted = Upper(name);
-  while (const dirent* entry = readdir(folder.get()))
-    if (Upper(entry->d_name) == wanted) return std::string(entry->d_name);
-  return std::nullopt;
-}
-
-}  // namespace
 
 std::optional<std::string> ReadFileOfFolder(const std::string& dir, const std::string& name) {
   // A name with a path in it is no name of this folder.
   if (name.empty() || name.find('/') != std::string::npos) return std::nullopt;
-  const std::optional<std::string> found = FindInFolder(dir, name);
-  if (!found) return std::nullopt;
-  std::ifstream in(dir + "/" + *found, std::ios::binary);
+  // The name in the folder without regard to case.
+  std::string found;
+  if (dos::detail::FindEntry(dir, name, found) != dos::detail::Lookup::Found) return std::nullopt;
+  std::ifstream in(dir + "/" + found, std::ios::binary);
   if (!in) return std::nullopt;
   std::string bytes{std::istreambuf_iterator<char>(in), {}};
   if (in.bad()) return std::nullopt;

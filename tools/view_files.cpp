@@ -25,26 +25,12 @@ std::string LastComponent(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : Fd(fd) {}
-  ~Descriptor() {
-    if (Fd >= 0) close(Fd);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int Release() {
-    const int fd = Fd;
-    Fd = -1;
-    return fd;
-  }
-  int Fd;
-};
+using dos::detail::Descriptor;
 
 std::string ReadAll(const Descriptor& file, const std::string& shown) {
-  if (file.Fd < 0) throw ViewFileError(Why(shown, errno));
+  if (file.Get() < 0) throw ViewFileError(Why(shown, errno));
   struct stat st {};
-  if (fstat(file.Fd, &st) != 0) throw ViewFileError(Why(shown, errno));
+  if (fstat(file.Get(), &st) != 0) throw ViewFileError(Why(shown, errno));
   if (S_ISDIR(st.st_mode)) throw ViewFileError(shown + ": is a directory, not a display file");
   // A FIFO or a device could feed bytes for ever.
   if (!S_ISREG(st.st_mode)) throw ViewFileError(shown + ": not an ordinary file");
@@ -54,7 +40,7 @@ std::string ReadAll(const Descriptor& file, const std::string& shown) {
   std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
   std::size_t got = 0;
   while (got < bytes.size()) {
-    const ssize_t n = read(file.Fd, bytes.data() + got, bytes.size() - got);
+    const ssize_t n = read(file.Get(), bytes.data() + got, bytes.size() - got);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) throw ViewFileError(Why(shown, errno));
     if (n == 0) break;  // the file shrank while it was read

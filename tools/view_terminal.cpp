@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "key_wait.h"
 #include "view_files.h"
 #include "wildcat_decoder.h"
 
@@ -22,8 +23,6 @@ namespace brevium::tool {
 namespace {
 
 constexpr char ResetColours[] = "\x1b[0m";
-constexpr std::string_view MorePrompt = "\x1b[0;7m -- More --  any key, Q to stop \x1b[0m";
-constexpr std::string_view ErasePrompt = "\r\x1b[2K";
 constexpr std::size_t Chunk = 64 * 1024;
 
 // What the signal handler puts back; set before the handler is installed.

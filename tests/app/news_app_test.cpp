@@ -8,7 +8,6 @@
 #include "commands.h"
 #include "edit_state.h"
 #include "fault.h"
-#include "finish_edit.h"
 #include "news_commands.h"
 #include "palette.h"
 #include "path.h"

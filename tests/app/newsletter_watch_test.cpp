@@ -12,7 +12,6 @@
 #include "app_harness.h"
 #include "edit_state.h"
 #include "fault.h"
-#include "finish_edit.h"
 #include "news_commands.h"
 
 extern char** environ;
