@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <cwchar>
 
 #ifndef NCURSES_WIDECHAR
@@ -300,7 +299,6 @@ bool TTerminalBackend::DrawsSixels() {
     answer = FindDeviceAnswer(bytes);
     if (answer.Complete) break;
   }
-  if (!answer.Complete) answer.Around = bytes;
   if (!answer.Around.empty()) Decoder.Feed(answer.Around, NowMs());
   SixelAnswer = answer.Sixels ? 1 : 0;
   return answer.Sixels;
